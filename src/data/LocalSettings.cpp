@@ -1,0 +1,35 @@
+#include "data/LocalSettings.h"
+#include <QFile>
+#include <QSettings>
+
+namespace {
+QSettings open() { return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("innboard"), QStringLiteral("innboard")); }
+}
+
+namespace LocalSettings {
+QString filePath() { return open().fileName(); }
+
+QVariant value(const QString& key, const QVariant& fallback) { return open().value(key, fallback); }
+
+void setValue(const QString& key, const QVariant& v) {
+    QSettings s = open();
+    s.setValue(key, v);
+    s.sync();
+    // The file may hold the database password: readable by its owner only.
+    QFile::setPermissions(s.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString databaseHost() { return value(QStringLiteral("database/host")).toString().trimmed(); }
+QString databaseUser() { return value(QStringLiteral("database/user"), QStringLiteral("SYSDBA")).toString(); }
+QString databasePassword() { return value(QStringLiteral("database/password"), QStringLiteral("masterkey")).toString(); }
+
+QString serialDevice(const QString& portName) {
+    if (portName.startsWith(u'/')) return portName; // a full device path is taken as is
+    const QString fallback = portName.compare(QLatin1String("COM2"), Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral("/dev/ttyS1") : QStringLiteral("/dev/ttyS0");
+    return value(QStringLiteral("serial/") + portName.toUpper(), fallback).toString();
+}
+
+bool lockdownEnabled() { return value(QStringLiteral("system/lockdown"), true).toBool(); }
+QString restartCommand() { return value(QStringLiteral("system/restartCommand"), QStringLiteral("systemctl reboot")).toString(); }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The one place through which the system tells and asks the operator.
+#include <QString>
+
+class MessageHandler {
+public:
+    virtual ~MessageHandler() = default;
+    virtual void info(const QString& text) = 0;
+    virtual bool confirm(const QString& text, int x, int y) = 0;
+};
+
+namespace MessageBoxes {
+MessageHandler& handler();
+// Installs h (not owned); nullptr restores the default, which writes to
+// stderr and answers Cancel, so that a headless run never blocks.
+void install(MessageHandler* h);
+}

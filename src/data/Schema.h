@@ -1,0 +1,17 @@
+#pragma once
+// Creating a new installation: the database file with every table, the seed
+// rows, the generators and triggers.
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// Splits a script into statements: ';' ends a statement unless SET TERM chose
+// another terminator; lines starting with "--" are comments.
+QStringList SplitSqlScript(const QString& script);
+// Runs each statement in its own transaction (DDL must be committed before use).
+void RunSqlScript(Database& db, const QString& script);
+// The scripts built into the program, in the order they run.
+QStringList SchemaScripts();
+// Creates the file at `name` and fills it with the schema and seed rows.
+void CreateInstallation(const QString& name, const QString& user, const QString& password);

@@ -1,0 +1,30 @@
+#pragma once
+// The splash shown before the main window. In local mode it runs a progress
+// bar for eleven one-second ticks, then lets the program start.
+#include <QDialog>
+#include <QPoint>
+
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class TForm_Splash : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_Splash(bool localMode, QWidget* parent = nullptr);
+
+    QProgressBar* pbar_Run;
+    QPushButton* btn_Ok;
+    QPushButton* btn_Cancel;
+    QTimer* Timer;
+
+    void TimerTimer();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QPoint dragOffset_;
+};

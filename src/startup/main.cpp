@@ -1,0 +1,35 @@
+// Program entry: the mode from the first argument, the splash, the main window.
+#include "board/FormMain.h"
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "startup/FormSplash.h"
+#include "startup/QtMessageBoxes.h"
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // The screens are laid out in pixels for a fixed 96-DPI look.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("innboard"));
+    QtMessageBoxes boxes;
+    MessageBoxes::install(&boxes);
+
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    LocalMode = mode.isEmpty(); // any non-empty argument means remote client mode
+    if (!LocalMode) {
+        ShowInfo(QStringLiteral("원격 접속 모드는 아직 준비되지 않았습니다."));
+        return 1;
+    }
+
+    {
+        TForm_Splash splash(LocalMode);
+        if (splash.exec() != QDialog::Accepted) return 0;
+    }
+
+    TForm_Main main;
+    if (!main.startedOk()) return 1;
+    main.show();
+    const int rc = app.exec();
+    MessageBoxes::install(nullptr);
+    return rc;
+}

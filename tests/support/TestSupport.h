@@ -1,0 +1,35 @@
+#pragma once
+// Shared test fixtures: a fresh installation database per test, and a
+// recorder that answers the message boxes.
+#include "data/Database.h"
+#include "data/MessageBoxes.h"
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace TestSupport {
+// Path of a new database file holding the schema and seed rows (a copy of a
+// template made once per run), inside a folder that lives as long as the test.
+class FreshDatabase {
+public:
+    FreshDatabase();
+    QString path() const { return path_; }
+    QString dir() const { return dir_.path() + u'/'; } // like ProgramDir
+    std::unique_ptr<Database> open() const;
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+void cleanup();
+}
+
+class MessageRecorder : public MessageHandler {
+public:
+    MessageRecorder() { MessageBoxes::install(this); }
+    ~MessageRecorder() override { MessageBoxes::install(nullptr); }
+    void info(const QString& text) override { infos << text; }
+    bool confirm(const QString& text, int, int) override { confirms << text; return answer; }
+    QStringList infos, confirms;
+    bool answer = true;
+};
