@@ -5,10 +5,6 @@ BUILD := build
 
 .PHONY: run test
 
-$(BUILD)/build.ninja:
-	bash scripts/install-deps.sh
-	cmake -S . -B $(BUILD) -G Ninja
-
 run:
 	bash scripts/install-deps.sh
 	cmake -S . -B $(BUILD) -G Ninja >/dev/null

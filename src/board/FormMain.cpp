@@ -1,6 +1,6 @@
 #include "board/FormMain.h"
 #include "data/RoomList.h"
-#include "startup/StartUp.h"
+#include "startup/FormStartUp.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>

@@ -1,5 +1,6 @@
 #include "data/RoomList.h"
 #include "data/LocalSettings.h"
+#include "board/Room.h"
 
 TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent)
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {

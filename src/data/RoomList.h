@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 // A failed loading step: the fixed message of the step, and what went wrong.
 class LoadError : public std::runtime_error {
@@ -18,12 +20,33 @@ public:
     QString message, detail;
 };
 
-// What the room list tells the screens. Every method has a do-nothing default
-// so that the domain runs without any window.
+class TRoom;
+
+// A numbered record error ("001", "002", "003"): shown to the operator by the
+// room operation that met it.
+class RecordError : public std::runtime_error {
+public:
+    explicit RecordError(const QString& message) : std::runtime_error(message.toStdString()), message(message) {}
+    QString message;
+};
+
+// What the room list and its rooms tell the board. Every method has a
+// do-nothing default so that the domain runs without any window.
 class RoomListObserver {
 public:
     virtual ~RoomListObserver() = default;
-    virtual void countersChanged() {}
+    virtual void countersChanged() {}                                   // time window redraws its counters
+    virtual void roomCreated(TRoom& room) { (void)room; }               // the board makes its tile
+    virtual void statusLine(const QString& num, int action) { (void)num; (void)action; } // status list
+    virtual void countAction(int action) { (void)action; }              // day counters
+    virtual void announce(TRoom& room, int code) { (void)room; (void)code; } // voice
+    // Reservation dialog for a room: true when it closed with OK; `arrival`
+    // then holds the chosen date and time of arrival.
+    virtual bool reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) {
+        (void)room; (void)date; (void)mode; (void)arrival;
+        return false;
+    }
+    virtual void minuteTicked() {}
 };
 
 class TRoomList : public QObject {
@@ -62,6 +85,65 @@ public:
     void LoadEmployees();
     void LoadOperators();
     void LoadCustomers();
+
+    // Rooms: position i holds RIndex i + 1.
+    int count() const { return int(rooms_.size()); }
+    TRoom* Rooms(int i) const { return rooms_.at(size_t(i)).get(); }
+    TRoom* roomByIndex(int rIndex) const; // nullptr when out of range
+    void LoadDoorImages(int tileHeight);
+    QString doorOpenImage, doorCloseImage; // files the tiles draw
+    void LoadRooms(bool create);
+    void FreeRooms();
+
+    // Room configuration and rates.
+    void InsertRoomConfig(const QStringList& nameValuePairs);
+    void UpdateRoomConfig(const QStringList& nameValuePairs);
+    void SetRoomConfigField(const QString& column, const QString& value, int rIndex);
+    void InsertRoomRates(int rIndex);
+    void UpdateRoomRates(int rIndex, int rest, int wRest, int sleep, int wSleep);
+
+    // Operations on all rooms.
+    void SetViewOption(int n);
+    void FilterRooms(int kind);
+    void SetVacantRoomsOvernight();
+    void SetVacantRoomsDayUse();
+    void RestoreVacantRooms();
+
+    // Stay, status and event records.
+    int InsertStay(const TRoom& r);   // new Seq; RecordError 001
+    void UpdateStay(const TRoom& r);  // RecordError 003
+    void CloseStay(const TRoom& r);
+    void SetStayColumn(const QString& column, const QString& value, int eSeq);
+    void InsertRoomStatus(int rIndex);
+    void WriteStatusAll(const TRoom& r);
+    void ResetStatus(const TRoom& r);
+    void WriteStatusMoney(const TRoom& r);
+    void WriteStatusTime(const TRoom& r);
+    void WriteDoor(const TRoom& r);   // RecordError 002
+    void SetStatusColumn(const QString& column, const QString& value, const QString& rIndex);
+    int ReloadRoomStatus(int rIndex);
+    void AppendRoomEvent(const TRoom& r);
+    void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
+    int CountReservations(int rIndex, TDateTime day);
+    void DeleteReservations(int rIndex, TDateTime day);
+
+    // Housekeeping.
+    void MinuteTick();        // runs once per clock minute
+    void HandleMinute(TDateTime minute);
+    void PurgeOldRecords();
+    bool ReinitializeAll();
+    bool ResetAllData();
+    TDateTime lastHandledMinute() const { return lastMinute_; }
+
+    int MarkedRoom = 0;
+
+private:
+    void notifyRelay(int rIndex);
+    void scheduleNextTick();
+    std::vector<std::unique_ptr<TRoom>> rooms_;
+    QTimer minuteTimer_;
+    TDateTime lastMinute_;
+    bool hasCaptionColumn_ = false;
 
 private:
     QString programDir_;

@@ -1,4 +1,4 @@
-#include "startup/StartUp.h"
+#include "startup/FormStartUp.h"
 #include "board/FormMain.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
