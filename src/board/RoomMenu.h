@@ -1,0 +1,33 @@
+#pragma once
+// The room's popup menu: which items a room offers in its status, and what
+// each item does. Items that are plain room operations are carried out here;
+// the others open a dialog, which the board provides.
+#include <QString>
+#include <QStringList>
+
+class TRoom;
+
+enum class RoomMenuItem {
+    None,
+    Separator,
+    DayUse, Overnight, CheckOut, GoOut, Clean, Finish, FinishLongStay,
+    Repair, EndRepair, Reserve, EditReservation, CancelReservation,
+    Settle, ExtraCharge, ToOvernight, ToDayUse,
+    CancelDayUse, CancelOvernight, CancelLongStay, MoveDayUse, MoveOvernight,
+    KeepDayUse, KeepOvernight, StayDetail, MorningCall, SignalHistory,
+};
+
+inline const QString MenuSeparator = QStringLiteral("-");
+
+// Item texts in menu order ("-" separates); each is shown after the room number.
+// localMode false gives the short menu of a remote workstation.
+QStringList RoomMenuTexts(int status, int inType, bool localMode);
+
+RoomMenuItem RoomMenuItemOf(const QString& text);
+QString RoomMenuText(RoomMenuItem item);
+bool OpensDialog(RoomMenuItem item);
+
+// Carries out an item on the room (every change with origin "manual"). A
+// record error is shown to the operator. Returns false for the items that
+// open a dialog instead (and for unknown texts), which are left to the caller.
+bool CarryOutMenuItem(TRoom& room, const QString& text);

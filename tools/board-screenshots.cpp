@@ -1,0 +1,123 @@
+// innboard-board-screenshots [OUTDIR]: draws a board with one room in every
+// status (0 to 13) at tile sizes 160, 120 and 65, offscreen on a scratch
+// database, and saves OUTDIR/board-<size>.png (OUTDIR: docs/ of the sources).
+// Pictures for people to look at; the tests check the tiles themselves.
+#include "board/Room.h"
+#include "board/TileRoom.h"
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/LocalSettings.h"
+#include "data/RoomList.h"
+#include "data/Schema.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+constexpr int Rooms = 14, Columns = 7, Gap = 4;
+
+struct Board : RoomListObserver {
+    QWidget* work = nullptr;
+    TRoomList* list = nullptr;
+    void roomCreated(TRoom& room) override { new TRoomTile(room, *list, work); }
+};
+
+// Room i + 1 in status i, with a stay, money, guests and a car where the status has them.
+void putInStatus(TRoom& r, int status, TDateTime now) {
+    r.Status = uint8_t(status);
+    r.InType = status == 6 || status == 11 ? 3 : status == 5 || status == 3 || status == 8 || status == 10 ? 2 : 1;
+    const bool stay = status >= 4 && status <= 9;
+    r.InTime = stay || status == 11 ? now.addSecs(-125 * 60) : TDateTime();
+    r.STime = now.addSecs(-(status == 1 ? 200 : status == 4 ? 185 : 125) * 60);
+    if (status == 3) r.STime = now.addSecs(4 * 3600);
+    if (r.InType == 3) r.STime = now.addDays(3);
+    r.Comm = status % 3 == 0 ? 1 : 2;
+    r.DoorClose = status % 2 == 0 ? 1 : 2;
+    r.ATime = status == 5 ? now.addSecs(16 * 3600) : TDateTime();
+    r.CarNum = stay ? QStringLiteral("12-3456") : QString();
+    r.TotalMoney = stay ? 40000 + 5000 * status : 0;
+    r.OutMoney = status == 8 ? 15000 : 0;
+    r.Man = stay ? 2 : 1;
+    r.Woman = stay ? 1 : 1;
+    r.Caption = status == 5 ? QStringLiteral("창가 전망 특실") : status == 9 ? QStringLiteral("VIP") : QString();
+}
+
+QImage shoot(TRoomList& list, QWidget& work, int size, int viewOpt) {
+    list.LoadDoorImages(size);
+    list.Global->RHeight = size;
+    list.Global->ViewOpt = viewOpt;
+    int width = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        TRoom& r = *list.Rooms(i);
+        r.View->layOut(size); // once for the width of this size
+        width = dynamic_cast<TRoomTile*>(r.View)->width();
+        r.RLeft = Gap + (i % Columns) * (width + Gap);
+        r.Top = Gap + (i / Columns) * (size + Gap);
+        r.View->layOut(size);
+        r.View->setMarked(i == 4);
+    }
+    const int rows = (list.count() + Columns - 1) / Columns;
+    work.resize(Gap + Columns * (width + Gap), Gap + rows * (size + Gap));
+    return work.grab().toImage();
+}
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    QDir().mkpath(out);
+
+    QTemporaryDir dir;
+    const QString programDir = dir.path() + u'/';
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    QDir(dir.path()).mkpath(QStringLiteral("images"));
+    const QDir images(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"));
+    for (const QString& f : images.entryList(QDir::Files)) QFile::copy(images.filePath(f), programDir + "images/" + f);
+
+    const TDateTime now = TDateTime::fromDate(2024, 7, 10, 14, 0);
+    Clock::set(now);
+    LocalMode = true;
+    try {
+        CreateInstallation(programDir + "data/innboard.gdb", LocalSettings::databaseUser(),
+                           LocalSettings::databasePassword(), false);
+        QWidget work;
+        work.setAutoFillBackground(true);
+        work.setStyleSheet(QStringLiteral("background:#A5DAD9;")); // as the main window's work area
+        TRoomList list(QString(), programDir);
+        Board board;
+        board.work = &work;
+        board.list = &list;
+        list.setObserver(&board);
+        list.SetSetting(QStringLiteral("RCount"), QString::number(Rooms));
+        for (int i = 1; i <= Rooms; ++i) {
+            list.InsertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
+                                   QStringLiteral("Signal=") + QString::number(128 + i), QStringLiteral("RLeft=0"),
+                                   QStringLiteral("Top=0"), QStringLiteral("RType=1")});
+            list.InsertRoomStatus(i);
+            list.InsertRoomRates(i);
+            list.UpdateRoomRates(i, 20000, 25000, 40000, 50000);
+        }
+        list.LoadAll(true);
+        for (int i = 0; i < list.count(); ++i) putInStatus(*list.Rooms(i), i, now);
+        work.show();
+        const struct { int size, viewOpt; } shots[] = {{160, 1}, {120, 4}, {65, 1}};
+        for (const auto& s : shots) {
+            const QString file = out + QStringLiteral("/board-%1.png").arg(s.size);
+            if (!shoot(list, work, s.size, s.viewOpt).save(file)) {
+                fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            printf("wrote %s\n", qPrintable(file));
+        }
+        list.setObserver(nullptr);
+    } catch (const std::exception& e) {
+        fprintf(stderr, "innboard-board-screenshots: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
