@@ -42,7 +42,7 @@ std::optional<Rgb> NumberColourOf(int comm) {
 
 bool InTimeShown(int status) { return status < stVacant || status > stReserved; }
 
-QString InTimeText(TDateTime inTime) { return inTime.format(QStringLiteral("hh:nn")); }
+QString InTimeText(TDateTime inTime) { return inTime.isSet() ? inTime.format(QStringLiteral("hh:nn")) : QString(); }
 
 LabelLook InTimeLook(bool morningCall, bool bar) {
     if (bar) return morningCall ? LabelLook{Colour::White, Colour::Fuchsia} : LabelLook{Colour::White, Colour::Black};

@@ -64,7 +64,7 @@ struct LabelLook {
 };
 
 bool InTimeShown(int status);
-QString InTimeText(TDateTime inTime); // "HH:MM"
+QString InTimeText(TDateTime inTime); // "HH:MM"; empty without a check-in
 // bar: the low, wide layout of tile size 65.
 LabelLook InTimeLook(bool morningCall, bool bar);
 

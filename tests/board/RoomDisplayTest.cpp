@@ -67,6 +67,7 @@ TEST(RoomDisplay, NumberColourByOrigin) {
 TEST(RoomDisplay, InTimeShownOutsideVacantRepairAndReserved) {
     for (int s = 0; s <= 13; ++s) EXPECT_EQ(InTimeShown(s), s == 0 || s >= 4) << s;
     EXPECT_EQ(InTimeText(TDateTime::fromDate(2024, 7, 10, 9, 5, 59)), QStringLiteral("09:05"));
+    EXPECT_EQ(InTimeText(TDateTime()), QString()) << "a room without a check-in shows no time";
     const struct { bool call, bar; LabelLook look; } cases[] = {
         {false, false, {Colour::Silver, std::nullopt}},
         {true, false, {Colour::Black, Colour::Lime}},
