@@ -48,6 +48,7 @@ public:
 
     bool enabled() const { return enabled_; }
     bool keyboardGrabbed() const { return grabbedWindow_ != nullptr; }
+    QWindow* grabWindow() const { return grabbedWindow_; }
 
     // What is swallowed with the properties as they are now.
     bool blocksKey(int key, Qt::KeyboardModifiers modifiers) const;

@@ -152,3 +152,27 @@ TEST(WinLock, GoneLockFiltersNothing) {
     }
     EXPECT_TRUE(reaches(target, blocked[0]));
 }
+
+// Under X11 the keyboard itself is grabbed, so that the window manager does
+// not see Alt+Tab either. Only where the tests run on an X display.
+TEST(WinLock, GrabsTheKeyboardOnX11) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "not on an X display";
+    Target target;
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    TdWinLock lock(&target, true);
+    lock.SetLock(true);
+    EXPECT_TRUE(lock.keyboardGrabbed());
+    // The grab follows the window with the keyboard: X delivers the keys to the grab window.
+    Target dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(lock.grabWindow(), dialog.windowHandle());
+    dialog.close();
+    lock.SetLock(false);
+    EXPECT_FALSE(lock.keyboardGrabbed());
+    TdWinLock off(&target, false);
+    off.SetLock(true);
+    EXPECT_FALSE(off.keyboardGrabbed());
+}
