@@ -69,6 +69,7 @@ public:
     // rolled back, logged to stderr, false returned.
     bool tryWrite(const QString& sql);
     bool tryWriteAll(const QStringList& statements);
+    int failedWrites() const { return failedWrites_; } // grows with every failed write
 
     // Loading sequence of start-up. Throws LoadError with the failed step's message.
     using Progress = std::function<void(int percent, const QString& text)>;
@@ -77,6 +78,7 @@ public:
     // Settings record.
     void LoadSettings();
     bool ResetSettings();
+    static QString ResetSettingsStatement(const QString& nowLiteral);
     void SetSetting(const QString& name, const QString& value);
     void SetSettings(const QStringList& nameValuePairs);
     void ReloadCounters();
@@ -152,6 +154,19 @@ public:
 
     int MarkedRoom = 0;
 
+    // A room operation may show a modal message, whose event loop would let
+    // timer ticks and serial data in: those wait until the operation ends and
+    // then run in the order they came.
+    class OperationScope {
+    public:
+        explicit OperationScope(TRoomList& list);
+        ~OperationScope();
+    private:
+        TRoomList& list_;
+    };
+    bool busy() const { return operationDepth_ > 0; }
+    void runWhenIdle(std::function<void()> task);
+
 private:
     void notifyRelay(int rIndex);
     void scheduleNextTick();
@@ -159,6 +174,9 @@ private:
     QTimer minuteTimer_;
     TDateTime lastMinute_;
     bool hasCaptionColumn_ = false;
+    int operationDepth_ = 0;
+    int failedWrites_ = 0;
+    std::vector<std::function<void()>> idleTasks_;
 
 private:
     QString programDir_;
