@@ -141,6 +141,22 @@ TEST(OffPeriodLog, MonthRowsAsShown) {
     EXPECT_EQ(february[0], (QStringList{"1", "03-01 09:00", "03-02 15:00", "30:00:00"}));
 }
 
+TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
+    GlobalsGuard guard;
+    ClockGuard clock;
+    AdminDatabase db;
+    db.list->db().write(QStringLiteral("Create Exception E_NO_LOG 'no log'"));
+    db.list->db().write(
+        QStringLiteral("Create Trigger PCTIME_NO_LOG For PcTime Before Insert As Begin Exception E_NO_LOG; End"));
+    forgetStamp();
+    LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45355.5"));
+    LocalMode = true;
+    Clock::set(at(2024, 3, 5, 12, 0));
+    OffPeriodLog::RecordAtStartup(*db.list); // no exception, no message
+    EXPECT_EQ(db.list->failedWrites(), 1);
+    EXPECT_TRUE(allPeriods(*db.list).isEmpty());
+}
+
 TEST(OffPeriodLog, ScreenListsTheCurrentMonthAndFollowsTheSpins) {
     ClockGuard clock;
     AdminDatabase db;

@@ -117,6 +117,7 @@ TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
     EXPECT_TRUE(ChangeOperatorPassword(*db.list, 0, QStringLiteral("abc"), QStringLiteral("999"),
                                        QStringLiteral("999")));
     EXPECT_EQ(boxes.infos, QStringList{LoginTexts::passwordChanged()});
+    EXPECT_EQ(db.list->failedWrites(), 1); // rolled back and logged
     EXPECT_EQ(db.storedPassword(1), QStringLiteral("ABC"));
     EXPECT_TRUE(CheckOperatorPassword(0, QStringLiteral("abc")));
     EXPECT_FALSE(CheckOperatorPassword(0, QStringLiteral("999")));
@@ -125,6 +126,7 @@ TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
 TEST(PasswordChange, SetOperatorPasswordWritesOnlyThatRow) {
     AdminDatabase db;
     db.list->SetOperatorPassword(4, QStringLiteral("it's"));
+    EXPECT_EQ(db.list->failedWrites(), 0);
     EXPECT_EQ(db.storedPassword(4), QStringLiteral("its")); // quotes are removed, never doubled
     EXPECT_TRUE(IsHashedPassword(db.storedPassword(3)));
 }

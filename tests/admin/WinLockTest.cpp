@@ -97,8 +97,8 @@ TEST(WinLock, LockedSwallowsTheBlockedKeysAndPassesTheOthers) {
     QTest::mouseClick(&target, Qt::LeftButton);
     EXPECT_EQ(target.rightPresses, 0);
     EXPECT_EQ(target.leftPresses, 1);
-    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(1, 1));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
     QCoreApplication::sendEvent(&target, &byMouse);
     QCoreApplication::sendEvent(&target, &byKey);
     EXPECT_EQ(target.contextMenus, 0);
@@ -125,7 +125,7 @@ TEST(WinLock, UnlockedOrSwitchedOffPassesEverything) {
         for (const Combo& c : passing) EXPECT_TRUE(reaches(target, c)) << row.what << ": " << c.name;
         QTest::mouseClick(&target, Qt::RightButton);
         EXPECT_EQ(target.rightPresses, 1) << row.what;
-        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QCoreApplication::sendEvent(&target, &byMouse);
         EXPECT_EQ(target.contextMenus, 1) << row.what;
         sendSpontaneousClose(target);
