@@ -12,7 +12,7 @@ QString templatePath() {
     if (!templateDir) {
         templateDir = new QTemporaryDir;
         CreateInstallation(templateDir->filePath(QStringLiteral("template.gdb")), LocalSettings::databaseUser(),
-                           LocalSettings::databasePassword());
+                           LocalSettings::databasePassword(), false);
     }
     return templateDir->filePath(QStringLiteral("template.gdb"));
 }
