@@ -28,8 +28,9 @@ public:
     void setTracing(bool on) { tracing_ = on; }
     bool tracing() const { return tracing_; }
 
-    // List position of the room that accepted a value last (also kept in
-    // TRoomList::MarkedRoom, where the board's highlight timer finds it).
+    // List position of the room that accepted a value last. It is kept in
+    // TRoomList::MarkedRoom, where the board's highlight timer finds it; that
+    // starts at 0, so the first mark reports position 0 as the previous one.
     int markedRoom() const;
 
     // Bytes read from the port so far.

@@ -53,6 +53,8 @@ public:
         views.resize(size_t(list.count()));
         for (int i = 0; i < list.count(); ++i) list.Rooms(i)->View = &views[size_t(i)];
         list.setObserver(&recorder);
+        // The link's clock is pinned and moved by hand: whether two pieces came
+        // within 50 ms must not depend on how busy the test machine is.
         link.setClock([this] { return now; });
         QObject::connect(&link, &SignalLink::traceLine, [this](const QString& l) { trace << l; });
         QObject::connect(&link, &SignalLink::roomMarked, [this](int, int position) { marks << position; });

@@ -58,6 +58,10 @@ struct LimitCase {
     int first;   // number of the first line kept
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << (c.send ? "sent, " : "not sent, ") << c.added << " lines";
+}
+
 class TraceWindowLimit : public TraceWindow, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(TraceWindowLimit, KeepsAtMost502LinesUnlessSent) {
@@ -75,7 +79,10 @@ TEST_P(TraceWindowLimit, KeepsAtMost502LinesUnlessSent) {
 INSTANTIATE_TEST_SUITE_P(Lines, TraceWindowLimit,
                          ::testing::Values(LimitCase{false, 501, 501, 0}, LimitCase{false, 502, 502, 0},
                                            LimitCase{false, 503, 502, 1}, LimitCase{false, 600, 502, 98},
-                                           LimitCase{true, 600, 600, 0}));
+                                           LimitCase{true, 600, 600, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.send ? "Sent" : "NotSent") + std::to_string(info.param.added);
+                         });
 
 TEST_F(TraceWindow, LimitFollowsTheSelectedLine) {
     TTool_Signal* w = TTool_Signal::Open(list, link);
