@@ -6,6 +6,7 @@
 #include "admin/QtWinLock.h"
 #include "admin/ReservedCommands.h"
 #include "board/Room.h"
+#include "board/SignalLink.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/LocalSettings.h"
@@ -82,13 +83,13 @@ void TForm_Main::Timer1Timer() {
     }
 }
 
-void TForm_Main::MarkRoom(int position) {
-    if (!RoomList) return;
-    if (RoomList->MarkedRoom >= 0 && RoomList->MarkedRoom < RoomList->count())
-        RoomList->Rooms(RoomList->MarkedRoom)->view().setMarked(false);
-    RoomList->MarkedRoom = position;
-    if (position >= 0 && position < RoomList->count()) RoomList->Rooms(position)->view().setMarked(true);
-    MarkCountdown = 1;
+bool TForm_Main::OpenSignalLink() {
+    Comm32 = new SignalLink(*RoomList, this);
+    // The link marks the room; the one-second timer unmarks it ten seconds later.
+    connect(Comm32, &SignalLink::roomMarked, this, [this](int, int) { MarkCountdown = 1; });
+    if (Comm32->open(RoomList->Global->Comport)) return true;
+    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다."));
+    return false;
 }
 
 void TForm_Main::Timer60Timer() { OffPeriodLog::Heartbeat(); }

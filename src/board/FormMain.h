@@ -19,6 +19,7 @@ class QFrame;
 class TdWinLock;
 class LoginPrompt;
 class TRoom;
+class SignalLink;
 
 class TForm_Main : public QWidget, public RoomListObserver {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
 
     std::unique_ptr<TRoomList> RoomList;
     TdWinLock* Lock = nullptr;
+    SignalLink* Comm32 = nullptr; // the room controllers' serial line (local mode)
     std::unique_ptr<LoginPrompt> loginPrompt; // the login dialog; tests answer it
     int MarkCountdown = 0;
 
@@ -61,7 +63,7 @@ public:
     void SetLockDown(bool on);
     void StoreRegistryValues(const QString& name, int roomCount);
     void PlaceStatusPanel();
-    void MarkRoom(int position);
+    bool OpenSignalLink();
 
     // Handlers.
     void Timer1Timer();

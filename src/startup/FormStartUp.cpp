@@ -27,6 +27,7 @@ bool RunLocalStartup(TForm_Main& form) {
     }
     form.lbl_CName->setText(form.RoomList->Global->RName);
     form.PlaceStatusPanel();
+    form.OpenSignalLink(); // without the port the board runs on, without room signals
     OffPeriodLog::RecordAtStartup(*form.RoomList);
     form.MarkCountdown = 0;
     form.Timer1->start();

@@ -5,7 +5,9 @@
 #include "board/FormMain.h"
 #include "data/Globals.h"
 #include "data/LocalSettings.h"
+#include "support/Pty.h"
 #include "support/RoomFixture.h"
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +29,10 @@ struct AnsweringPrompt : LoginPrompt {
 
 // A board with three rooms; the window's start-up runs on the fixture's folder.
 struct MainWindowFixture {
-    MainWindowFixture() : rooms(3) {
+    explicit MainWindowFixture(const QString& com1 = QStringLiteral("/nonexistent/ttyS0")) : rooms(3) {
         LocalMode = true;
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+        LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
         rooms.room(1).HandleSignalValue(3);
         rooms.list.reset(); // the window opens the database itself
         ProgramDir = rooms.fresh.dir();
@@ -124,4 +127,25 @@ TEST(MainWindow, FilterButtonsShowMatchingTilesAndBlinkTheMark) {
     EXPECT_FALSE(f.window->RzLabel1->isHidden());
     f.window->btn_Entire->click();
     EXPECT_TRUE(f.window->RzLabel1->isHidden());
+}
+
+TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
+    {
+        MainWindowFixture noPort;
+        EXPECT_TRUE(noPort.rooms.messages.infos.contains(
+            QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.")));
+        EXPECT_TRUE(noPort.window->startedOk()); // the board runs on without the link
+    }
+    Pty line;
+    ASSERT_TRUE(line.ok());
+    MainWindowFixture f(line.slavePath());
+    EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
+    line.write(bytes({0x82, 0x03}));
+    TRoom& room = *f.window->roomList()->Rooms(1);
+    for (int i = 0; i < 50 && room.Status != 4; ++i) QTest::qWait(20);
+    EXPECT_EQ(room.Status, 4);
+    EXPECT_EQ(f.window->MarkCountdown, 1);
+    EXPECT_TRUE(f.window->LBox_Status->item(f.window->LBox_Status->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
+    for (int tick = 0; tick < 10; ++tick) f.window->Timer1Timer();
+    EXPECT_EQ(f.window->MarkCountdown, 0);
 }
