@@ -56,9 +56,10 @@ fi
 # Room numbers, one a line, in UTF-8.
 room_numbers() {
   if [ -n "$db" ]; then
-    # Text columns hold CP949 bytes; isql prints them as they are.
-    printf 'SET HEADING OFF;\nSELECT TRIM(Num) FROM RConfig ORDER BY RIndex;\n' |
-      isql-fb -q -user "$db_user" -password "$db_password" "$db" |
+    # Text columns hold CP949 bytes; isql prints them as they are. (From a
+    # file, not a pipe: isql's line editor drops bytes above 127 of its input.)
+    printf 'SET HEADING OFF;\nSELECT TRIM(Num) FROM RConfig ORDER BY RIndex;\n' >"$work/rooms.sql"
+    isql-fb -q -user "$db_user" -password "$db_password" -i "$work/rooms.sql" "$db" |
       iconv -f CP949 -t UTF-8 | sed 's/[[:space:]]*$//' | sed '/^$/d'
   else
     local part from to n
