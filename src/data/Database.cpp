@@ -40,7 +40,7 @@ TDateTime fromFb(ISC_DATE date, ISC_TIME time) {
     return TDateTime::fromMs((int64_t(date) - FbEpochOffset) * TDateTime::MsPerDay + int64_t(time) / 10);
 }
 
-QByteArray dpbFor(const QString& user, const QString& password, bool creating) {
+QByteArray dpbFor(const QString& user, const QString& password, bool creating, bool forcedWrites = true) {
     Status st;
     IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
@@ -48,6 +48,7 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating) {
     if (creating) {
         dpb->insertInt(&st, isc_dpb_page_size, 8192);
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        dpb->insertInt(&st, isc_dpb_force_write, forcedWrites ? 1 : 0);
     }
     QByteArray out(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
     dpb->dispose();
@@ -202,8 +203,8 @@ void Database::close() {
     d->att = nullptr;
 }
 
-void Database::create(const QString& name, const QString& user, const QString& password) {
-    const QByteArray dpb = dpbFor(user, password, true);
+void Database::create(const QString& name, const QString& user, const QString& password, bool forcedWrites) {
+    const QByteArray dpb = dpbFor(user, password, true, forcedWrites);
     IProvider* provider = master()->getDispatcher();
     try {
         Status st;

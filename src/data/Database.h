@@ -92,7 +92,9 @@ public:
     DbResult read(const QString& sql);
 
     // Creates an empty database file (dialect 3, page size 8192).
-    static void create(const QString& name, const QString& user, const QString& password);
+    // Forced (synchronous) writes stay on in every installation; only scratch
+    // databases, such as test copies, may do without them.
+    static void create(const QString& name, const QString& user, const QString& password, bool forcedWrites = true);
 
 private:
     friend class Transaction;

@@ -6,9 +6,16 @@ TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObje
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {
     database_ = std::make_unique<Database>(DatabaseName(hostPrefix, programDir),
                                            LocalSettings::databaseUser(), LocalSettings::databasePassword());
+    // The tick follows the clock's minutes; the minute the list is made in counts as handled.
+    minuteTimer_.setSingleShot(true);
+    connect(&minuteTimer_, &QTimer::timeout, this, &TRoomList::MinuteTick);
+    lastMinute_ = TDateTime::fromMs(Clock::now().ms() - Clock::now().ms() % 60000);
+    scheduleNextTick();
 }
 
 TRoomList::~TRoomList() {
+    minuteTimer_.stop();
+    FreeRooms();
     database_->close();
     delete Global;
 }
@@ -49,11 +56,12 @@ void TRoomList::LoadAll(bool createRooms, const Progress& progress) {
     };
     const Step steps[] = {
         {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { LoadSettings(); }},
+        {0, nullptr, "이미지 데이터 읽는데 실패하였습니다.", [this] { LoadDoorImages(Global->RHeight); }},
+        {30, "객실 데이터 읽는 중...", "객실 데이터 읽는데 실패하였습니다.", [this, createRooms] { LoadRooms(createRooms); }},
         {50, "사용자 데이터 읽는 중...", "사용자 데이터 읽는데 실패하였습니다.", [this] { LoadEmployees(); }},
         {55, "사용자 데이터 읽는 중...", "사용자2 데이터 읽는데 실패하였습니다.", [this] { LoadOperators(); }},
         {60, "고객 데이터 읽는 중...", "고객 데이터 읽는데 실패하였습니다.", [this] { LoadCustomers(); }},
     };
-    Q_UNUSED(createRooms);
     for (const Step& step : steps) {
         if (progress && step.progressText) progress(step.percent, QString::fromUtf8(step.progressText));
         try {

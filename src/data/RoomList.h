@@ -77,6 +77,7 @@ public:
     // Settings record.
     void LoadSettings();
     bool ResetSettings();
+    static QString ResetSettingsStatement(const QString& nowLiteral);
     void SetSetting(const QString& name, const QString& value);
     void SetSettings(const QStringList& nameValuePairs);
     void ReloadCounters();
@@ -137,6 +138,19 @@ public:
 
     int MarkedRoom = 0;
 
+    // A room operation may show a modal message, whose event loop would let
+    // timer ticks and serial data in: those wait until the operation ends and
+    // then run in the order they came.
+    class OperationScope {
+    public:
+        explicit OperationScope(TRoomList& list);
+        ~OperationScope();
+    private:
+        TRoomList& list_;
+    };
+    bool busy() const { return operationDepth_ > 0; }
+    void runWhenIdle(std::function<void()> task);
+
 private:
     void notifyRelay(int rIndex);
     void scheduleNextTick();
@@ -144,6 +158,8 @@ private:
     QTimer minuteTimer_;
     TDateTime lastMinute_;
     bool hasCaptionColumn_ = false;
+    int operationDepth_ = 0;
+    std::vector<std::function<void()>> idleTasks_;
 
 private:
     QString programDir_;

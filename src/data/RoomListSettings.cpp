@@ -27,18 +27,19 @@ void TRoomList::LoadSettings() {
     g.ROrder = n(); g.Sat = n(); g.Sun = n(); g.RestOut = n(); g.SignalSend = n(); g.Net = n();
 }
 
+QString TRoomList::ResetSettingsStatement(const QString& now) {
+    return QStringLiteral("Update RGlobal Set RName='', RCount=0, RHeight=160, X=1, Y=1, XD=1, YD=1, ViewOpt=0, "
+                         "Comport='COM1', AutoSleep=2, SleepTime='22:00:00', RestTime='10:00:00', CloseTime='10:00:00', "
+                         "Melody=1, Voice=1, SaveDay=2, DelMode=11, SPriority=2, RestCnt=0, SleepCnt=0, RestNow=0, "
+                         "SleepNow=0, PCOn=") + now + QStringLiteral(",") + QStringLiteral("PCTime=") + now +
+           QStringLiteral(", OptionLeft=1, OptionTop=36, ") + QStringLiteral("TimeLeft=1, TimeTop=268, TimeWidth=0, ") +
+           QStringLiteral("TimeHeight=0, StatusLeft=1, StatusTop=375, StatusWidth=160, ") +
+           QStringLiteral("StatusHeight=300, ROrder=2, RestOut=180, Net=2 ");
+}
+
 bool TRoomList::ResetSettings() {
-    const QString now = SqlDateTime(Clock::now());
-    const QString sql =
-        QStringLiteral("Update RGlobal Set RName='', RCount=0, RHeight=160, X=1, Y=1, XD=1, YD=1, ViewOpt=0, "
-                       "Comport='COM1', AutoSleep=2, SleepTime='22:00:00', RestTime='10:00:00', CloseTime='10:00:00', "
-                       "Melody=1, Voice=1, SaveDay=2, DelMode=11, SPriority=2, RestCnt=0, SleepCnt=0, RestNow=0, "
-                       "SleepNow=0, PCOn=") + now + QStringLiteral(",") + QStringLiteral("PCTime=") + now +
-        QStringLiteral(", OptionLeft=1, OptionTop=36, ") + QStringLiteral("TimeLeft=1, TimeTop=268, TimeWidth=0, ") +
-        QStringLiteral("TimeHeight=0, StatusLeft=1, StatusTop=375, StatusWidth=160, ") +
-        QStringLiteral("StatusHeight=300, ROrder=2, RestOut=180, Net=2 ");
     // The record follows the row only once the row is committed.
-    if (!tryWrite(sql)) return false;
+    if (!tryWrite(ResetSettingsStatement(SqlDateTime(Clock::now())))) return false;
     Global->applyFactoryValues();
     return true;
 }

@@ -53,8 +53,8 @@ QStringList SchemaScripts() {
     return out;
 }
 
-void CreateInstallation(const QString& name, const QString& user, const QString& password) {
-    Database::create(name, user, password);
+void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites) {
+    Database::create(name, user, password, forcedWrites);
     Database db(name, user, password);
     for (const QString& script : SchemaScripts()) RunSqlScript(db, script);
     db.close();

@@ -14,4 +14,4 @@ void RunSqlScript(Database& db, const QString& script);
 // The scripts built into the program, in the order they run.
 QStringList SchemaScripts();
 // Creates the file at `name` and fills it with the schema and seed rows.
-void CreateInstallation(const QString& name, const QString& user, const QString& password);
+void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites = true);

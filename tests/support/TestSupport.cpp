@@ -12,7 +12,7 @@ QString templatePath() {
     if (!templateDir) {
         templateDir = new QTemporaryDir;
         CreateInstallation(templateDir->filePath(QStringLiteral("template.gdb")), LocalSettings::databaseUser(),
-                           LocalSettings::databasePassword());
+                           LocalSettings::databasePassword(), false);
     }
     return templateDir->filePath(QStringLiteral("template.gdb"));
 }
@@ -23,6 +23,11 @@ FreshDatabase::FreshDatabase() {
     path_ = dir_.filePath(QStringLiteral("data/innboard.gdb"));
     QFile::copy(templatePath(), path_);
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    // The door pictures sit beside the program, as they do in an installation.
+    QDir(dir_.path()).mkpath(QStringLiteral("images"));
+    const QDir images(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"));
+    for (const QString& f : images.entryList(QDir::Files))
+        QFile::copy(images.filePath(f), dir_.filePath(QStringLiteral("images/") + f));
 }
 
 std::unique_ptr<Database> FreshDatabase::open() const {

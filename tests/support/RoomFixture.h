@@ -1,0 +1,52 @@
+#pragma once
+// A room list on a fresh database with a few configured rooms, the clock set
+// to a weekday afternoon and an observer that records what the board is told.
+#include "board/Room.h"
+#include "data/RoomList.h"
+#include "support/TestSupport.h"
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct RecordingObserver : RoomListObserver {
+    QStringList lines;          // "Num:action"
+    std::vector<int> counted;
+    std::vector<std::pair<QString, int>> announced;
+    int countersRedrawn = 0, ticks = 0;
+    bool reserveAnswer = false;
+    TDateTime reserveArrival;
+    void countersChanged() override { ++countersRedrawn; }
+    void statusLine(const QString& num, int action) override { lines << num + u':' + QString::number(action); }
+    void countAction(int action) override { counted.push_back(action); }
+    void announce(TRoom& room, int code) override { announced.emplace_back(room.Num, code); }
+    bool reserveDialog(TRoom&, TDateTime, int, TDateTime& arrival) override {
+        arrival = reserveArrival;
+        return reserveAnswer;
+    }
+    void minuteTicked() override { ++ticks; }
+    std::vector<int> codes() const {
+        std::vector<int> out;
+        for (const auto& a : announced) out.push_back(a.second);
+        return out;
+    }
+};
+
+class RoomFixture {
+public:
+    // Rooms 1..n numbered 101.., signals 129.., rates 20000/40000, weekend 25000/50000.
+    explicit RoomFixture(int rooms = 3, TDateTime now = TDateTime::fromDate(2024, 7, 10, 14, 0, 0));
+    ~RoomFixture();
+
+    TRoom& room(int rIndex) { return *list->Rooms(rIndex - 1); }
+    int scalar(const QString& sql);
+    int count(const QString& table) { return scalar(QStringLiteral("Select Count(*) From ") + table); }
+    // Puts room r into a status through the database, with an open stay where
+    // the status has one, and reloads the rooms as a restart would.
+    void putInStatus(int rIndex, int status, int inType, int outMoney = 0);
+    void reload() { list->LoadRooms(false); }
+
+    TestSupport::FreshDatabase fresh;
+    std::unique_ptr<TRoomList> list;
+    RecordingObserver observer;
+    MessageRecorder messages;
+};
