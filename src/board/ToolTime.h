@@ -1,6 +1,7 @@
 #pragma once
 // The time window "시간": date, clock and the day counters. It floats above the
 // board, or lies as a bar along the bottom of the screen when docked (TimeHeight).
+#include "data/DateTime.h"
 #include <QWidget>
 
 class QLabel;
@@ -37,4 +38,4 @@ private:
 };
 
 // The date text of the time window: "yyyy/mm/dd" and the short Korean day name.
-QString DateWithDayName(const class TDateTime& t);
+QString DateWithDayName(const TDateTime& t);

@@ -1,5 +1,6 @@
 // The time and option windows, offscreen, on a real room list.
 #include "board/ToolOption.h"
+#include "board/ToolPositions.h"
 #include "board/ToolTime.h"
 #include "data/Globals.h"
 #include "support/RoomFixture.h"
@@ -177,4 +178,21 @@ TEST(ToolOption, DockedBarOrFloatingWindow) {
         EXPECT_EQ(w.rg_OptionItems[i]->x(), w.rg_OptionItems[0]->x());
         EXPECT_GT(w.rg_OptionItems[i]->y(), w.rg_OptionItems[i - 1]->y());
     }
+}
+
+TEST(ToolWindows, PositionsStoredAtTheEndLeaveADockedTimeBarOut) {
+    RoomFixture f(1);
+    TGlobal& g = *f.list->Global;
+    g.OptionLeft = 5; g.OptionTop = 40; g.TimeLeft = 7; g.TimeTop = 260; g.TimeHeight = 2; g.TimeWidth = 2;
+    QWidget owner;
+    TTool_Option option(*f.list, &owner);
+    TTool_Time time(*f.list, &owner);
+    option.move(11, 50);
+    time.move(13, 270);
+    EXPECT_EQ(ToolWindowPositions(option, time),
+              (QStringList{QStringLiteral("OptionLeft=11"), QStringLiteral("OptionTop=50"), QStringLiteral("TimeLeft=13"),
+                           QStringLiteral("TimeTop=270")}));
+    g.TimeHeight = 1;
+    time.LayOut();
+    EXPECT_EQ(ToolWindowPositions(option, time), (QStringList{QStringLiteral("OptionLeft=11"), QStringLiteral("OptionTop=50")}));
 }
