@@ -5,6 +5,7 @@
 #include "data/DateTime.h"
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 class TRoomList;
 class TGlobal;
@@ -100,11 +101,24 @@ public:
     // One value from the signal link, dispatched by the current status.
     void HandleSignalValue(int value);
 
+    // Operator actions: in-type switches with a price, the mode button and
+    // the settlement. ApplySettlement returns false when a write failed.
+    void SwitchToDayUse(int price);
+    void SwitchToOvernight(int price);
+    void DayUseToLongStay(int price);
+    void OvernightToLongStay(int price);
+    void LongStayToDayUse(int price);
+    void LongStayToOvernight(int price);
+    void ToggleMode();
+    bool ApplySettlement(int eSeq, int inType, int days, int price, int cashType, int member, const QString& memo);
+
     RoomView& view();
     const TGlobal& settings() const;
 
 private:
     void notify(bool count, int announceCode);
+    void switchInType(int newType, int price, std::initializer_list<int> actingFrom, int fromStatus, int action,
+                      bool count, bool stimeFromInTime);
     void resetStayFields();
     bool runGuarded(void (TRoom::*steps)());
 };

@@ -33,6 +33,7 @@ bool TRoomList::tryWrite(const QString& sql) {
         return true;
     } catch (const DbError& e) {
         LogSilentFailure(sql, e);
+        ++failedWrites_;
         return false;
     }
 }
@@ -43,6 +44,7 @@ bool TRoomList::tryWriteAll(const QStringList& statements) {
         return true;
     } catch (const DbError& e) {
         LogSilentFailure(statements.join(QStringLiteral(";\n")), e);
+        ++failedWrites_;
         return false;
     }
 }

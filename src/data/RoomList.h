@@ -69,6 +69,7 @@ public:
     // rolled back, logged to stderr, false returned.
     bool tryWrite(const QString& sql);
     bool tryWriteAll(const QStringList& statements);
+    int failedWrites() const { return failedWrites_; } // grows with every failed write
 
     // Loading sequence of start-up. Throws LoadError with the failed step's message.
     using Progress = std::function<void(int percent, const QString& text)>;
@@ -159,6 +160,7 @@ private:
     TDateTime lastMinute_;
     bool hasCaptionColumn_ = false;
     int operationDepth_ = 0;
+    int failedWrites_ = 0;
     std::vector<std::function<void()>> idleTasks_;
 
 private:
