@@ -89,12 +89,9 @@ TEST(DayCounters, ABusinessDayOfRoomEvents) {
     const Step steps[] = {
         {"day-use check-in of 101", [&] { f.room(1).CheckIn(1, commAuto); }, "◐1/1 ●0/0"},
         {"overnight check-in of 102", [&] { f.room(2).CheckIn(2, commManual); }, "◐1/1 ●1/1"},
-        {"101 switched to overnight", [&] {
-             // The switch itself belongs to the operator actions; its count is this.
-             TRoom& r = f.room(1);
-             r.InType = itOvernight; r.Status = stOvernight; r.RAction = 10;
-             f.list->observer().countAction(10);
-         }, "◐0/0 ●2/2"},
+        {"101 switched to overnight", [&] { f.room(1).SwitchToOvernight(40000); }, "◐0/0 ●2/2"},
+        {"101 switched back to day-use", [&] { f.room(1).SwitchToDayUse(20000); }, "◐1/1 ●1/1"},
+        {"101 switched to overnight again", [&] { f.room(1).SwitchToOvernight(40000); }, "◐0/0 ●2/2"},
         {"day-use check-in of 103", [&] { f.room(3).CheckIn(1, commAuto); }, "◐1/1 ●2/2"},
         {"103 cancelled", [&] { f.room(3).CancelStay(); }, "◐0/0 ●2/2"},
         {"long stay in 103", [&] { f.room(3).CheckIn(3, commManual); }, "◐0/0 ●3/3"},

@@ -3,6 +3,7 @@
 #include "data/Global.h"
 #include "data/RoomList.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/RoomFixture.h"
 #include "support/TestSupport.h"
 #include "support/WaveFolder.h"
 #include <QCoreApplication>
@@ -196,4 +197,38 @@ TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
     ASSERT_EQ(sound.sequences.size(), 2);
     EXPECT_EQ(sound.sequences[0], (QStringList{folder.wave(QStringLiteral("mel14.wav")), folder.wave(QStringLiteral("out101.wav"))}));
     EXPECT_EQ(sound.sequences[1], QStringList{folder.wave(QStringLiteral("out101.wav"))});
+}
+
+TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
+    struct Board : RecordingObserver {
+        TWMAPlayer* player = nullptr;
+        void announce(TRoom& room, int code) override { player->Announce(room, code); }
+    } board;
+    RoomFixture f(1);
+    WaveFolder folder(MelodyList, OutList, DoorList);
+    RecordingSoundPlayer sound;
+    TWMAPlayer player(folder.dir(), &sound);
+    board.player = &player;
+    f.list->setObserver(&board);
+    auto names = [&](int i) {
+        QStringList out;
+        for (const QString& file : sound.sequences.value(i)) out << file.mid(folder.wave(QString()).size());
+        return out;
+    };
+
+    // A day-use guest with an unpaid amount and a car leaves: 28, 14, 29 in one go.
+    f.putInStatus(1, stDayUse, itDayUse, 5000);
+    f.room(1).CarNum = QStringLiteral("1234");
+    f.room(1).CheckOut(commAuto);
+    QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+    ASSERT_EQ(sound.sequences.size(), 1);
+    EXPECT_EQ(names(0), (QStringList{QStringLiteral("unpaid28.wav"), QStringLiteral("mel14.wav"),
+                                     QStringLiteral("out101.wav"), QStringLiteral("car29.wav")}));
+    // The door opens next: a sequence of its own, cutting in; closing it is silent.
+    f.room(1).SetDoor(commAuto, 2);
+    QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+    f.room(1).SetDoor(commAuto, 1);
+    QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+    ASSERT_EQ(sound.sequences.size(), 2);
+    EXPECT_EQ(names(1), (QStringList{QStringLiteral("mel24.wav"), QStringLiteral("door101.wav")}));
 }
