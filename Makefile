@@ -10,7 +10,7 @@ run:
 	cmake -S . -B $(BUILD) -G Ninja >/dev/null
 	cmake --build $(BUILD)
 	@mkdir -p $(BUILD)/data
-	@[ -f $(BUILD)/data/innboard.gdb ] || $(BUILD)/innboard-createdb $(BUILD)/data/innboard.gdb
+	@[ -f $(BUILD)/data/innboard.gdb ] || $(BUILD)/innboard-createdb --demo $(BUILD)/data/innboard.gdb
 	cd $(BUILD) && ./innboard
 
 test:

@@ -1,5 +1,7 @@
-// innboard-createdb PATH: creates an empty installation (schema and seed rows).
+// innboard-createdb [--demo] PATH: creates an empty installation (schema and
+// seed rows); with --demo also a sample board of 20 rooms.
 #include "data/Database.h"
+#include "data/DemoBoard.h"
 #include "data/Schema.h"
 #include "data/LocalSettings.h"
 #include <QCoreApplication>
@@ -8,9 +10,12 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     if (args.size() != 1 || args[0].startsWith(u'-')) {
-        fprintf(stderr, "usage: innboard-createdb PATH\n");
+        fprintf(stderr, "usage: innboard-createdb [--demo] PATH\n"
+                        "  creates a new innboard database with every table and the seed rows;\n"
+                        "  --demo adds a sample board of 20 rooms (101-120, signals 129-148)\n");
         return 2;
     }
     const QString path = args[0];
@@ -21,6 +26,10 @@ int main(int argc, char** argv) {
     const QString name = QFileInfo(path).absoluteFilePath();
     try {
         CreateInstallation(name, LocalSettings::databaseUser(), LocalSettings::databasePassword());
+        if (demo) {
+            Database db(name, LocalSettings::databaseUser(), LocalSettings::databasePassword());
+            WriteDemoBoard(db);
+        }
     } catch (const DbError& e) {
         fprintf(stderr, "innboard-createdb: %s\n", qPrintable(e.text));
         return 1;
