@@ -10,6 +10,7 @@
 # through isql-fb, so the installer runs this after configuring the rooms.
 # --user and --password give the database account (default SYSDBA/masterkey, or
 # ISC_USER/ISC_PASSWORD). Default output: assets/wave of this source tree.
+# --rate 8000 halves the size of the set (default 16000 Hz).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,7 +21,7 @@ db_user="${ISC_USER:-SYSDBA}"
 db_password="${ISC_PASSWORD:-masterkey}"
 rate=16000
 
-usage() { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -29,6 +30,7 @@ while [ $# -gt 0 ]; do
     --user) db_user="$2"; shift 2 ;;
     --password) db_password="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
+    --rate) rate="$2"; shift 2 ;;
     -h|--help) usage 0 ;;
     *) echo "make-sounds: unknown argument $1" >&2; usage 2 ;;
   esac
