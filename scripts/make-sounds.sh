@@ -21,7 +21,7 @@ db_user="${ISC_USER:-SYSDBA}"
 db_password="${ISC_PASSWORD:-masterkey}"
 rate=16000
 
-usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+usage() { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 while [ $# -gt 0 ]; do
   case "$1" in
