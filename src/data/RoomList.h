@@ -137,6 +137,21 @@ public:
     bool ResetAllData();
     TDateTime lastHandledMinute() const { return lastMinute_; }
 
+    // ---- Operator accounts and the computer off-period log ----------------
+    // (RoomListOperators.cpp, RoomListPcTime.cpp)
+    // Stores the password of operator `number` (Emp.Seq 1..4) in its stored
+    // form; a failed write is rolled back and logged, the caller is not told.
+    void SetOperatorPassword(int number, const QString& stored);
+    // One off period of the front-desk computer: the last moment the program
+    // was seen running, the start that ended the gap, the gap in whole minutes.
+    struct OffPeriod {
+        TDateTime off, on;
+        int minutes = 0;
+    };
+    void InsertOffPeriod(int minutes, TDateTime onTime, TDateTime offTime); // failures rolled back, logged
+    QVector<OffPeriod> OffPeriods(TDateTime from, TDateTime to);           // STime in [from, to], database order
+    // ---- end of operator accounts and off-period log ----------------------
+
     int MarkedRoom = 0;
 
     // A room operation may show a modal message, whose event loop would let

@@ -1,0 +1,57 @@
+#pragma once
+// The login rule of the commands reserved to operators, and the login toggle
+// of the main window's top bar. No window here: the login dialog is reached
+// through LoginPrompt, which the board implements with the real dialog and
+// tests answer directly.
+#include <QList>
+#include <QString>
+#include <functional>
+
+class LoginPrompt {
+public:
+    virtual ~LoginPrompt() = default;
+    // Shows the login dialog with account `position` (0-3) preselected; true
+    // when it closed with OK (it has then set CurrentOperator).
+    virtual bool showLogin(int position) = 0;
+};
+
+enum class ReservedCommand {
+    OperatorOptions,  // "사용자 옵션"
+    RoomRates,        // "객실요금 설정"
+    ToolWindowsHome,  // "폼 초기위치로.."
+    InstallerConfig,  // "개발회사 옵션"
+    Minimise,         // "프로그램 최소화"
+    HideOrDeleteStays // the daily stay list's hide / delete of marked stays
+};
+
+struct ReservedRule {
+    QList<int> allowed;        // operator numbers 1-4
+    int preselected = 0;       // account position 0-3 shown first in the dialog
+    bool localOnly = false;    // away from the front desk the command does nothing
+    bool freeWhenRemote = false; // away from the front desk it runs without a login
+    bool alwaysAsksAnew = false; // logs out first and always shows the dialog
+};
+
+const ReservedRule& RuleOf(ReservedCommand command);
+
+struct ReservedOutcome {
+    bool run = false;      // carry out the command
+    bool asked = false;    // the login dialog was shown
+    bool loggedIn = false; // state for the login toggle afterwards: CurrentOperator above 0
+};
+
+// Runs the rule for `command` with the current LocalMode and CurrentOperator.
+// A successful login with an account outside the allowed set leaves that
+// account logged in; a cancelled one changes nothing.
+ReservedOutcome PassReservedRule(ReservedCommand command, LoginPrompt& prompt);
+
+// The login toggle was clicked. Logged in: log out at once. Otherwise: the
+// login dialog with the first account. Returns the state the toggle must show
+// (down while somebody is logged in).
+bool LoginToggleClicked(LoginPrompt& prompt);
+
+// Where the login state is shown (the main window's login toggle). Installed
+// once by the main window; every rule run and toggle click reports the state
+// afterwards, so the toggle is right even after a command opened elsewhere
+// (the daily stay list) logged out. An empty function removes it.
+void SetLoginStateView(std::function<void(bool loggedIn)> view);
