@@ -11,6 +11,7 @@ run:
 	cmake --build $(BUILD)
 	@mkdir -p $(BUILD)/data
 	@[ -f $(BUILD)/data/innboard.gdb ] || $(BUILD)/innboard-createdb --demo $(BUILD)/data/innboard.gdb
+	@bash scripts/dev-settings.sh
 	cd $(BUILD) && ./innboard
 
 test:

@@ -1,9 +1,23 @@
 #include "board/FormMain.h"
-#include "data/RoomList.h"
+#include "admin/FormAbout.h"
+#include "admin/OffPeriodLog.h"
+#include "admin/ProgramExit.h"
+#include "admin/QtLoginPrompt.h"
+#include "admin/QtWinLock.h"
+#include "admin/ReservedCommands.h"
+#include "board/Room.h"
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/LocalSettings.h"
 #include "startup/FormStartUp.h"
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
@@ -16,19 +30,113 @@ TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     pnl_Menu = new QWidget(this);
-    pnl_Menu->setFixedHeight(34);
-    pnl_Menu->setAutoFillBackground(true);
-    pnl_Menu->setStyleSheet(QStringLiteral("background:#344972;"));
-    lbl_CName = new QLabel(pnl_Menu);
-    lbl_CName->setStyleSheet(QStringLiteral("color:white; font-size:18px; font-weight:bold;"));
-    lbl_CName->setGeometry(10, 4, 400, 26);
+    pnl_Menu->setObjectName(QStringLiteral("pnl_Menu"));
+    pnl_Menu->setFixedHeight(36);
     pnl_Work = new QWidget(this);
+    pnl_Work->setObjectName(QStringLiteral("pnl_Work"));
     pnl_Work->setAutoFillBackground(true);
-    pnl_Work->setStyleSheet(QStringLiteral("background:#A5DAD9;"));
+    QPalette work = pnl_Work->palette();
+    work.setColor(QPalette::Window, QColor(0x34, 0x49, 0x72)); // 7489844
+    pnl_Work->setPalette(work);
+    pnl_Work->installEventFilter(this);
     layout->addWidget(pnl_Menu);
     layout->addWidget(pnl_Work, 1);
+
+    buildTopBar();
+    buildMenus();
+    buildStatusPanel();
+    buildInputPanels();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { RoomList ? RoomList->runWhenIdle([this] { Timer1Timer(); }) : Timer1Timer(); });
+    Timer60 = new QTimer(this);
+    Timer60->setInterval(60000);
+    connect(Timer60, &QTimer::timeout, this, &TForm_Main::Timer60Timer);
+
+    Lock = new TdWinLock(this);
+    SetLoginStateView([this](bool in) { btn_Login->setChecked(in); });
 
     startedOk_ = RunLocalStartup(*this);
 }
 
-TForm_Main::~TForm_Main() = default;
+TForm_Main::~TForm_Main() {
+    SetLoginStateView({});
+    if (RoomList) RoomList->setObserver(nullptr);
+    RoomList.reset(); // rooms, tiles' rooms and the database connection go before the widgets
+}
+
+void TForm_Main::SetLockDown(bool on) { if (Lock) Lock->SetLock(on); }
+
+void TForm_Main::StoreRegistryValues(const QString& name, int roomCount) {
+    if (!name.isEmpty()) LocalSettings::setValue(QStringLiteral("compname"), name);
+    if (roomCount > 0) LocalSettings::setValue(QStringLiteral("rcount"), roomCount);
+}
+
+void TForm_Main::Timer1Timer() {
+    if (MarkCountdown <= 0) return;
+    if (++MarkCountdown >= 11) {
+        if (RoomList && RoomList->MarkedRoom >= 0 && RoomList->MarkedRoom < RoomList->count())
+            RoomList->Rooms(RoomList->MarkedRoom)->view().setMarked(false);
+        MarkCountdown = 0;
+    }
+}
+
+void TForm_Main::MarkRoom(int position) {
+    if (!RoomList) return;
+    if (RoomList->MarkedRoom >= 0 && RoomList->MarkedRoom < RoomList->count())
+        RoomList->Rooms(RoomList->MarkedRoom)->view().setMarked(false);
+    RoomList->MarkedRoom = position;
+    if (position >= 0 && position < RoomList->count()) RoomList->Rooms(position)->view().setMarked(true);
+    MarkCountdown = 1;
+}
+
+void TForm_Main::Timer60Timer() { OffPeriodLog::Heartbeat(); }
+
+void TForm_Main::FilterClick(int tag) {
+    if (RoomList) RoomList->FilterRooms(tag);
+    if (tag == 0) {
+        blinkTimer->stop();
+        RzLabel1->hide();
+    } else {
+        RzLabel1->show();
+        blinkTimer->start();
+    }
+}
+
+void TForm_Main::btn_LoginClick() { btn_Login->setChecked(LoginToggleClicked(*loginPrompt)); }
+
+void TForm_Main::bbtn_MinimizeClick() {
+    if (!PassReservedRule(ReservedCommand::Minimise, *loginPrompt).run) return;
+    if (LocalMode) SetLockDown(false);
+    showMinimized();
+}
+
+void TForm_Main::bbtn_CloseClick() {
+    if (LocalMode) {
+        if (!ProgramExit::ConfirmExit()) return; // the restart runs once the window and database are gone
+        SetLockDown(false);
+    } else {
+        SetLockDown(false);
+    }
+    closing_ = true;
+    close();
+}
+
+void TForm_Main::closeEvent(QCloseEvent* e) {
+    // A close that did not come through the close button asks the same question.
+    if (!closing_ && startedOk_ && LocalMode) {
+        if (!ProgramExit::ConfirmExit()) {
+            e->ignore();
+            return;
+        }
+        SetLockDown(false);
+    }
+    closing_ = true;
+    if (LocalMode && RoomList) saveWindowPositions();
+    e->accept();
+}
+
+void TForm_Main::NotAvailableYet(const QString& screen) {
+    ShowInfo(QStringLiteral("[") + screen + QStringLiteral("] 화면은 아직 준비되지 않았습니다."));
+}

@@ -1,13 +1,26 @@
 #pragma once
-// The front-desk main window: a frameless, maximised board. Its creation runs
-// the start-up sequence of the mode.
+// The front-desk main window: a frameless, maximised board with the top bar,
+// the work area with the room tiles, the status panel, the two input panels
+// and the timers. Its creation runs the start-up sequence of the mode.
+#include "data/RoomList.h"
 #include <QWidget>
 #include <memory>
 
 class QLabel;
-class TRoomList;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTimer;
+class QButtonGroup;
+class QFrame;
+class TdWinLock;
+class LoginPrompt;
+class TRoom;
 
-class TForm_Main : public QWidget {
+class TForm_Main : public QWidget, public RoomListObserver {
     Q_OBJECT
 public:
     explicit TForm_Main(QWidget* parent = nullptr);
@@ -16,12 +29,74 @@ public:
     bool startedOk() const { return startedOk_; }
     TRoomList* roomList() const { return RoomList.get(); }
 
+    // Top bar.
     QWidget* pnl_Menu;
     QLabel* lbl_CName;
+    QPushButton *bbtn_account, *bbtn_Inout, *bbtn_Reserve, *RzBmpButton7, *btn_Login;
+    QPushButton *btn_Entire, *btn_Finish, *btn_Rest, *btn_Sleep, *btn_Outing, *btn_Clean;
+    QButtonGroup* filterGroup;
+    QLabel* RzLabel1;
+    QPushButton *bbtn_Config, *bbtn_Minimize, *bbtn_Close;
+    QMenu *pmenu_Account, *pmenu_InOut, *pmenu_Add, *pmenu_Config, *pMenu;
+    QAction* mitem_Update;
+    // Work area and panels.
     QWidget* pnl_Work;
+    QFrame* Panel_Status;
+    QListWidget* LBox_Status;
+    QLabel *Label_Action, *Label_RNum;
+    QWidget* pnl_Carnum;
+    QComboBox* cbox_Cararea;
+    QLineEdit* edt_CarNum;
+    QWidget* pnl_Person;
+    QSpinBox *spin_Man, *spin_Woman;
+    QTimer *Timer1, *Timer60, *blinkTimer;
+
     std::unique_ptr<TRoomList> RoomList;
+    TdWinLock* Lock = nullptr;
+    std::unique_ptr<LoginPrompt> loginPrompt; // the login dialog; tests answer it
+    int MarkCountdown = 0;
+
+    // Operations offered to the rest of the program.
+    void AddStatusLine(const QString& num, int action);
+    void SetLockDown(bool on);
+    void StoreRegistryValues(const QString& name, int roomCount);
+    void PlaceStatusPanel();
+    void MarkRoom(int position);
+
+    // Handlers.
+    void Timer1Timer();
+    void Timer60Timer();
+    void FilterClick(int tag);
+    void bbtn_CloseClick();
+    void bbtn_MinimizeClick();
+    void btn_LoginClick();
+    void SetStatusFontSize(int size);
+    void ShowCarPanel(TRoom* room, QPoint at);
+    void ShowPersonPanel(TRoom* room, QPoint at);
+    void HideInputPanels();
+    void ChooseBackgroundColour();
+    void NotAvailableYet(const QString& screen);
+
+    // RoomListObserver: what the rooms tell the board.
+    void statusLine(const QString& num, int action) override { AddStatusLine(num, action); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend bool RunLocalStartup(TForm_Main& form);
+    void buildTopBar();
+    void buildMenus();
+    void buildStatusPanel();
+    void buildInputPanels();
+    void fillStatusFromLog();
+    void saveWindowPositions();
+    void saveStatusPanelGeometry(bool moved);
+    bool placingStatus_ = false;
     bool startedOk_ = false;
+    bool closing_ = false;
+    TRoom* carRoom_ = nullptr;
+    TRoom* personRoom_ = nullptr;
+    QPoint dragStart_;
 };

@@ -1,22 +1,36 @@
 #include "startup/FormStartUp.h"
+#include "admin/OffPeriodLog.h"
+#include "admin/QtLoginPrompt.h"
 #include "board/FormMain.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/RoomList.h"
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 
 bool RunLocalStartup(TForm_Main& form) {
-    ProgramDir = QCoreApplication::applicationDirPath() + u'/';
+    if (ProgramDir.isEmpty()) ProgramDir = QCoreApplication::applicationDirPath() + u'/'; // tests set their own
+    form.SetLockDown(true);
     form.RoomList = std::make_unique<TRoomList>(QString(), ProgramDir);
+    form.RoomList->setObserver(&form);
+    form.loginPrompt = std::make_unique<QtLoginPrompt>(&form, form.RoomList.get());
     try {
         form.RoomList->LoadAll(true);
     } catch (const LoadError& e) {
         // The later steps depend on what failed to load: tell and end.
+        form.SetLockDown(false);
         ShowInfo(e.detail.isEmpty() ? e.message : e.message + QStringLiteral("\n\n") + e.detail);
+        form.RoomList->setObserver(nullptr);
         form.RoomList.reset();
         return false;
     }
     form.lbl_CName->setText(form.RoomList->Global->RName);
+    form.PlaceStatusPanel();
+    OffPeriodLog::RecordAtStartup(*form.RoomList);
+    form.MarkCountdown = 0;
+    form.Timer1->start();
+    form.Timer60->start();
+    QTimer::singleShot(0, &form, &TForm_Main::Timer60Timer); // the first heartbeat at once
     return true;
 }

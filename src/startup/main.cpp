@@ -1,4 +1,5 @@
 // Program entry: the mode from the first argument, the splash, the main window.
+#include "admin/ProgramExit.h"
 #include "board/FormMain.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
@@ -26,10 +27,14 @@ int main(int argc, char** argv) {
         if (splash.exec() != QDialog::Accepted) return 0;
     }
 
-    TForm_Main main;
-    if (!main.startedOk()) return 1;
-    main.show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        TForm_Main main;
+        if (!main.startedOk()) return 1;
+        main.show();
+        rc = app.exec();
+    } // the window has saved its settings and the database is detached
     MessageBoxes::install(nullptr);
+    ProgramExit::RunPendingRestart();
     return rc;
 }
