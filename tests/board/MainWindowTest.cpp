@@ -5,10 +5,15 @@
 #include "board/FormMain.h"
 #include "data/Globals.h"
 #include "data/LocalSettings.h"
+#include "board/WMAPlayer.h"
+#include "board/ToolTime.h"
 #include "support/Pty.h"
+#include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
 #include <QTest>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +40,11 @@ struct MainWindowFixture {
         LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
         rooms.room(1).HandleSignalValue(3);
         rooms.list.reset(); // the window opens the database itself
+        // The sound lists and files sit beside the program, as installed.
+        QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
+        const QDir wave(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"));
+        for (const QString& file : wave.entryList(QDir::Files))
+            QFile::copy(wave.filePath(file), rooms.fresh.dir() + QStringLiteral("wave/") + file);
         ProgramDir = rooms.fresh.dir();
         window = std::make_unique<TForm_Main>();
         prompt = new AnsweringPrompt;
@@ -148,4 +158,19 @@ TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
     EXPECT_TRUE(f.window->LBox_Status->item(f.window->LBox_Status->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
     for (int tick = 0; tick < 10; ++tick) f.window->Timer1Timer();
     EXPECT_EQ(f.window->MarkCountdown, 0);
+}
+
+TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
+    MainWindowFixture f;
+    ASSERT_NE(f.window->timeWindow, nullptr);
+    ASSERT_NE(f.window->Player, nullptr); // the installed sound lists were read
+    RecordingSoundPlayer sound;
+    f.window->Player = std::make_unique<TWMAPlayer>(ProgramDir, &sound);
+    TForm_Main& w = *f.window;
+    const int before = w.roomList()->Global->RestCnt;
+    w.roomList()->Rooms(2)->HandleSignalValue(3);
+    w.Player->Flush();
+    ASSERT_EQ(sound.sequences.size(), 1);
+    EXPECT_FALSE(sound.sequences.first().isEmpty());
+    EXPECT_EQ(w.roomList()->Global->RestCnt, before + 1);
 }
