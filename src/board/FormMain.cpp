@@ -6,6 +6,12 @@
 #include "admin/QtWinLock.h"
 #include "admin/ReservedCommands.h"
 #include "board/Room.h"
+#include "board/QtSoundPlayer.h"
+#include "board/SignalLink.h"
+#include "board/ToolOption.h"
+#include "board/ToolPositions.h"
+#include "board/ToolTime.h"
+#include "board/WMAPlayer.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/LocalSettings.h"
@@ -82,13 +88,50 @@ void TForm_Main::Timer1Timer() {
     }
 }
 
-void TForm_Main::MarkRoom(int position) {
-    if (!RoomList) return;
-    if (RoomList->MarkedRoom >= 0 && RoomList->MarkedRoom < RoomList->count())
-        RoomList->Rooms(RoomList->MarkedRoom)->view().setMarked(false);
-    RoomList->MarkedRoom = position;
-    if (position >= 0 && position < RoomList->count()) RoomList->Rooms(position)->view().setMarked(true);
-    MarkCountdown = 1;
+bool TForm_Main::OpenSignalLink() {
+    Comm32 = new SignalLink(*RoomList, this);
+    // The link marks the room; the one-second timer unmarks it ten seconds later.
+    connect(Comm32, &SignalLink::roomMarked, this, [this](int, int) { MarkCountdown = 1; });
+    if (Comm32->open(RoomList->Global->Comport)) return true;
+    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다."));
+    return false;
+}
+
+void TForm_Main::CreateVoice() {
+    Sound = new QtSoundPlayer(this);
+    try {
+        Player = std::make_unique<TWMAPlayer>(ProgramDir, Sound);
+    } catch (const std::exception& e) {
+        // Without its sound lists the board still works, silently.
+        ShowInfo(QStringLiteral("음성 안내 파일을 읽지 못했습니다. 음성 없이 실행합니다.\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm_Main::CreateToolWindows() {
+    optionWindow = new TTool_Option(*RoomList, this);
+    timeWindow = new TTool_Time(*RoomList, this);
+    optionWindow->show();
+    timeWindow->show();
+}
+
+void TForm_Main::RefreshToolWindows() {
+    if (!optionWindow || !timeWindow) return;
+    optionWindow->LayOut();
+    optionWindow->RefreshFromSettings();
+    timeWindow->LayOut();
+    timeWindow->CountAction(0);
+}
+
+void TForm_Main::announce(TRoom& room, int code) {
+    if (Player) Player->Announce(room, code);
+}
+
+void TForm_Main::countAction(int action) {
+    if (timeWindow) timeWindow->CountAction(action);
+}
+
+void TForm_Main::countersChanged() {
+    if (timeWindow) timeWindow->ShowCounters();
 }
 
 void TForm_Main::Timer60Timer() { OffPeriodLog::Heartbeat(); }

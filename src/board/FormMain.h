@@ -19,6 +19,11 @@ class QFrame;
 class TdWinLock;
 class LoginPrompt;
 class TRoom;
+class SignalLink;
+class TTool_Option;
+class TTool_Time;
+class TWMAPlayer;
+class SoundPlayer;
 
 class TForm_Main : public QWidget, public RoomListObserver {
     Q_OBJECT
@@ -53,6 +58,11 @@ public:
 
     std::unique_ptr<TRoomList> RoomList;
     TdWinLock* Lock = nullptr;
+    SignalLink* Comm32 = nullptr; // the room controllers' serial line (local mode)
+    TTool_Option* optionWindow = nullptr;
+    TTool_Time* timeWindow = nullptr;
+    SoundPlayer* Sound = nullptr;       // what actually sounds
+    std::unique_ptr<TWMAPlayer> Player; // chooses the files per announcement
     std::unique_ptr<LoginPrompt> loginPrompt; // the login dialog; tests answer it
     int MarkCountdown = 0;
 
@@ -61,7 +71,10 @@ public:
     void SetLockDown(bool on);
     void StoreRegistryValues(const QString& name, int roomCount);
     void PlaceStatusPanel();
-    void MarkRoom(int position);
+    bool OpenSignalLink();
+    void CreateVoice();
+    void CreateToolWindows();
+    void RefreshToolWindows();
 
     // Handlers.
     void Timer1Timer();
@@ -79,6 +92,9 @@ public:
 
     // RoomListObserver: what the rooms tell the board.
     void statusLine(const QString& num, int action) override { AddStatusLine(num, action); }
+    void announce(TRoom& room, int code) override;
+    void countAction(int action) override;
+    void countersChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -5,6 +5,8 @@
 #include "admin/QtLoginPrompt.h"
 #include "admin/ReservedCommands.h"
 #include "board/FormMain.h"
+#include "board/ToolOption.h"
+#include "board/ToolTime.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include <QButtonGroup>
@@ -153,6 +155,8 @@ void TForm_Main::buildMenus() {
     QAction* home = item(pmenu_Config, "폼 초기위치로..", [this] {
         if (!PassReservedRule(ReservedCommand::ToolWindowsHome, *loginPrompt).run) return;
         Panel_Status->setGeometry(1, 200, 160, 300);
+        if (optionWindow) optionWindow->move(1, 36);
+        if (timeWindow) timeWindow->setGeometry(1, 260, 135, 110);
     });
     home->setVisible(false);
     mitem_Update = item(pmenu_Config, "최신버전 확인", later("최신버전 확인"));

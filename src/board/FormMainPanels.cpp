@@ -3,6 +3,7 @@
 #include "board/FormMain.h"
 #include "board/Room.h"
 #include "board/StatusLines.h"
+#include "board/ToolPositions.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include <QColorDialog>
@@ -162,5 +163,5 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm_Main::saveWindowPositions() {
-    // The tool windows save their places here once they exist.
+    if (optionWindow && timeWindow) RoomList->SetSettings(ToolWindowPositions(*optionWindow, *timeWindow));
 }

@@ -25,12 +25,15 @@ bool RunLocalStartup(TForm_Main& form) {
         form.RoomList.reset();
         return false;
     }
+    form.CreateVoice();
     form.lbl_CName->setText(form.RoomList->Global->RName);
     form.PlaceStatusPanel();
+    form.OpenSignalLink(); // without the port the board runs on, without room signals
     OffPeriodLog::RecordAtStartup(*form.RoomList);
     form.MarkCountdown = 0;
     form.Timer1->start();
     form.Timer60->start();
     QTimer::singleShot(0, &form, &TForm_Main::Timer60Timer); // the first heartbeat at once
+    form.CreateToolWindows();
     return true;
 }

@@ -5,8 +5,15 @@
 #include "board/FormMain.h"
 #include "data/Globals.h"
 #include "data/LocalSettings.h"
+#include "board/WMAPlayer.h"
+#include "board/ToolTime.h"
+#include "support/Pty.h"
+#include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
+#include <QTest>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,11 +34,17 @@ struct AnsweringPrompt : LoginPrompt {
 
 // A board with three rooms; the window's start-up runs on the fixture's folder.
 struct MainWindowFixture {
-    MainWindowFixture() : rooms(3) {
+    explicit MainWindowFixture(const QString& com1 = QStringLiteral("/nonexistent/ttyS0")) : rooms(3) {
         LocalMode = true;
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+        LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
         rooms.room(1).HandleSignalValue(3);
         rooms.list.reset(); // the window opens the database itself
+        // The sound lists and files sit beside the program, as installed.
+        QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
+        const QDir wave(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"));
+        for (const QString& file : wave.entryList(QDir::Files))
+            QFile::copy(wave.filePath(file), rooms.fresh.dir() + QStringLiteral("wave/") + file);
         ProgramDir = rooms.fresh.dir();
         window = std::make_unique<TForm_Main>();
         prompt = new AnsweringPrompt;
@@ -124,4 +137,40 @@ TEST(MainWindow, FilterButtonsShowMatchingTilesAndBlinkTheMark) {
     EXPECT_FALSE(f.window->RzLabel1->isHidden());
     f.window->btn_Entire->click();
     EXPECT_TRUE(f.window->RzLabel1->isHidden());
+}
+
+TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
+    {
+        MainWindowFixture noPort;
+        EXPECT_TRUE(noPort.rooms.messages.infos.contains(
+            QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.")));
+        EXPECT_TRUE(noPort.window->startedOk()); // the board runs on without the link
+    }
+    Pty line;
+    ASSERT_TRUE(line.ok());
+    MainWindowFixture f(line.slavePath());
+    EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
+    line.write(bytes({0x82, 0x03}));
+    TRoom& room = *f.window->roomList()->Rooms(1);
+    for (int i = 0; i < 50 && room.Status != 4; ++i) QTest::qWait(20);
+    EXPECT_EQ(room.Status, 4);
+    EXPECT_EQ(f.window->MarkCountdown, 1);
+    EXPECT_TRUE(f.window->LBox_Status->item(f.window->LBox_Status->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
+    for (int tick = 0; tick < 10; ++tick) f.window->Timer1Timer();
+    EXPECT_EQ(f.window->MarkCountdown, 0);
+}
+
+TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
+    MainWindowFixture f;
+    ASSERT_NE(f.window->timeWindow, nullptr);
+    ASSERT_NE(f.window->Player, nullptr); // the installed sound lists were read
+    RecordingSoundPlayer sound;
+    f.window->Player = std::make_unique<TWMAPlayer>(ProgramDir, &sound);
+    TForm_Main& w = *f.window;
+    const int before = w.roomList()->Global->RestCnt;
+    w.roomList()->Rooms(2)->HandleSignalValue(3);
+    w.Player->Flush();
+    ASSERT_EQ(sound.sequences.size(), 1);
+    EXPECT_FALSE(sound.sequences.first().isEmpty());
+    EXPECT_EQ(w.roomList()->Global->RestCnt, before + 1);
 }
