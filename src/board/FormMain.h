@@ -89,10 +89,13 @@ public:
     void HideInputPanels();
     void ChooseBackgroundColour();
     void NotAvailableYet(const QString& screen);
+    void OpenRoomDialog(TRoom* room, const QString& itemText);
 
     // RoomListObserver: what the rooms tell the board.
     void statusLine(const QString& num, int action) override { AddStatusLine(num, action); }
     void announce(TRoom& room, int code) override;
+    void roomCreated(TRoom& room) override;
+    bool reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) override;
     void countAction(int action) override;
     void countersChanged() override;
 

@@ -10,7 +10,9 @@ RoomView noView;
 }
 
 TRoom::TRoom(int rIndex, TRoomList* list) : RIndex(rIndex), List(list) {}
-TRoom::~TRoom() = default;
+TRoom::~TRoom() {
+    if (OwnsView) delete View;
+}
 
 RoomView& TRoom::view() { return View ? *View : noView; }
 const TGlobal& TRoom::settings() const { return *List->Global; }

@@ -75,6 +75,7 @@ public:
 
     TRoomList* List;
     RoomView* View = nullptr; // the tile; set by the board
+    bool OwnsView = false;    // the board's tiles go with their rooms
 
     // Rates and modes.
     int DayUseRate() const;
