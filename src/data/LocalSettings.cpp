@@ -1,9 +1,14 @@
 #include "data/LocalSettings.h"
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
-QSettings open() { return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("innboard"), QStringLiteral("innboard")); }
+// $XDG_CONFIG_HOME/innboard/innboard.conf, INI text, whatever Qt's own naming.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/innboard/innboard.conf");
+}
+QSettings open() { return QSettings(settingsPath(), QSettings::IniFormat); }
 }
 
 namespace LocalSettings {
