@@ -1,0 +1,76 @@
+// innboard-main-screenshots [OUTDIR]: starts the main window offscreen on a
+// scratch copy of the sample board with some rooms in use, and saves the
+// window alone and with each top-bar menu open (OUTDIR: docs/ of the sources).
+// Pictures for people to look at; the tests check the window itself.
+#include "board/FormMain.h"
+#include "board/Room.h"
+#include "data/DemoBoard.h"
+#include "data/Globals.h"
+#include "data/LocalSettings.h"
+#include "data/RoomList.h"
+#include "data/Schema.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + u'/' + f);
+}
+
+QImage withMenu(TForm_Main& w, QPushButton* button, QMenu* menu) {
+    QImage shot = w.grab().toImage();
+    const QPoint at = button->mapTo(&w, QPoint(0, button->height()));
+    menu->popup(w.mapToGlobal(at));
+    QApplication::processEvents();
+    QPainter p(&shot);
+    p.drawPixmap(at, menu->grab());
+    menu->hide();
+    return shot;
+}
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+    LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
+    ProgramDir = dir.path() + u'/';
+    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramDir + QStringLiteral("images"));
+    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramDir + QStringLiteral("wave"));
+    QDir().mkpath(ProgramDir + QStringLiteral("data"));
+    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
+    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    {
+        TRoomList list(QString(), ProgramDir);
+        WriteDemoBoard(list.db());
+        list.LoadAll(true);
+        const int events[][2] = {{0, 3}, {1, 3}, {1, 4}, {3, 3}, {6, 5}, {8, 3}, {8, 1}, {11, 3}, {12, 3}, {12, 4}, {12, 5}, {15, 3}};
+        for (const auto& s : events) list.Rooms(s[0])->HandleSignalValue(s[1]);
+        list.Rooms(4)->SetRepair();
+        list.Rooms(3)->InType = 2;
+        list.Rooms(17)->ApplySettlement(0, 2, 1, 40000, 2, 0, QString());
+    }
+    LocalMode = true;
+    TForm_Main w;
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+    QDir().mkpath(out);
+    w.grab().save(out + QStringLiteral("/main-window.png"));
+    withMenu(w, w.bbtn_account, w.pmenu_Account).save(out + QStringLiteral("/main-menu-account.png"));
+    withMenu(w, w.bbtn_Inout, w.pmenu_InOut).save(out + QStringLiteral("/main-menu-inout.png"));
+    withMenu(w, w.RzBmpButton7, w.pmenu_Add).save(out + QStringLiteral("/main-menu-add.png"));
+    withMenu(w, w.bbtn_Config, w.pmenu_Config).save(out + QStringLiteral("/main-menu-config.png"));
+    printf("saved main-window.png and four menu pictures in %s\n", qPrintable(out));
+    return 0;
+}
