@@ -227,27 +227,21 @@ void TRoom::CancelStay() {
     ESeq = 0;
 }
 
-void TRoom::SetRepair() {
-    TRoomList::OperationScope scope(*List);
-    Status = stRepair;
-    STime = Clock::now();
-    Comm = commManual;
-    RAction = 22;
-    List->WriteStatusTime(*this);
-    List->AppendRoomEvent(*this);
-    notify(false, 0);
+// Repair begins and ends the same way, with its own status and action.
+static void switchRepair(TRoom& r, uint8_t status, uint8_t action) {
+    TRoomList::OperationScope scope(*r.List);
+    r.Status = status;
+    r.STime = Clock::now();
+    r.Comm = commManual;
+    r.RAction = action;
+    r.List->WriteStatusTime(r);
+    r.List->AppendRoomEvent(r);
+    r.view().repaintTile();
+    r.List->observer().statusLine(r.Num, r.RAction);
 }
 
-void TRoom::EndRepair() {
-    TRoomList::OperationScope scope(*List);
-    Status = stVacant;
-    STime = Clock::now();
-    Comm = commManual;
-    RAction = 23;
-    List->WriteStatusTime(*this);
-    List->AppendRoomEvent(*this);
-    notify(false, 0);
-}
+void TRoom::SetRepair() { switchRepair(*this, stRepair, 22); }
+void TRoom::EndRepair() { switchRepair(*this, stVacant, 23); }
 
 void TRoom::ReserveRoom(TDateTime date, int dialogMode) {
     TRoomList::OperationScope scope(*List);
