@@ -4,6 +4,7 @@
 // wrapper. The last line is meant to be compared from run to run:
 //   room event: X ms, raw: Y ms, ratio: Z
 #include "board/Room.h"
+#include "data/DemoBoard.h"
 #include "data/Helpers.h"
 #include "data/LocalSettings.h"
 #include "data/RoomList.h"
@@ -18,7 +19,7 @@
 
 namespace {
 using Clk = std::chrono::steady_clock;
-constexpr int Rooms = 20;
+constexpr int Rooms = 20; // the sample board's
 
 double ms(Clk::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -67,14 +68,7 @@ int main(int argc, char** argv) {
     CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
 
     TRoomList list(QString(), dir.path() + u'/');
-    list.SetSetting(QStringLiteral("RCount"), QString::number(Rooms));
-    for (int i = 1; i <= Rooms; ++i) {
-        list.InsertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
-                               QStringLiteral("Signal=") + QString::number(128 + i), QStringLiteral("RLeft=0"),
-                               QStringLiteral("Top=0"), QStringLiteral("RType=1")});
-        list.InsertRoomStatus(i);
-        list.InsertRoomRates(i);
-    }
+    WriteDemoBoard(list.db()); // the sample board: 20 rooms, default rates
     list.LoadSettings();
     list.LoadRooms(true);
     Database& raw = list.db(); // the same connection: only the room layer differs
