@@ -3,12 +3,12 @@
 // statements in the same transactions run straight through the database
 // wrapper. The last line is meant to be compared from run to run:
 //   room event: X ms, raw: Y ms, ratio: Z
-#include "board/Room.h"
-#include "data/DemoBoard.h"
-#include "data/Helpers.h"
-#include "data/LocalSettings.h"
-#include "data/RoomList.h"
-#include "data/Schema.h"
+#include "core/rooms/Room.h"
+#include "core/db/DemoBoard.h"
+#include "core/base/SqlLiterals.h"
+#include "core/settings/LocalSettings.h"
+#include "core/rooms/RoomList.h"
+#include "core/db/Schema.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>

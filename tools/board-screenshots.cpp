@@ -2,13 +2,12 @@
 // status (0 to 13) at tile sizes 160, 120 and 65, offscreen on a scratch
 // database, and saves OUTDIR/board-<size>.png (OUTDIR: docs/ of the sources).
 // Pictures for people to look at; the tests check the tiles themselves.
-#include "board/Room.h"
-#include "board/TileRoom.h"
-#include "data/Globals.h"
-#include "data/Helpers.h"
-#include "data/LocalSettings.h"
-#include "data/RoomList.h"
-#include "data/Schema.h"
+#include "core/rooms/Room.h"
+#include "ui/board/TileRoom.h"
+#include "core/settings/RunState.h"
+#include "core/settings/LocalSettings.h"
+#include "core/rooms/RoomList.h"
+#include "core/db/Schema.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

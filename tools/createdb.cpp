@@ -1,9 +1,9 @@
 // innboard-createdb [--demo] PATH: creates an empty installation (schema and
 // seed rows); with --demo also a sample board of 20 rooms.
-#include "data/Database.h"
-#include "data/DemoBoard.h"
-#include "data/Schema.h"
-#include "data/LocalSettings.h"
+#include "core/db/Database.h"
+#include "core/db/DemoBoard.h"
+#include "core/db/Schema.h"
+#include "core/settings/LocalSettings.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>

@@ -2,13 +2,14 @@
 // scratch copy of the sample board with some rooms in use, and saves the
 // window alone and with each top-bar menu open (OUTDIR: docs/ of the sources).
 // Pictures for people to look at; the tests check the window itself.
-#include "board/FormMain.h"
-#include "board/Room.h"
-#include "data/DemoBoard.h"
-#include "data/Globals.h"
-#include "data/LocalSettings.h"
-#include "data/RoomList.h"
-#include "data/Schema.h"
+#include "app/LocalStartup.h"
+#include "ui/shell/FormMain.h"
+#include "core/rooms/Room.h"
+#include "core/db/DemoBoard.h"
+#include "core/settings/RunState.h"
+#include "core/settings/LocalSettings.h"
+#include "core/rooms/RoomList.h"
+#include "core/db/Schema.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     }
     LocalMode = true;
     TForm_Main w;
+    RunLocalStartup(w);
     w.resize(1280, 800);
     w.show();
     QApplication::processEvents();

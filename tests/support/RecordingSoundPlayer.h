@@ -1,7 +1,7 @@
 #pragma once
 // The sound card of the tests: records every sequence it is asked to play.
 // Each new sequence stands for cutting off the one before.
-#include "board/SoundPlayer.h"
+#include "core/voice/SoundPlayer.h"
 #include <QList>
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "support/RoomFixture.h"
-#include "data/Helpers.h"
+#include "core/base/SqlLiterals.h"
 
 RoomFixture::RoomFixture(int rooms, TDateTime now) {
     Clock::set(now);

@@ -1,8 +1,8 @@
 #pragma once
 // A room list on a fresh database with a few configured rooms, the clock set
 // to a weekday afternoon and an observer that records what the board is told.
-#include "board/Room.h"
-#include "data/RoomList.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomList.h"
 #include "support/TestSupport.h"
 #include <QStringList>
 #include <memory>

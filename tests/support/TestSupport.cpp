@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
-#include "data/LocalSettings.h"
-#include "data/Schema.h"
+#include "core/settings/LocalSettings.h"
+#include "core/db/Schema.h"
 #include <QDir>
 #include <QFile>
 

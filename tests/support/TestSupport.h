@@ -1,8 +1,8 @@
 #pragma once
 // Shared test fixtures: a fresh installation database per test, and a
 // recorder that answers the message boxes.
-#include "data/Database.h"
-#include "data/MessageBoxes.h"
+#include "core/db/Database.h"
+#include "core/base/MessageBoxes.h"
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>

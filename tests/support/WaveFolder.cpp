@@ -1,5 +1,5 @@
 #include "support/WaveFolder.h"
-#include "data/Cp949.h"
+#include "core/base/Cp949.h"
 #include <QDir>
 #include <QFile>
 #include <QtEndian>

@@ -1,7 +1,0 @@
-#include "admin/QtLoginPrompt.h"
-#include "admin/FormPass.h"
-
-bool QtLoginPrompt::showLogin(int position) {
-    TForm_Pass form(owner_, position, roomList_);
-    return form.exec() == QDialog::Accepted;
-}

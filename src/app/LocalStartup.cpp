@@ -1,0 +1,41 @@
+#include "app/LocalStartup.h"
+#include "core/admin/OffPeriodLog.h"
+#include "ui/admin/QtLoginPrompt.h"
+#include "ui/shell/FormMain.h"
+#include "core/settings/RunState.h"
+#include "core/base/MessageBoxes.h"
+#include "core/rooms/RoomList.h"
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+bool RunLocalStartup(TForm_Main& form) {
+    form.startedOk_ = false;
+    if (ProgramDir.isEmpty()) ProgramDir = QCoreApplication::applicationDirPath() + u'/'; // tests set their own
+    form.SetLockDown(true);
+    form.RoomList = std::make_unique<TRoomList>(QString(), ProgramDir);
+    form.RoomList->setObserver(&form);
+    form.loginPrompt = std::make_unique<QtLoginPrompt>(&form, form.RoomList.get());
+    try {
+        form.RoomList->LoadAll(true);
+    } catch (const LoadError& e) {
+        // The later steps depend on what failed to load: tell and end.
+        form.SetLockDown(false);
+        ShowInfo(e.detail.isEmpty() ? e.message : e.message + QStringLiteral("\n\n") + e.detail);
+        form.RoomList->setObserver(nullptr);
+        form.RoomList.reset();
+        return false;
+    }
+    form.CreateVoice();
+    form.lbl_CName->setText(form.RoomList->Global->RName);
+    form.PlaceStatusPanel();
+    form.OpenSignalLink(); // without the port the board runs on, without room signals
+    OffPeriodLog::RecordAtStartup(*form.RoomList);
+    form.MarkCountdown = 0;
+    form.Timer1->start();
+    form.Timer60->start();
+    QTimer::singleShot(0, &form, &TForm_Main::Timer60Timer); // the first heartbeat at once
+    form.CreateToolWindows();
+    form.startedOk_ = true;
+    return true;
+}

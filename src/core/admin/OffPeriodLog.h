@@ -1,0 +1,42 @@
+#pragma once
+// The computer on/off log. While the program runs on the front-desk computer
+// it leaves a time stamp ("pctime" in the per-computer settings) every
+// minute; at the next start the gap between that stamp and the start becomes
+// one off period in PcTime. A crash, a power cut and an orderly exit are
+// recorded alike, accurate to the minute.
+#include "core/base/DateTime.h"
+#include <QStringList>
+#include <QVector>
+
+class TRoomList;
+
+namespace OffPeriodLog {
+// The stamp: the system's date-time value as a decimal number of days since
+// 1899-12-30 under [General] pctime.
+void WriteStamp(TDateTime t);
+// The stamp, or no date when it is missing or unreadable.
+TDateTime ReadStamp(bool* present = nullptr);
+
+// Once a minute from the main window's minute timer; only on the front-desk
+// computer (LocalMode), elsewhere it does nothing.
+void Heartbeat();
+
+// Whole minutes between the two moments, the absolute difference truncated.
+int GapMinutes(TDateTime off, TDateTime on);
+
+// Once at the front-desk start-up, before the timers run: records the gap since
+// the last stamp when it is at least a minute. The first start on a computer
+// creates the stamp and records nothing. Does nothing in remote client mode.
+void RecordAtStartup(TRoomList& list);
+
+// The log month follows the accounting day: from day 1 of the month at the
+// closing time and 1 second to day 1 of the next month at the closing time.
+struct Range {
+    TDateTime from, to;
+};
+Range MonthRange(int year, int month, TDateTime closeTime);
+
+// The rows of a month as shown: running number, off time, on time ("mm-dd
+// hh:mm"), the gap as hours:minutes:seconds (hours not limited to 24).
+QVector<QStringList> MonthRows(TRoomList& list, int year, int month);
+}

@@ -1,0 +1,16 @@
+#include "core/base/DisplayTexts.h"
+
+QString ShortDateTimeText(TDateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn")) : QString(); }
+QString ShortDateTimeSecText(TDateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn:ss")) : QString(); }
+QString LongDateTimeText(TDateTime t) { return t.isSet() ? t.format(QStringLiteral("yyyy-mm-dd hh:nn")) : QString(); }
+
+namespace {
+// At least two digits, a minus sign in front of a negative part.
+QString part(int v) {
+    const QString digits = QString::number(v < 0 ? -qint64(v) : qint64(v)).rightJustified(2, u'0');
+    return v < 0 ? u'-' + digits : digits;
+}
+}
+
+QString MinSecText(int s) { return part(s / 60) + u':' + part(s % 60); }
+QString HmsText(int s) { return part(s / 3600) + u':' + part(s % 3600 / 60) + u':' + part(s % 3600 % 60); }

@@ -1,0 +1,23 @@
+#include "core/base/MessageBoxes.h"
+#include <cstdio>
+
+namespace {
+class StderrHandler : public MessageHandler {
+public:
+    void info(const QString& text) override { fprintf(stderr, "[info] %s\n", qPrintable(text)); }
+    bool confirm(const QString& text, int, int) override {
+        fprintf(stderr, "[confirm -> cancel] %s\n", qPrintable(text));
+        return false;
+    }
+};
+StderrHandler fallback;
+MessageHandler* current = &fallback;
+}
+
+namespace MessageBoxes {
+MessageHandler& handler() { return *current; }
+void install(MessageHandler* h) { current = h ? h : &fallback; }
+}
+
+void ShowInfo(const QString& text) { MessageBoxes::handler().info(text); }
+bool AskConfirm(const QString& text, int x, int y) { return MessageBoxes::handler().confirm(text, x, y); }

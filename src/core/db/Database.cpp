@@ -1,0 +1,329 @@
+#include "core/db/Database.h"
+#include "core/base/Cp949.h"
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace Firebird;
+
+namespace {
+IMaster* master() {
+    static IMaster* m = fb_get_master_interface();
+    return m;
+}
+
+QString statusText(const IStatus* status) {
+    char buf[2048];
+    master()->getUtilInterface()->formatStatus(buf, sizeof buf, const_cast<IStatus*>(status));
+    return fromCp949(QByteArray(buf));
+}
+
+// A status that throws FbException on every error, disposed with its scope.
+struct Status {
+    ThrowStatusWrapper w{master()->getStatus()};
+    ~Status() { w.dispose(); }
+    ThrowStatusWrapper* operator&() { return &w; }
+};
+
+template <typename T>
+struct Released {
+    T* p = nullptr;
+    ~Released() { if (p) p->release(); }
+};
+
+// Days between 1858-11-17 (Firebird's day 0) and 1899-12-30 (ours).
+constexpr int64_t FbEpochOffset = 15018;
+
+TDateTime fromFb(ISC_DATE date, ISC_TIME time) {
+    return TDateTime::fromMs((int64_t(date) - FbEpochOffset) * TDateTime::MsPerDay + int64_t(time) / 10);
+}
+
+QByteArray dpbFor(const QString& user, const QString& password, bool creating, bool forcedWrites = true) {
+    Status st;
+    IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
+    dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+    if (creating) {
+        dpb->insertInt(&st, isc_dpb_page_size, 8192);
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        dpb->insertInt(&st, isc_dpb_force_write, forcedWrites ? 1 : 0);
+    }
+    QByteArray out(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
+    dpb->dispose();
+    return out;
+}
+
+QByteArray readBlob(IAttachment* att, ITransaction* tra, ISC_QUAD* id) {
+    Status st;
+    IBlob* blob = att->openBlob(&st, tra, id, 0, nullptr);
+    QByteArray out;
+    char chunk[8192];
+    for (;;) {
+        unsigned got = 0;
+        const int rc = blob->getSegment(&st, sizeof chunk, chunk, &got);
+        if (rc != IStatus::RESULT_OK && rc != IStatus::RESULT_SEGMENT) break;
+        out.append(chunk, int(got));
+    }
+    blob->close(&st);
+    return out;
+}
+
+DbRow decodeRow(IMessageMetadata* meta, const unsigned char* buf, IAttachment* att, ITransaction* tra) {
+    Status st;
+    const unsigned count = meta->getCount(&st);
+    DbRow row;
+    row.reserve(int(count));
+    for (unsigned i = 0; i < count; ++i) {
+        if (*reinterpret_cast<const short*>(buf + meta->getNullOffset(&st, i))) {
+            row << DbValue();
+            continue;
+        }
+        const unsigned char* p = buf + meta->getOffset(&st, i);
+        const int scale = meta->getScale(&st, i);
+        auto scaled = [&](int64_t v) {
+            if (scale >= 0) return DbValue::ofInt(v);
+            double f = double(v);
+            for (int s = scale; s < 0; ++s) f /= 10.0;
+            return DbValue::ofFloat(f);
+        };
+        switch (meta->getType(&st, i) & ~1u) {
+        case SQL_TEXT: {
+            QByteArray b(reinterpret_cast<const char*>(p), int(meta->getLength(&st, i)));
+            while (b.endsWith(' ')) b.chop(1); // CHAR columns come back padded
+            row << DbValue::ofText(b);
+            break;
+        }
+        case SQL_VARYING: {
+            unsigned short len;
+            memcpy(&len, p, sizeof len);
+            row << DbValue::ofText(QByteArray(reinterpret_cast<const char*>(p + 2), len));
+            break;
+        }
+        case SQL_SHORT: { int16_t v; memcpy(&v, p, 2); row << scaled(v); break; }
+        case SQL_LONG: { int32_t v; memcpy(&v, p, 4); row << scaled(v); break; }
+        case SQL_INT64: { int64_t v; memcpy(&v, p, 8); row << scaled(v); break; }
+        case SQL_FLOAT: { float v; memcpy(&v, p, 4); row << DbValue::ofFloat(v); break; }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: { double v; memcpy(&v, p, 8); row << DbValue::ofFloat(v); break; }
+        case SQL_BOOLEAN: row << DbValue::ofInt(*p ? 1 : 0); break;
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP ts;
+            memcpy(&ts, p, sizeof ts);
+            row << DbValue::ofStamp(fromFb(ts.timestamp_date, ts.timestamp_time));
+            break;
+        }
+        case SQL_TYPE_DATE: { ISC_DATE d; memcpy(&d, p, sizeof d); row << DbValue::ofStamp(fromFb(d, 0)); break; }
+        case SQL_TYPE_TIME: { ISC_TIME t; memcpy(&t, p, sizeof t); row << DbValue::ofStamp(TDateTime::fromMs(int64_t(t) / 10)); break; }
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            memcpy(&id, p, sizeof id);
+            row << DbValue::ofText(readBlob(att, tra, &id));
+            break;
+        }
+        default: row << DbValue(); break;
+        }
+    }
+    return row;
+}
+}
+
+// ---------------------------------------------------------------- DbValue
+
+int64_t DbValue::toInt64() const {
+    switch (kind_) {
+    case Int: return i_;
+    case Float: return int64_t(f_ < 0 ? f_ - 0.5 : f_ + 0.5);
+    case Text: return b_.trimmed().toLongLong();
+    case Stamp: return t_.ms() / TDateTime::MsPerDay;
+    default: return 0;
+    }
+}
+
+double DbValue::toDouble() const {
+    switch (kind_) {
+    case Int: return double(i_);
+    case Float: return f_;
+    case Text: return b_.trimmed().toDouble();
+    case Stamp: return t_.days();
+    default: return 0;
+    }
+}
+
+QString DbValue::toText() const {
+    switch (kind_) {
+    case Int: return QString::number(i_);
+    case Float: return QString::number(f_);
+    case Text: return fromCp949(b_);
+    case Stamp: return t_.format(QStringLiteral("yyyy-mm-dd hh:nn:ss"));
+    default: return {};
+    }
+}
+
+QByteArray DbValue::toBytes() const { return kind_ == Text ? b_ : toCp949(toText()); }
+TDateTime DbValue::toDateTime() const { return kind_ == Stamp ? t_ : kind_ == Float ? TDateTime::fromDays(f_) : TDateTime(); }
+
+// ---------------------------------------------------------------- Database
+
+struct Database::Impl {
+    IProvider* provider = master()->getDispatcher();
+    IAttachment* att = nullptr;
+    ~Impl() { provider->release(); }
+};
+
+Database::Database(QString name, QString user, QString password)
+    : d(std::make_unique<Impl>()), name_(std::move(name)), user_(std::move(user)), password_(std::move(password)) {}
+
+Database::~Database() { close(); }
+
+bool Database::isOpen() const { return d->att != nullptr; }
+
+void Database::open() {
+    if (d->att) return;
+    const QByteArray dpb = dpbFor(user_, password_, false);
+    try {
+        Status st;
+        d->att = d->provider->attachDatabase(&st, name_.toLocal8Bit().constData(), unsigned(dpb.size()),
+                                             reinterpret_cast<const unsigned char*>(dpb.constData()));
+    } catch (const FbException& e) {
+        throw DbError(statusText(e.getStatus()));
+    }
+}
+
+void Database::close() {
+    if (!d->att) return;
+    try {
+        Status st;
+        d->att->detach(&st);
+    } catch (const FbException& e) {
+        fprintf(stderr, "database detach: %s\n", qPrintable(statusText(e.getStatus())));
+        d->att->release();
+    }
+    d->att = nullptr;
+}
+
+void Database::create(const QString& name, const QString& user, const QString& password, bool forcedWrites) {
+    const QByteArray dpb = dpbFor(user, password, true, forcedWrites);
+    IProvider* provider = master()->getDispatcher();
+    try {
+        Status st;
+        IAttachment* att = provider->createDatabase(&st, name.toLocal8Bit().constData(), unsigned(dpb.size()),
+                                                    reinterpret_cast<const unsigned char*>(dpb.constData()));
+        att->detach(&st);
+        provider->release();
+    } catch (const FbException& e) {
+        provider->release();
+        throw DbError(statusText(e.getStatus()));
+    }
+}
+
+void Database::write(const QString& sql) {
+    Transaction t(*this);
+    t.exec(sql);
+    t.commit();
+}
+
+void Database::writeAll(const QStringList& statements) {
+    Transaction t(*this);
+    for (const QString& sql : statements) t.exec(sql);
+    t.commit();
+}
+
+DbResult Database::writeReturning(const QString& sql) {
+    Transaction t(*this);
+    DbResult r = t.exec(sql);
+    t.commit();
+    return r;
+}
+
+DbResult Database::read(const QString& sql) {
+    Transaction t(*this);
+    DbResult r = t.exec(sql);
+    t.commit();
+    return r;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+struct Transaction::Impl {
+    Database& db;
+    ITransaction* tra = nullptr;
+};
+
+Transaction::Transaction(Database& db) : d(std::make_unique<Impl>(Impl{db})) {
+    db.open();
+    try {
+        Status st;
+        d->tra = db.d->att->startTransaction(&st, 0, nullptr);
+    } catch (const FbException& e) {
+        throw DbError(statusText(e.getStatus()));
+    }
+}
+
+Transaction::~Transaction() {
+    if (d->tra) rollback();
+}
+
+DbResult Transaction::exec(const QString& sql) {
+    if (!d->tra) throw DbError(QStringLiteral("transaction is not active"));
+    IAttachment* att = d->db.d->att;
+    const QByteArray text = toCp949(sql);
+    DbResult result;
+    try {
+        Status st;
+        Released<IStatement> stmt;
+        stmt.p = att->prepare(&st, d->tra, unsigned(text.size()), text.constData(), 3,
+                              IStatement::PREPARE_PREFETCH_METADATA);
+        Released<IMessageMetadata> meta;
+        meta.p = stmt.p->getOutputMetadata(&st);
+        const unsigned count = meta.p->getCount(&st);
+        for (unsigned i = 0; i < count; ++i) result.columns << QString::fromUtf8(meta.p->getAlias(&st, i));
+        std::vector<unsigned char> buf(meta.p->getMessageLength(&st) + 8);
+        if (stmt.p->getFlags(&st) & IStatement::FLAG_HAS_CURSOR) {
+            Released<IResultSet> rs;
+            rs.p = stmt.p->openCursor(&st, d->tra, nullptr, nullptr, meta.p, 0);
+            while (rs.p->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
+                result.rows << decodeRow(meta.p, buf.data(), att, d->tra);
+            rs.p->close(&st);
+            rs.p = nullptr;
+        } else if (count > 0) {
+            stmt.p->execute(&st, d->tra, nullptr, nullptr, meta.p, buf.data());
+            result.rows << decodeRow(meta.p, buf.data(), att, d->tra);
+        } else {
+            stmt.p->execute(&st, d->tra, nullptr, nullptr, nullptr, nullptr);
+        }
+        stmt.p->free(&st);
+        stmt.p = nullptr;
+    } catch (const FbException& e) {
+        throw DbError(statusText(e.getStatus()));
+    }
+    return result;
+}
+
+void Transaction::commit() {
+    if (!d->tra) return;
+    try {
+        Status st;
+        d->tra->commit(&st);
+        d->tra = nullptr;
+    } catch (const FbException& e) {
+        throw DbError(statusText(e.getStatus()));
+    }
+}
+
+void Transaction::rollback() {
+    if (!d->tra) return;
+    try {
+        Status st;
+        d->tra->rollback(&st);
+    } catch (const FbException& e) {
+        fprintf(stderr, "database rollback: %s\n", qPrintable(statusText(e.getStatus())));
+        d->tra->release();
+    }
+    d->tra = nullptr;
+}
+
+void LogSilentFailure(const QString& sql, const DbError& e) {
+    fprintf(stderr, "database write failed: %s\n  statement: %s\n", qPrintable(e.text), qPrintable(sql));
+}

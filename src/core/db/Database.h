@@ -1,0 +1,108 @@
+#pragma once
+// Thin wrapper over the Firebird client (OO API). Statements are whole texts in
+// CP949 (the connection sets no character set); text columns come back as raw
+// bytes and are decoded at the edge with fromCp949.
+#include "core/base/DateTime.h"
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+#include <stdexcept>
+
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+class DbValue {
+public:
+    enum Kind { Null, Int, Float, Text, Stamp };
+    DbValue() = default;
+    static DbValue ofInt(int64_t v) { DbValue d; d.kind_ = Int; d.i_ = v; return d; }
+    static DbValue ofFloat(double v) { DbValue d; d.kind_ = Float; d.f_ = v; return d; }
+    static DbValue ofText(QByteArray v) { DbValue d; d.kind_ = Text; d.b_ = std::move(v); return d; }
+    static DbValue ofStamp(TDateTime v) { DbValue d; d.kind_ = Stamp; d.t_ = v; return d; }
+
+    Kind kind() const { return kind_; }
+    bool isNull() const { return kind_ == Null; }
+    // Null reads as 0, the empty text or no date, as every loader of the system expects.
+    int64_t toInt64() const;
+    int toInt() const { return int(toInt64()); }
+    double toDouble() const;
+    QString toText() const;      // decoded from CP949
+    QByteArray toBytes() const;  // the stored bytes
+    TDateTime toDateTime() const;
+
+private:
+    Kind kind_ = Null;
+    int64_t i_ = 0;
+    double f_ = 0;
+    QByteArray b_;
+    TDateTime t_;
+};
+
+using DbRow = QVector<DbValue>;
+
+struct DbResult {
+    QStringList columns;
+    QVector<DbRow> rows;
+    bool isEmpty() const { return rows.isEmpty(); }
+    const DbValue& value(int row, int col) const { return rows.at(row).at(col); }
+};
+
+class Database;
+
+// One transaction; rolled back when it goes out of scope uncommitted.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    DbResult exec(const QString& sql);
+    void commit();
+    void rollback();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+class Database {
+public:
+    // name: a file path (embedded engine) or "host[/port]:path" (server).
+    Database(QString name, QString user, QString password);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& name() const { return name_; }
+    bool isOpen() const;
+    void open();  // statements open the connection themselves when needed
+    void close(); // detach; always before the program exits
+
+    // Write pattern: start, execute, commit; on error roll back and throw.
+    void write(const QString& sql);
+    void writeAll(const QStringList& statements); // all in one transaction
+    // Insert ... Returning: the returned row, committed with the insert.
+    DbResult writeReturning(const QString& sql);
+    // Read pattern: the rows in order; errors travel to the caller.
+    DbResult read(const QString& sql);
+
+    // Creates an empty database file (dialect 3, page size 8192).
+    // Forced (synchronous) writes stay on in every installation; only scratch
+    // databases, such as test copies, may do without them.
+    static void create(const QString& name, const QString& user, const QString& password, bool forcedWrites = true);
+
+private:
+    friend class Transaction;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString name_, user_, password_;
+};
+
+// Logs a write that the system lets fail silently: the operator is not
+// interrupted, but the failure is never invisible.
+void LogSilentFailure(const QString& sql, const DbError& e);

@@ -1,0 +1,22 @@
+#include "core/db/DemoBoard.h"
+#include "core/db/Database.h"
+#include "core/base/SqlLiterals.h"
+
+void WriteDemoBoard(Database& db) {
+    constexpr int Rooms = 20, PerRow = 5, TileWidth = 120, TileHeight = 160, Gap = 8;
+    QStringList statements{QStringLiteral("Update RGlobal Set RCount=") + QString::number(Rooms) +
+                           QStringLiteral(", RName=") + SqlText(QStringLiteral("innboard 모텔"))};
+    const QString now = SqlDateTime(Clock::now());
+    for (int i = 1; i <= Rooms; ++i) {
+        const int left = 10 + ((i - 1) % PerRow) * (TileWidth + Gap);
+        const int top = 10 + ((i - 1) / PerRow) * (TileHeight + Gap);
+        const QString n = QString::number(i);
+        statements << QStringLiteral("Insert Into RConfig(Num, RIndex, Signal, RLeft, Top, RType, Net) Values('") +
+                          QString::number(100 + i) + QStringLiteral("', ") + n + u',' + QString::number(128 + i) + u',' +
+                          QString::number(left) + u',' + QString::number(top) + QStringLiteral(", 1, 0)")
+                   << QStringLiteral("Insert Into RStatus(RIndex, Status, Intype, DoorClose, STime, Comm ) Values( ") + n +
+                          QStringLiteral(", 1, 1, 1, ") + now + QStringLiteral(", 2)")
+                   << QStringLiteral("Insert Into RMoney(RIndex, Rest, Sleep) Values( ") + n + QStringLiteral(", 20000, 40000 )");
+    }
+    db.writeAll(statements);
+}

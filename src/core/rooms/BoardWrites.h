@@ -1,0 +1,22 @@
+#pragma once
+// What the board's own panels store: the vehicle number and the guest counts
+// typed on a tile, the work area's colour, and the newest room events that
+// fill the status list at start-up.
+#include "core/base/DateTime.h"
+#include <QString>
+#include <QVector>
+
+class TRoom;
+class TRoomList;
+
+void SaveStayCarNumber(TRoom& room, const QString& carNum); // room's CarNum, then its stay
+void SaveStayGuests(TRoom& room, int men, int women);
+void SaveBoardColour(TRoomList& list, int colourNumber);   // the system's colour number (BGR)
+
+struct RoomEventLine {
+    int rIndex = 0;
+    int action = 0;
+    TDateTime at;
+};
+// The newest `count` room events, newest first.
+QVector<RoomEventLine> LatestRoomEvents(TRoomList& list, int count);

@@ -1,0 +1,61 @@
+#include "core/rooms/DayCounters.h"
+#include "core/rooms/Room.h"
+#include "core/settings/SettingsRecord.h"
+#include "core/settings/RunState.h"
+#include "core/rooms/RoomList.h"
+
+namespace DayCounters {
+
+Occupancy CountOccupancy(const std::vector<const TRoom*>& rooms) {
+    Occupancy o;
+    for (const TRoom* r : rooms) {
+        // Status 9 still holds the guest's stay: the room is not free yet.
+        if (r->Status < stDayUse || r->Status > stCleaning) continue;
+        if (r->InType == itDayUse) ++o.dayUse;
+        else if (r->InType == itOvernight || r->InType == itLongStay) ++o.overnight;
+    }
+    return o;
+}
+
+Occupancy CountOccupancy(const TRoomList& list) {
+    std::vector<const TRoom*> rooms;
+    rooms.reserve(size_t(list.count()));
+    for (int i = 0; i < list.count(); ++i) rooms.push_back(list.Rooms(i));
+    return CountOccupancy(rooms);
+}
+
+void ApplyAction(TGlobal& g, int action) {
+    switch (action) {
+    case 1: ++g.RestCnt; break;
+    case 2: case 3: ++g.SleepCnt; break;
+    case 4: --g.RestCnt; break;
+    case 5: case 6: --g.SleepCnt; break;
+    case 9: --g.SleepCnt; ++g.RestCnt; break;
+    case 10: ++g.SleepCnt; --g.RestCnt; break;
+    default: break;
+    }
+}
+
+void CountAction(TRoomList& list, int action) {
+    TGlobal& g = *list.Global;
+    const Occupancy o = CountOccupancy(list);
+    g.RestNow = o.dayUse;
+    g.SleepNow = o.overnight;
+    ApplyAction(g, action);
+    // A remote client only shows the counts; the front desk keeps them.
+    if (LocalMode)
+        list.SetSettings({QStringLiteral("RestNow=") + QString::number(g.RestNow),
+                          QStringLiteral("RestCnt=") + QString::number(g.RestCnt),
+                          QStringLiteral("SleepNow=") + QString::number(g.SleepNow),
+                          QStringLiteral("SleepCnt=") + QString::number(g.SleepCnt)});
+}
+
+QString RestText(const TGlobal& g) {
+    return QStringLiteral("◐%1/%2").arg(g.RestNow).arg(g.RestCnt);
+}
+
+QString SleepText(const TGlobal& g) {
+    return QStringLiteral("●%1/%2").arg(g.SleepNow).arg(g.SleepCnt);
+}
+
+}

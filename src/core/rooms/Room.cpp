@@ -1,0 +1,316 @@
+// The room's state machine: check-in, resume, check-out, going out, cleaning,
+// finishing, cancelling, repair, reservation and door events. Each operation
+// changes the fields, writes them at once, then notifies the board.
+#include "core/rooms/Room.h"
+#include "core/base/SqlLiterals.h"
+#include "core/base/BusinessDay.h"
+#include "core/base/MessageBoxes.h"
+#include "core/rooms/RoomList.h"
+#include "core/rooms/RecordErrors.h"
+
+namespace {
+RoomView noView;
+}
+
+TRoom::TRoom(int rIndex, TRoomList* list) : RIndex(rIndex), List(list) {}
+TRoom::~TRoom() = default;
+
+RoomView& TRoom::view() { return View ? *View : noView; }
+const TGlobal& TRoom::settings() const { return *List->Global; }
+
+// ------------------------------------------------------------------ rates
+
+int TRoom::DayUseRate() const {
+    return IsWeekendRateTime(IsFlagOn(settings().Sat), IsFlagOn(settings().Sun), Clock::now()) ? WRest : Rest;
+}
+
+int TRoom::OvernightRate() const {
+    return IsWeekendRateTime(IsFlagOn(settings().Sat), IsFlagOn(settings().Sun), Clock::now()) ? WSleep : Sleep;
+}
+
+int TRoom::BaseRate() const {
+    switch (InType) {
+    case itDayUse: return DayUseRate();
+    case itOvernight: return OvernightRate();
+    default: return 0;
+    }
+}
+
+int TRoom::AutoInType() const {
+    const TGlobal& g = settings();
+    if (IsFlagOn(g.SPriority)) return itOvernight;
+    if (!IsFlagOn(g.AutoSleep)) return itDayUse;
+    const int t = Clock::now().msOfDay();
+    return t <= g.RestTime.msOfDay() || t >= g.SleepTime.msOfDay() ? itOvernight : itDayUse;
+}
+
+int TRoom::VacantOrReserved() const {
+    try {
+        return List->CountReservations(RIndex, Clock::now()) > 0 ? stReserved : stVacant;
+    } catch (const DbError& e) {
+        LogSilentFailure(QStringLiteral("reservation count"), e);
+        return stVacant;
+    }
+}
+
+// ------------------------------------------------------------------ helpers
+
+void TRoom::notify(bool count, int announceCode) {
+    view().repaintTile();
+    List->observer().statusLine(Num, RAction);
+    if (count) List->observer().countAction(RAction);
+    if (announceCode > 0) List->observer().announce(*this, announceCode);
+}
+
+void TRoom::resetStayFields() {
+    InTime = {};
+    ATime = {};
+    CarNum.clear();
+    Man = 1;
+    Woman = 1;
+    InType = uint8_t(AutoInType());
+    InMoney = 0;
+    TotalMoney = 0;
+    OutMoney = 0;
+    CashType = cashPrepaid;
+    Member = 0;
+    view().setInformationBlinking(false);
+}
+
+namespace {
+// The operations that show a record error themselves and skip their remaining
+// steps; the in-memory changes made before it stay.
+template <typename Steps>
+void guarded(TRoomList* list, Steps steps) {
+    TRoomList::OperationScope scope(*list);
+    ShowingRecordErrors(steps);
+}
+}
+
+// ------------------------------------------------------------------ operations
+
+void TRoom::CheckIn(int t, int comm) {
+    InType = uint8_t(t);
+    Status = uint8_t(t + 3);
+    RAction = uint8_t(t);
+    Comm = uint8_t(comm);
+    InTime = Clock::now();
+    if (InMoney == 0) {
+        InMoney = BaseRate();
+        TotalMoney = InMoney;
+    }
+    if (t == itDayUse || t == itOvernight) STime = InTime;
+    if (comm == commAuto) CashType = cashPrepaid;
+    guarded(List, [&] {
+        ESeq = List->InsertStay(*this);
+        List->WriteStatus(*this, StatusColumns::CheckIn);
+        List->AppendRoomEvent(*this);
+        notify(true, t);
+    });
+}
+
+void TRoom::Resume(int comm) {
+    switch (InType) {
+    case itDayUse: Status = stDayUse; RAction = 11; break;
+    case itOvernight: Status = stOvernight; RAction = 12; break;
+    case itLongStay: Status = stLongStay; RAction = 13; break;
+    default: break;
+    }
+    Comm = uint8_t(comm);
+    if (InType != itLongStay) STime = InTime; // elapsed time counts from the check-in again
+    guarded(List, [&] {
+        List->WriteStatus(*this, StatusColumns::Time);
+        List->AppendRoomEvent(*this);
+        notify(false, 0);
+    });
+}
+
+void TRoom::CheckOut(int comm) {
+    TRoomList::OperationScope scope(*List);
+    Status = stLeft;
+    Comm = uint8_t(comm);
+    RAction = 14;
+    if (InType != itLongStay) {
+        STime = Clock::now();
+        if (OutMoney > 0) List->observer().announce(*this, 28);
+        List->SetStayColumn(QStringLiteral("OutTime"), SqlDateTime(STime), ESeq);
+    } else {
+        // STime of a long stay keeps its planned end.
+        List->SetStayColumn(QStringLiteral("OutTime"), SqlDateTime(Clock::now()), ESeq);
+    }
+    List->WriteStatus(*this, StatusColumns::Time);
+    List->AppendRoomEvent(*this);
+    view().repaintTile();
+    List->observer().announce(*this, 14);
+    if (!CarNum.isEmpty()) List->observer().announce(*this, 29);
+    List->observer().statusLine(Num, RAction);
+}
+
+void TRoom::GoOut(int comm) {
+    TRoomList::OperationScope scope(*List);
+    Status = stOut;
+    Comm = uint8_t(comm);
+    RAction = 15;
+    List->WriteStatus(*this, StatusColumns::Time);
+    List->AppendRoomEvent(*this);
+    notify(false, 0);
+}
+
+void TRoom::StartCleaning(int comm, int p) {
+    Status = p == stRepair ? stCleaningRepair
+           : p == stReserved ? stCleaningReserved
+           : p == stOut ? stCleaningOut
+           : p == stVacant ? stCleaningVacant
+           : stCleaning;
+    Comm = uint8_t(comm);
+    if (InType != itLongStay) STime = Clock::now();
+    RAction = 16;
+    guarded(List, [&] {
+        List->SetStayColumn(QStringLiteral("CleanTime"), SqlDateTime(Clock::now()), ESeq);
+        List->WriteStatus(*this, StatusColumns::Time);
+        List->AppendRoomEvent(*this);
+        notify(false, 0);
+    });
+}
+
+void TRoom::FinishStay(int comm) {
+    switch (Status) {
+    case stCleaning:
+        Status = uint8_t(VacantOrReserved());
+        if (InType >= itDayUse && InType <= itLongStay) RAction = uint8_t(16 + InType);
+        break;
+    case stCleaningVacant: Status = stVacant; RAction = 31; break;
+    case stCleaningReserved: Status = stReserved; RAction = 31; break;
+    case stCleaningRepair: Status = stRepair; RAction = 31; break;
+    case stCleaningOut: GoOut(comm); return; // the guest who is out keeps the stay
+    default: break;                         // 7 and 8: status and action stay
+    }
+    STime = Clock::now();
+    Comm = uint8_t(comm);
+    resetStayFields();
+    guarded(List, [&] {
+        List->SetStayColumn(QStringLiteral("FinishTime"), SqlDateTime(STime), ESeq);
+        List->WriteStatus(*this, StatusColumns::Reset);
+        List->AppendRoomEvent(*this); // still with the finished stay's number
+        notify(true, 0);
+    });
+    ESeq = 0;
+}
+
+void TRoom::CancelStay() {
+    switch (Status) {
+    case stDayUse: RAction = 4; break;
+    case stOvernight: RAction = 5; break;
+    case stLongStay: RAction = 6; break;
+    case stLeft:
+        if (InType == itDayUse) RAction = 7;
+        else if (InType == itOvernight) RAction = 8;
+        break;
+    default: break;
+    }
+    Status = stVacant;
+    STime = Clock::now();
+    Comm = commManual;
+    resetStayFields(); // the memo stays
+    guarded(List, [&] {
+        List->CloseStay(*this);
+        List->WriteStatus(*this, StatusColumns::Reset);
+        List->AppendRoomEvent(*this);
+        ESeq = 0;
+        notify(true, 0);
+    });
+    ESeq = 0;
+}
+
+// Repair begins and ends the same way, with its own status and action.
+static void switchRepair(TRoom& r, uint8_t status, uint8_t action) {
+    TRoomList::OperationScope scope(*r.List);
+    r.Status = status;
+    r.STime = Clock::now();
+    r.Comm = commManual;
+    r.RAction = action;
+    r.List->WriteStatus(r, StatusColumns::Time);
+    r.List->AppendRoomEvent(r);
+    r.view().repaintTile();
+    r.List->observer().statusLine(r.Num, r.RAction);
+}
+
+void TRoom::SetRepair() { switchRepair(*this, stRepair, 22); }
+void TRoom::EndRepair() { switchRepair(*this, stVacant, 23); }
+
+void TRoom::ReserveRoom(TDateTime date, int dialogMode) {
+    TRoomList::OperationScope scope(*List);
+    TDateTime arrival;
+    if (!List->observer().reserveDialog(*this, date, dialogMode, arrival)) return;
+    if (arrival.dayNumber() != Clock::now().dayNumber() || Status != stVacant) return;
+    Status = stReserved;
+    InType = itOvernight;
+    STime = arrival;
+    RAction = 20;
+    List->WriteStatus(*this, StatusColumns::Time);
+    List->AppendRoomEvent(*this);
+    notify(false, 0);
+}
+
+void TRoom::CancelReservation(TDateTime date) {
+    TRoomList::OperationScope scope(*List);
+    List->DeleteReservations(RIndex, date);
+    if (Status != stReserved || date.dayNumber() != Clock::now().dayNumber()) return;
+    Status = stVacant;
+    RAction = 21;
+    STime = Clock::now();
+    List->WriteStatus(*this, StatusColumns::Time);
+    List->AppendRoomEvent(*this);
+    notify(false, 0);
+}
+
+void TRoom::SetDoor(int comm, int v) {
+    DoorClose = v;
+    Comm = uint8_t(comm);
+    RAction = v == 1 ? 25 : 24;
+    guarded(List, [&] {
+        List->WriteDoor(*this);
+        List->AppendRoomEvent(*this);
+        view().repaintDoor();
+        List->observer().announce(*this, RAction);
+        List->observer().statusLine(Num, RAction);
+    });
+}
+
+// ------------------------------------------------------------------ signals
+
+void TRoom::HandleSignalValue(int value) {
+    const int s = Status;
+    switch (value) {
+    case 1: SetDoor(commAuto, 2); break;
+    case 2: SetDoor(commAuto, 1); break;
+    case 3:
+        if (s >= stVacant && s <= stReserved) CheckIn(InType, commAuto);
+        else if (s == stLeft || s == stOut) {
+            // A stay finished here by value 6 is gone: the guest starts a new one.
+            if (ESeq == 0) CheckIn(InType >= itDayUse && InType <= itLongStay ? InType : AutoInType(), commAuto);
+            else Resume(commAuto);
+        }
+        break;
+    case 4:
+        if ((s >= stDayUse && s <= stLongStay) || s == stOut || s == stCleaning) CheckOut(commAuto);
+        break;
+    case 5:
+        if (s >= stVacant && s <= stOut) StartCleaning(commAuto, s);
+        break;
+    case 6:
+        if (s == stLeft || s == stOut || s == stCleaning) {
+            if (InType == itDayUse || InType == itOvernight) FinishStay(commAuto);
+            else if (InType == itLongStay) {
+                if (STime.dayNumber() > Clock::now().dayNumber()) CheckOut(commAuto);
+                else FinishStay(commAuto);
+            }
+        } else if (s == stCleaningOut) {
+            GoOut(commAuto);
+        } else if (s == stCleaningVacant || s == stCleaningReserved || s == stCleaningRepair) {
+            FinishStay(commAuto);
+        }
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,180 @@
+// Presentation rules of a room tile.
+#include "core/rooms/RoomDisplay.h"
+#include "core/rooms/Room.h"
+#include <cstdlib>
+
+namespace RoomDisplay {
+
+std::optional<BandColours> BandColoursOf(int status) {
+    using namespace Colour;
+    switch (status) {
+    case stError: return BandColours{Black, Black, Black};
+    case stVacant: return BandColours{Gray, White, Gray};
+    case stRepair: return BandColours{Black, Gray, Black};
+    case stReserved: return BandColours{Reserved, std::nullopt, Reserved};
+    case stDayUse: return BandColours{Blue, std::nullopt, Blue};
+    case stOvernight:
+    case stLongStay: return BandColours{Red, std::nullopt, Red};
+    case stLeft: return BandColours{Yellow, std::nullopt, Yellow};
+    case stOut: return BandColours{Orange, std::nullopt, Orange};
+    default:
+        if (status >= stCleaning && status <= stCleaningRepair) return BandColours{Green, std::nullopt, Green};
+        return std::nullopt;
+    }
+}
+
+std::optional<ModeSymbol> ModeSymbolOf(int status, int inType) {
+    if (status == stRepair) return ModeSymbol{QStringLiteral("×"), Colour::Red, QStringLiteral("공사중 모드")};
+    if (status == stReserved) return ModeSymbol{QStringLiteral("☎"), Colour::Red, QStringLiteral("예약 모드")};
+    switch (inType) {
+    case itDayUse: return ModeSymbol{QStringLiteral("◐"), Colour::Blue, QStringLiteral("대실 모드")};
+    case itOvernight: return ModeSymbol{QStringLiteral("●"), Colour::Red, QStringLiteral("숙박 모드")};
+    case itLongStay: return ModeSymbol{QStringLiteral("◎"), Colour::Red, QStringLiteral("장기숙박 모드")};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Rgb> NumberColourOf(int comm) {
+    if (comm == commManual) return Colour::Green;
+    if (comm == commAuto) return Colour::Black;
+    return std::nullopt;
+}
+
+bool InTimeShown(int status) { return status < stVacant || status > stReserved; }
+
+QString InTimeText(TDateTime inTime) { return inTime.isSet() ? inTime.format(QStringLiteral("hh:nn")) : QString(); }
+
+LabelLook InTimeLook(bool morningCall, bool bar) {
+    if (bar) return morningCall ? LabelLook{Colour::White, Colour::Fuchsia} : LabelLook{Colour::White, Colour::Black};
+    return morningCall ? LabelLook{Colour::Black, Colour::Lime} : LabelLook{Colour::Silver, std::nullopt};
+}
+
+int ElapsedMinutes(TDateTime from, TDateTime now) {
+    const int64_t ms = now.ms() - from.ms();
+    return ms <= 0 ? 0 : int(ms / 60000);
+}
+
+QString HoursMinutesText(int minutes) {
+    auto two = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
+    return two(minutes / 60) + u':' + two(minutes % 60);
+}
+
+Elapsed ElapsedOf(const TRoom& r, TDateTime now, int restOut) {
+    Elapsed e;
+    if (!r.STime.isSet()) return e; // nothing to count from
+    const int m = ElapsedMinutes(r.STime, now);
+    e.text = HoursMinutesText(m);
+    const QString day = r.STime.format(QStringLiteral("mm-dd"));
+    switch (r.Status) {
+    case stVacant:
+    case stRepair:
+        if (m / 60 > 2) e.colour = Colour::Lime; // three whole hours and more
+        break;
+    case stReserved:
+    case stLongStay: e.text = day; break;        // arrival day, planned end
+    case stDayUse: e.blinking = restOut > 0 && m >= restOut; break;
+    default:
+        if (r.Status >= stLeft && r.Status <= stCleaningRepair && r.InType == itLongStay) e.text = day;
+        break;
+    }
+    return e;
+}
+
+LabelLook ElapsedLook(const Elapsed& e, bool bar) {
+    return LabelLook{e.colour, bar ? std::optional<Rgb>(Colour::Black) : std::nullopt};
+}
+
+QString ViewOptionText(int viewOpt) {
+    static const char* const texts[] = {"표시안함", "문자표시", "차량번호", "입실인원",
+                                        "입금합계", "후불금액", "숙박요금", "대실요금"};
+    return viewOpt >= 0 && viewOpt < 8 ? QString::fromUtf8(texts[viewOpt]) : QString();
+}
+
+QString MoneyText(int won) {
+    QString digits = QString::number(std::abs(int64_t(won)));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
+    return won < 0 ? u'-' + digits : digits;
+}
+
+namespace {
+std::optional<Rgb> barStatusColour(int status) {
+    using namespace Colour;
+    switch (status) {
+    case stError: return Board;
+    case stVacant:
+    case stRepair:
+    case stReserved: return Green;
+    case stDayUse: return Blue;
+    case stOvernight:
+    case stLongStay: return Red;
+    case stLeft: return Purple;
+    case stOut: return Yellow;
+    default: return status >= stCleaning && status <= stCleaningRepair ? std::optional<Rgb>(Gray) : std::nullopt;
+    }
+}
+}
+
+Information InformationOf(const TRoom& r, int viewOpt, bool bar) {
+    Information info;
+    const int s = r.Status;
+    switch (viewOpt) {
+    case 0: info.shown = false; break;
+    case 1:
+        info.text = StatusLabel(s);
+        if (bar) {
+            if (auto c = barStatusColour(s)) info.barLook = LabelLook{Colour::White, *c};
+        }
+        break;
+    case 2:
+        info.hint = QStringLiteral("클릭 하시면 차량번호를 입력 하실 수 있습니다.");
+        if (s == stVacant || (s >= stDayUse && s <= stCleaning)) {
+            info.text = r.CarNum;
+            info.clickable = true;
+        }
+        break;
+    case 3:
+        info.hint = QStringLiteral("클릭 하시면 입실인원을 입력 하실 수 있습니다.");
+        info.clickable = true;
+        if (s == stVacant) info.text = QString();
+        else if (r.Man > 0 || r.Woman > 0)
+            info.text = QStringLiteral("♂") + QString::number(r.Man) + QStringLiteral(":♀") + QString::number(r.Woman);
+        break;
+    case 4:
+        info.text = MoneyText(r.TotalMoney);
+        info.hint = QStringLiteral("현재 입실한 고객의 총 선불(카드포함)합계 표시");
+        break;
+    case 5:
+        info.text = MoneyText(r.OutMoney);
+        info.hint = QStringLiteral("현재 입실한 고객의 총 후불합계 표시");
+        break;
+    case 6:
+        info.text = MoneyText(r.OvernightRate());
+        info.hint = QStringLiteral("현재 객실의 기본 숙박요금");
+        break;
+    case 7:
+        info.text = MoneyText(r.DayUseRate());
+        info.hint = QStringLiteral("현재 객실의 기본 대실요금");
+        break;
+    default: break;
+    }
+    return info;
+}
+
+bool DoorShownClosed(int doorClose) { return doorClose == 1; }
+
+QString DoorHint(int doorClose) {
+    return DoorShownClosed(doorClose) ? QStringLiteral("현재 문닫힘") : QStringLiteral("현재 문열림");
+}
+
+QString DoorQuestion(const QString& num, int doorClose) {
+    if (doorClose == 1) return u'[' + num + QStringLiteral("]호 문을 수동으로 열림 상태로 지정 하겠습니까?");
+    if (doorClose == 2) return u'[' + num + QStringLiteral("]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?");
+    return QString();
+}
+
+int DoorStateAfterClick(int doorClose) { return doorClose == 1 ? 2 : doorClose == 2 ? 1 : 0; }
+
+// The bar layout has no room for a caption.
+bool CaptionShown(const QString& caption, int tileHeight) { return !caption.isEmpty() && tileHeight != 65; }
+
+} // namespace RoomDisplay

@@ -1,0 +1,77 @@
+#include "core/rooms/RoomList.h"
+#include "core/settings/LocalSettings.h"
+#include "core/rooms/Room.h"
+
+TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent)
+    : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {
+    database_ = std::make_unique<Database>(DatabaseName(hostPrefix, programDir),
+                                           LocalSettings::databaseUser(), LocalSettings::databasePassword());
+    // The tick follows the clock's minutes; the minute the list is made in counts as handled.
+    minuteTimer_.setSingleShot(true);
+    connect(&minuteTimer_, &QTimer::timeout, this, &TRoomList::MinuteTick);
+    lastMinute_ = TDateTime::fromMs(Clock::now().ms() - Clock::now().ms() % 60000);
+    scheduleNextTick();
+}
+
+TRoomList::~TRoomList() {
+    minuteTimer_.stop();
+    FreeRooms();
+    database_->close();
+    delete Global;
+}
+
+QString TRoomList::DatabaseName(const QString& hostPrefix, const QString& programDir) {
+    if (!hostPrefix.isEmpty()) return hostPrefix + QStringLiteral("data/innboard.gdb");
+    const QString file = programDir + QStringLiteral("data/innboard.gdb");
+    const QString host = LocalSettings::databaseHost();
+    return host.isEmpty() ? file : host + u':' + file;
+}
+
+bool TRoomList::tryWrite(const QString& sql) {
+    try {
+        database_->write(sql);
+        return true;
+    } catch (const DbError& e) {
+        LogSilentFailure(sql, e);
+        ++failedWrites_;
+        return false;
+    }
+}
+
+bool TRoomList::tryWriteAll(const QStringList& statements) {
+    try {
+        database_->writeAll(statements);
+        return true;
+    } catch (const DbError& e) {
+        LogSilentFailure(statements.join(QStringLiteral(";\n")), e);
+        ++failedWrites_;
+        return false;
+    }
+}
+
+void TRoomList::LoadAll(bool createRooms, const Progress& progress) {
+    struct Step {
+        int percent;
+        const char* progressText;
+        const char* failure;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { LoadSettings(); }},
+        {0, nullptr, "이미지 데이터 읽는데 실패하였습니다.", [this] { LoadDoorImages(Global->RHeight); }},
+        {30, "객실 데이터 읽는 중...", "객실 데이터 읽는데 실패하였습니다.", [this, createRooms] { LoadRooms(createRooms); }},
+        {50, "사용자 데이터 읽는 중...", "사용자 데이터 읽는데 실패하였습니다.", [this] { LoadEmployees(); }},
+        {55, "사용자 데이터 읽는 중...", "사용자2 데이터 읽는데 실패하였습니다.", [this] { LoadOperators(); }},
+        {60, "고객 데이터 읽는 중...", "고객 데이터 읽는데 실패하였습니다.", [this] { LoadCustomers(); }},
+    };
+    for (const Step& step : steps) {
+        if (progress && step.progressText) progress(step.percent, QString::fromUtf8(step.progressText));
+        try {
+            step.run();
+        } catch (const DbError& e) {
+            throw LoadError(QString::fromUtf8(step.failure), e.text);
+        } catch (const std::exception& e) {
+            throw LoadError(QString::fromUtf8(step.failure), QString::fromUtf8(e.what()));
+        }
+    }
+}

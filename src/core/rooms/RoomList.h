@@ -1,0 +1,204 @@
+#pragma once
+// TRoomList: the one data-access object of the system. It owns the database
+// connection and the settings record; its operations live in files by
+// feature (RoomList*.cpp).
+#include "core/db/Database.h"
+#include "core/settings/SettingsRecord.h"
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// A failed loading step: the fixed message of the step, and what went wrong.
+class LoadError : public std::runtime_error {
+public:
+    LoadError(const QString& message, const QString& detail)
+        : std::runtime_error(message.toStdString()), message(message), detail(detail) {}
+    QString message, detail;
+};
+
+class TRoom;
+
+// A numbered record error ("001", "002", "003"): shown to the operator by the
+// room operation that met it.
+class RecordError : public std::runtime_error {
+public:
+    explicit RecordError(const QString& message) : std::runtime_error(message.toStdString()), message(message) {}
+    QString message;
+};
+
+// What the room list and its rooms tell the board. Every method has a
+// do-nothing default so that the domain runs without any window.
+class RoomListObserver {
+public:
+    virtual ~RoomListObserver() = default;
+    virtual void countersChanged() {}                                   // time window redraws its counters
+    virtual void roomCreated(TRoom& room) { (void)room; }               // the board makes its tile
+    virtual void roomsFreeing() {}                                      // the board drops its tiles
+    virtual void statusLine(const QString& num, int action) { (void)num; (void)action; } // status list
+    virtual void countAction(int action) { (void)action; }              // day counters
+    virtual void announce(TRoom& room, int code) { (void)room; (void)code; } // voice
+    // Reservation dialog for a room: true when it closed with OK; `arrival`
+    // then holds the chosen date and time of arrival.
+    virtual bool reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) {
+        (void)room; (void)date; (void)mode; (void)arrival;
+        return false;
+    }
+    virtual void minuteTicked() {}
+};
+
+// Columns of the RStatus row; Money is TotalMoney, OutMoney and InMoney.
+namespace StatusColumn {
+enum : unsigned {
+    Status = 1u << 0, InType = 1u << 1, DoorClose = 1u << 2, InTime = 1u << 3, STime = 1u << 4, ATime = 1u << 5,
+    Comm = 1u << 6, ESeq = 1u << 7, RAction = 1u << 8, Money = 1u << 9,
+};
+}
+// The sets the room operations write.
+namespace StatusColumns {
+using namespace StatusColumn;
+constexpr unsigned CheckIn = Status | InType | InTime | STime | Comm | ESeq | RAction | Money; // a new stay
+constexpr unsigned Reset = Status | InType | InTime | STime | ATime | Comm | RAction | Money;   // a stay ended
+constexpr unsigned Charge = Status | InType | Comm | RAction | Money;                            // in-type or money change
+constexpr unsigned Time = Status | STime | Comm | RAction;                                       // status change
+constexpr unsigned Door = DoorClose | Comm | RAction;
+}
+
+class TRoomList : public QObject {
+    Q_OBJECT
+public:
+    // hostPrefix: "" for the local file, else the remote database host prefix.
+    TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent = nullptr);
+    ~TRoomList() override;
+
+    static QString DatabaseName(const QString& hostPrefix, const QString& programDir);
+
+    Database& db() { return *database_; }
+    TGlobal* Global;
+    const QString& programDir() const { return programDir_; }
+
+    void setObserver(RoomListObserver* o) { observer_ = o; }
+    RoomListObserver& observer() { return observer_ ? *observer_ : noObserver_; }
+
+    // Write pattern for the writes whose failure the system does not report:
+    // rolled back, logged to stderr, false returned.
+    bool tryWrite(const QString& sql);
+    bool tryWriteAll(const QStringList& statements);
+    int failedWrites() const { return failedWrites_; } // grows with every failed write
+
+    // Loading sequence of start-up. Throws LoadError with the failed step's message.
+    using Progress = std::function<void(int percent, const QString& text)>;
+    void LoadAll(bool createRooms, const Progress& progress = {});
+
+    // Settings record.
+    void LoadSettings();
+    bool ResetSettings();
+    static QString ResetSettingsStatement(const QString& nowLiteral);
+    void SetSetting(const QString& name, const QString& value);
+    void SetSettings(const QStringList& nameValuePairs);
+    void ReloadCounters();
+
+    // Lookup lists.
+    void LoadEmployees();
+    void LoadOperators();
+    void LoadCustomers();
+
+    // Rooms: position i holds RIndex i + 1.
+    int count() const { return int(rooms_.size()); }
+    TRoom* Rooms(int i) const { return rooms_.at(size_t(i)).get(); }
+    TRoom* roomByIndex(int rIndex) const; // nullptr when out of range
+    void LoadDoorImages(int tileHeight);
+    QString doorOpenImage, doorCloseImage; // files the tiles draw
+    void LoadRooms(bool create);
+    void FreeRooms();
+
+    // Room configuration and rates.
+    void InsertRoomConfig(const QStringList& nameValuePairs);
+    void UpdateRoomConfig(const QStringList& nameValuePairs);
+    void SetRoomConfigField(const QString& column, const QString& value, int rIndex);
+    void InsertRoomRates(int rIndex);
+    void UpdateRoomRates(int rIndex, int rest, int wRest, int sleep, int wSleep);
+
+    // Operations on all rooms.
+    void SetViewOption(int n);
+    void FilterRooms(int kind);
+    void SetVacantRoomsOvernight();
+    void SetVacantRoomsDayUse();
+    void RestoreVacantRooms();
+
+    // Stay, status and event records.
+    int InsertStay(const TRoom& r);   // new Seq; RecordError 001
+    void UpdateStay(const TRoom& r);  // RecordError 003
+    void CloseStay(const TRoom& r);
+    void SetStayColumn(const QString& column, const QString& value, int eSeq);
+    void InsertRoomStatus(int rIndex);
+    // The one writer of a room's status row: the columns named (StatusColumn
+    // bits, or one of the StatusColumns sets) from the room's fields. False
+    // when the write failed (rolled back and logged).
+    bool WriteStatus(const TRoom& r, unsigned columns);
+    void WriteDoor(const TRoom& r);   // StatusColumns::Door; RecordError 002
+    void SetStatusColumn(const QString& column, const QString& value, const QString& rIndex);
+    int ReloadRoomStatus(int rIndex);
+    void AppendRoomEvent(const TRoom& r);
+    void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
+    int CountReservations(int rIndex, TDateTime day);
+    void DeleteReservations(int rIndex, TDateTime day);
+
+    // Housekeeping.
+    void MinuteTick();        // runs once per clock minute
+    void HandleMinute(TDateTime minute);
+    void PurgeOldRecords();
+    bool ReinitializeAll();
+    bool ResetAllData();
+    TDateTime lastHandledMinute() const { return lastMinute_; }
+
+    // ---- Operator accounts and the computer off-period log ----------------
+    // (RoomListOperators.cpp, RoomListPcTime.cpp)
+    // Stores the password of operator `number` (Emp.Seq 1..4) in its stored
+    // form; a failed write is rolled back and logged, the caller is not told.
+    void SetOperatorPassword(int number, const QString& stored);
+    // One off period of the front-desk computer: the last moment the program
+    // was seen running, the start that ended the gap, the gap in whole minutes.
+    struct OffPeriod {
+        TDateTime off, on;
+        int minutes = 0;
+    };
+    void InsertOffPeriod(int minutes, TDateTime onTime, TDateTime offTime); // failures rolled back, logged
+    QVector<OffPeriod> OffPeriods(TDateTime from, TDateTime to);           // STime in [from, to], database order
+    // ---- end of operator accounts and off-period log ----------------------
+
+    int MarkedRoom = 0;
+
+    // A room operation may show a modal message, whose event loop would let
+    // timer ticks and serial data in: those wait until the operation ends and
+    // then run in the order they came.
+    class OperationScope {
+    public:
+        explicit OperationScope(TRoomList& list);
+        ~OperationScope();
+    private:
+        TRoomList& list_;
+    };
+    bool busy() const { return operationDepth_ > 0; }
+    void runWhenIdle(std::function<void()> task);
+
+private:
+    void notifyRelay(int rIndex);
+    void scheduleNextTick();
+    std::vector<std::unique_ptr<TRoom>> rooms_;
+    QTimer minuteTimer_;
+    TDateTime lastMinute_;
+    bool hasCaptionColumn_ = false;
+    int operationDepth_ = 0;
+    int failedWrites_ = 0;
+    std::vector<std::function<void()>> idleTasks_;
+
+private:
+    QString programDir_;
+    std::unique_ptr<Database> database_;
+    RoomListObserver* observer_ = nullptr;
+    RoomListObserver noObserver_;
+};

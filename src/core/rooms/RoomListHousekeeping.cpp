@@ -1,0 +1,121 @@
+// The minute tick and the purge and reset of records.
+#include "core/rooms/Room.h"
+#include "core/base/SqlLiterals.h"
+#include "core/base/BusinessDay.h"
+#include "core/rooms/RoomList.h"
+
+namespace {
+constexpr int64_t MsPerMinute = 60000;
+constexpr int64_t MaxCatchUpMinutes = 24 * 60;
+TDateTime minuteOf(TDateTime t) { return TDateTime::fromMs(t.ms() - ((t.ms() % MsPerMinute) + MsPerMinute) % MsPerMinute); }
+int minuteOfDay(TDateTime t) { return t.hour() * 60 + t.minute(); }
+// Stays still open in some room, by the status rows every workstation shares.
+const QString OpenStayOf = QStringLiteral(
+    "exists (select 1 from RStatus s where s.ESeq = %1 and s.Status in (4,5,6,7,8,9,11) and s.ESeq > 0)");
+}
+
+// ------------------------------------------------------------------ operation scope
+
+TRoomList::OperationScope::OperationScope(TRoomList& list) : list_(list) { ++list_.operationDepth_; }
+
+TRoomList::OperationScope::~OperationScope() {
+    if (--list_.operationDepth_ > 0) return;
+    // Run what waited, in arrival order; a task may queue more.
+    while (list_.operationDepth_ == 0 && !list_.idleTasks_.empty()) {
+        auto task = std::move(list_.idleTasks_.front());
+        list_.idleTasks_.erase(list_.idleTasks_.begin());
+        task();
+    }
+}
+
+void TRoomList::runWhenIdle(std::function<void()> task) {
+    if (busy()) idleTasks_.push_back(std::move(task));
+    else task();
+}
+
+// ------------------------------------------------------------------ minute tick
+
+void TRoomList::scheduleNextTick() {
+    const int64_t intoMinute = ((Clock::now().ms() % MsPerMinute) + MsPerMinute) % MsPerMinute;
+    minuteTimer_.start(int(MsPerMinute - intoMinute + 20));
+}
+
+void TRoomList::MinuteTick() {
+    if (busy()) { // a modal message is up: handle the minutes once it is gone
+        runWhenIdle([this] { MinuteTick(); });
+        return;
+    }
+    const TDateTime now = minuteOf(Clock::now());
+    if (!lastMinute_.isSet() || now < lastMinute_) lastMinute_ = now.addMs(-MsPerMinute); // first tick, clock set back
+    TDateTime m = lastMinute_.addMs(MsPerMinute);
+    if ((now.ms() - m.ms()) / MsPerMinute > MaxCatchUpMinutes) m = now.addMs(-MaxCatchUpMinutes * MsPerMinute);
+    for (; m <= now; m = m.addMs(MsPerMinute)) {
+        lastMinute_ = m;
+        HandleMinute(m);
+    }
+    for (auto& r : rooms_) r->view().refreshTimes();
+    observer().minuteTicked();
+    if (minuteTimer_.isActive() || !Clock::isFixed()) scheduleNextTick();
+}
+
+void TRoomList::HandleMinute(TDateTime m) {
+    for (auto& r : rooms_) {
+        if (r->ATime.isSet() && minuteOf(r->ATime) == m) {
+            observer().announce(*r, 27);
+            observer().statusLine(r->Num, 27);
+        }
+        // Day-use limit: announced once, in the minute it is reached.
+        if (r->Status == stDayUse && Global->RestOut > 0 &&
+            minuteOf(r->STime).addMs(int64_t(Global->RestOut) * MsPerMinute) == m)
+            observer().announce(*r, 30);
+    }
+    const int hm = minuteOfDay(m);
+    if (hm == minuteOfDay(Global->CloseTime)) {
+        Global->RestCnt = 0;
+        Global->SleepCnt = 0;
+        SetSetting(QStringLiteral("RestCnt"), QStringLiteral("0"));
+        SetSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
+        observer().countersChanged();
+    }
+    if (hm == 5 * 60) PurgeOldRecords();
+    if (IsFlagOn(Global->AutoSleep)) {
+        if (hm == minuteOfDay(Global->SleepTime)) SetVacantRoomsOvernight();
+        else if (hm == minuteOfDay(Global->RestTime)) SetVacantRoomsDayUse();
+    }
+}
+
+// ------------------------------------------------------------------ purge and reset
+
+void TRoomList::PurgeOldRecords() {
+    const QString cutOff = SqlDateTime(Clock::now().addDays(-Global->SaveDay));
+    tryWriteAll({QStringLiteral("Delete From Enter Where InTime < ") + cutOff + QStringLiteral(" and not ") +
+                     OpenStayOf.arg(QStringLiteral("Enter.Seq")),
+                 QStringLiteral("Delete From Cash Where ATime < ") + cutOff + QStringLiteral(" and not ") +
+                     OpenStayOf.arg(QStringLiteral("Cash.ESeq")),
+                 QStringLiteral("Delete From Room Where ATime < ") + cutOff});
+}
+
+namespace {
+QStringList resetAllDataStatements() {
+    return {QStringLiteral("Delete From Cash"),          QStringLiteral("Delete From Emp Where SEQ > 4"),
+            QStringLiteral("Delete From EmpWork"),       QStringLiteral("Delete From Enter"),
+            QStringLiteral("Delete From Expense"),       QStringLiteral("Delete From Goods Where SEQ > 10"),
+            QStringLiteral("Delete From KReserve"),      QStringLiteral("Delete From Member Where SEQ > 8"),
+            QStringLiteral("Delete From PCTime"),        QStringLiteral("Delete From RConfig"),
+            QStringLiteral("Delete From RMoney"),        QStringLiteral("Delete From Room"),
+            QStringLiteral("Delete From RStatus Where RIndex > 0"), QStringLiteral("Delete From Schedule")};
+}
+}
+
+bool TRoomList::ResetAllData() { return tryWriteAll(resetAllDataStatements()); }
+
+bool TRoomList::ReinitializeAll() {
+    // Settings and data go together or not at all; the rooms stay until both are written.
+    const QString now = SqlDateTime(Clock::now());
+    QStringList statements{ResetSettingsStatement(now)};
+    statements += resetAllDataStatements();
+    if (!tryWriteAll(statements)) return false;
+    FreeRooms();
+    Global->applyFactoryValues();
+    return true;
+}

@@ -1,0 +1,154 @@
+// Menu items of a room by status, and the room operation behind each item.
+#include "core/rooms/RoomMenu.h"
+#include "core/rooms/RecordErrors.h"
+#include "core/rooms/Room.h"
+#include "core/db/Database.h"
+#include "core/base/MessageBoxes.h"
+#include "core/rooms/RoomList.h"
+#include <array>
+#include <utility>
+
+namespace {
+using Item = RoomMenuItem;
+
+const std::array<std::pair<Item, const char*>, 27> itemTexts = {{
+    {Item::Separator, "-"},
+    {Item::DayUse, "호 대 실"},
+    {Item::Overnight, "호 숙 박"},
+    {Item::CheckOut, "호 퇴 실"},
+    {Item::GoOut, "호 외 출"},
+    {Item::Clean, "호 청 소"},
+    {Item::Finish, "호 완 료"},
+    {Item::FinishLongStay, "호 장기숙박완료"},
+    {Item::Repair, "호 공사중"},
+    {Item::EndRepair, "호 공사완료"},
+    {Item::Reserve, "호 객실예약"},
+    {Item::EditReservation, "호 예약정보 수정"},
+    {Item::CancelReservation, "호 예약취소"},
+    {Item::Settle, "호 정산"},
+    {Item::ExtraCharge, "호 추가요금"},
+    {Item::ToOvernight, "호 숙박전환"},
+    {Item::ToDayUse, "호 대실전환"},
+    {Item::CancelDayUse, "호 대실취소"},
+    {Item::CancelOvernight, "호 숙박취소"},
+    {Item::CancelLongStay, "호 장기숙박취소"},
+    {Item::MoveDayUse, "호 대실 객실교체"},
+    {Item::MoveOvernight, "호 숙박 객실교체"},
+    {Item::KeepDayUse, "호 대실유지"},
+    {Item::KeepOvernight, "호 숙박유지"},
+    {Item::StayDetail, "호 입실정보"},
+    {Item::MorningCall, "호 모닝콜"},
+    {Item::SignalHistory, "호 객실 신호내역"},
+}};
+
+QStringList textsOf(std::initializer_list<Item> items) {
+    QStringList out;
+    for (Item i : items) out << RoomMenuText(i);
+    return out;
+}
+
+// The items before the common tail ("-", signal history).
+QStringList localItems(int status, int inType) {
+    using enum RoomMenuItem;
+    const auto stayTail = {Separator, Settle, ExtraCharge, StayDetail};
+    switch (status) {
+    case stVacant: return textsOf({DayUse, Overnight, Repair, Reserve, Separator, Settle});
+    case stRepair: return textsOf({EndRepair});
+    case stReserved: return textsOf({CancelReservation, EditReservation, Separator, Settle});
+    case stDayUse:
+        return textsOf({CheckOut, ToOvernight, CancelDayUse, Separator, MorningCall, Separator, Settle, ExtraCharge,
+                        StayDetail});
+    case stOvernight:
+        return textsOf({CheckOut, ToDayUse, CancelOvernight, Separator, MorningCall, Separator, Settle, ExtraCharge,
+                        StayDetail});
+    case stLongStay:
+        return textsOf({CheckOut, CancelLongStay, Separator, MorningCall, Separator, Settle, ExtraCharge, StayDetail});
+    case stLeft: {
+        QStringList items = textsOf({Clean, GoOut});
+        if (inType == itDayUse) items += textsOf({KeepDayUse, MoveDayUse});
+        else if (inType == itOvernight) items += textsOf({KeepOvernight, MoveOvernight});
+        return items + textsOf(stayTail);
+    }
+    case stOut: {
+        QStringList items = textsOf({CheckOut});
+        if (inType == itDayUse) items += textsOf({KeepDayUse});
+        else if (inType == itOvernight) items += textsOf({KeepOvernight});
+        return items + textsOf(stayTail);
+    }
+    default:
+        if (status >= stCleaning && status <= stCleaningRepair)
+            return textsOf({inType == itLongStay ? FinishLongStay : Finish, Separator, StayDetail});
+        return {};
+    }
+}
+}
+
+QStringList RoomMenuTexts(int status, int inType, bool localMode) {
+    if (!localMode) {
+        QStringList items = textsOf({Item::SignalHistory});
+        if (status == stReserved) items += textsOf({Item::EditReservation});
+        else if (status >= stDayUse && status <= stCleaning) items += textsOf({Item::StayDetail});
+        return items;
+    }
+    return localItems(status, inType) + textsOf({Item::Separator, Item::SignalHistory});
+}
+
+RoomMenuItem RoomMenuItemOf(const QString& text) {
+    for (const auto& [item, t] : itemTexts)
+        if (text == QString::fromUtf8(t)) return item;
+    return Item::None;
+}
+
+QString RoomMenuText(RoomMenuItem item) {
+    for (const auto& [i, t] : itemTexts)
+        if (i == item) return QString::fromUtf8(t);
+    return QString();
+}
+
+bool OpensDialog(RoomMenuItem item) {
+    switch (item) {
+    case Item::EditReservation:
+    case Item::Settle:
+    case Item::ExtraCharge:
+    case Item::StayDetail:
+    case Item::MorningCall:
+    case Item::SignalHistory: return true;
+    default: return false;
+    }
+}
+
+bool CarryOutMenuItem(TRoom& r, const QString& text) {
+    const Item item = RoomMenuItemOf(text);
+    if (item == Item::None || item == Item::Separator || OpensDialog(item)) return false;
+    ShowingRecordErrors([&] {
+        switch (item) {
+        case Item::Finish:
+        case Item::FinishLongStay: r.FinishStay(commManual); break;
+        case Item::DayUse:
+        case Item::Overnight:
+            r.Man = 1;
+            r.Woman = 1;
+            r.CashType = cashPrepaid;
+            r.CheckIn(item == Item::DayUse ? itDayUse : itOvernight, commManual);
+            break;
+        case Item::CheckOut: r.CheckOut(commManual); break;
+        case Item::GoOut: r.GoOut(commManual); break;
+        case Item::Clean: r.StartCleaning(commManual, r.Status); break;
+        case Item::Repair: r.SetRepair(); break;
+        case Item::EndRepair: r.EndRepair(); break;
+        case Item::Reserve: r.ReserveRoom(Clock::now(), 1); break;
+        case Item::CancelReservation: r.CancelReservation(Clock::now()); break;
+        case Item::ToOvernight: r.SwitchToOvernight(r.OvernightRate()); break;
+        case Item::ToDayUse: r.SwitchToDayUse(r.DayUseRate()); break;
+        case Item::CancelDayUse:
+        case Item::CancelOvernight:
+        case Item::CancelLongStay:
+        case Item::MoveDayUse:
+        case Item::MoveOvernight: r.CancelStay(); break;
+        case Item::KeepDayUse:
+        case Item::KeepOvernight: r.Resume(commManual); break;
+        default: break;
+        }
+    });
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The money side of the settlement and extra-charge dialogs, without widgets:
+// default prices, the stay as the settlement dialog shows it, sale goods and
+// the charges of a stay.
+#include "core/base/DateTime.h"
+#include <QString>
+#include <QVector>
+
+class TRoom;
+class TRoomList;
+
+constexpr int MaxDialogAmount = 1000000; // the amount fields' upper limit
+
+// Multiplies in 64 bits and clamps into 0..MaxDialogAmount.
+int ClampedAmount(int64_t price, int64_t quantity);
+// Price the settlement dialog proposes for an in-type (and nights of a long stay).
+int SettlementPrice(const TRoom& room, int inType, int nights);
+
+struct StayForSettlement {
+    bool found = false;
+    int inType = 1, cashType = 1, inMoney = 0, member = 0, rIndex = 0;
+    TDateTime inTime;
+    QString memo;
+};
+StayForSettlement LoadStayForSettlement(TRoomList& list, int eSeq);
+// Nights of an open long stay: whole days from its check-in to the planned end.
+int LongStayNights(TDateTime inTime, TDateTime plannedEnd);
+
+struct SaleGoods {
+    int seq = 0;
+    QString name;
+    int price = 0;
+};
+QVector<SaleGoods> LoadSaleGoods(TRoomList& list);
+
+struct ChargeRow {
+    QString goodsName; // empty when the goods row no longer exists
+    TDateTime at;
+    int qty = 0, cost = 0, cashType = 1, seq = 0;
+};
+QVector<ChargeRow> LoadCharges(TRoomList& list, int eSeq, int64_t& sum);
+
+// One opening of the extra-charge dialog: each booking or removal changes the
+// room's money only once its row is written; closing stores the stay's sum.
+class ExtraChargeSession {
+public:
+    ExtraChargeSession(TRoom& room, int eSeq);
+    // False (and nothing changed) when the database refused the row.
+    bool add(const SaleGoods& goods, int quantity, int amount, int cashType);
+    bool remove(const ChargeRow& charge);
+    void finish(); // writes ADDMoney and the room's money when anything changed
+    int changes() const { return changes_; }
+
+private:
+    TRoom& room_;
+    int eSeq_;
+    int changes_ = 0;
+};

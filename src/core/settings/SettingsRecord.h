@@ -1,0 +1,27 @@
+#pragma once
+// The settings record: the in-memory copy of the single RGlobal row.
+#include "core/base/DateTime.h"
+#include <QString>
+
+class TRoomList;
+
+class TGlobal {
+public:
+    explicit TGlobal(TRoomList* owner) : Owner(owner) {}
+    TRoomList* Owner;
+
+    QString Comport;
+    QString RName;
+    int RCount = 0, RHeight = 0, X = 0, Y = 0, XD = 0, YD = 0, ViewOpt = 0;
+    int AutoSleep = 0;
+    TDateTime SleepTime, RestTime, CloseTime; // time of day only
+    int Melody = 0, Voice = 0, SaveDay = 0, DelMode = 0, SPriority = 0;
+    int RestCnt = 0, SleepCnt = 0, RestNow = 0, SleepNow = 0;
+    TDateTime PCOn, PCTime;
+    int OptionLeft = 0, OptionTop = 0, TimeLeft = 0, TimeTop = 0, TimeWidth = 0, TimeHeight = 0;
+    int StatusLeft = 0, StatusTop = 0, StatusWidth = 0, StatusHeight = 0;
+    int ROrder = 0, Sat = 0, Sun = 0, RestOut = 0, SignalSend = 0, Net = 0;
+
+    // The factory values that the settings reset writes (Sat, Sun, SignalSend kept).
+    void applyFactoryValues();
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The voice announcer: turns an action code and a room number into up to two
+// wave files (a melody, then a voice) and hands them to the sound player.
+//
+// Announcements raised while the board handles one event (a check-out raises
+// 28, 14 and 29 together) are gathered and played one after another in the
+// order raised; the sounds of a later event cut off whatever still sounds.
+// Nothing here waits for a sound.
+#include "core/voice/SoundList.h"
+#include <QObject>
+#include <QStringList>
+
+class SoundPlayer;
+class TGlobal;
+class TRoom;
+
+// One announcement: its own copies of the two switches and the two files.
+struct TRVoice {
+    bool Melody = false, Voice = false;
+    QString FirstFile;  // the melody; empty when its list has no entry
+    QString SecondFile; // the voice; empty when its list has no entry
+    // The files that sound, in order: the melody if its switch is on, then
+    // the voice if its switch is on.
+    QStringList files() const;
+};
+
+class TWMAPlayer : public QObject {
+    Q_OBJECT
+public:
+    // Reads wave/melody.dat, wave/out.dat and wave/door.dat under the program
+    // folder; throws SoundListError when one of them cannot be opened.
+    explicit TWMAPlayer(const QString& programDir, SoundPlayer* output = nullptr, QObject* parent = nullptr);
+    void setOutput(SoundPlayer* output) { output_ = output; }
+
+    bool MelodyOn = true;
+    bool VoiceOn = true;
+
+    // A room's announcement: the switches follow the settings Melody and Voice.
+    void Announce(const TGlobal& settings, const QString& num, int code);
+    void Announce(const TRoom& room, int code);
+
+    // What an announcement of `code` for room `num` plays with the current switches.
+    TRVoice Choose(const QString& num, int code) const;
+    // Queues the announcement's playable files; the queue goes to the sound
+    // player once the current event has been handled (or at Flush).
+    void Play(const QString& num, int code);
+    void Flush();
+
+    const SoundList& melodyList() const { return melody_; }
+    const SoundList& outList() const { return out_; }
+    const SoundList& doorList() const { return door_; }
+
+private:
+    QString waveFile(const QString& listValue) const;
+
+    QString waveDir_;
+    SoundList melody_, out_, door_;
+    SoundPlayer* output_;
+    QStringList pending_;
+    bool flushPosted_ = false;
+};

@@ -1,9 +1,0 @@
-#pragma once
-// The program's real message boxes behind ShowInfo and AskConfirm.
-#include "data/MessageBoxes.h"
-
-class QtMessageBoxes : public MessageHandler {
-public:
-    void info(const QString& text) override;
-    bool confirm(const QString& text, int x, int y) override;
-};

@@ -1,0 +1,91 @@
+#include "ui/admin/FormAbout.h"
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+// The three pictures are drawn here rather than shipped as files.
+QPixmap logoPicture() {
+    QPixmap pm(376, 56);
+    pm.fill(QColor(0x34, 0x49, 0x72));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(30);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("innboard"));
+    return pm;
+}
+
+QPixmap boardPicture() {
+    QPixmap pm(120, 90);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    const QColor colours[] = {QColor(0xA5, 0xDA, 0xD9), Qt::blue, Qt::red, QColor(0xFF, 0x80, 0x00)};
+    for (int i = 0; i < 8; ++i) {
+        p.setBrush(colours[i % 4]);
+        p.setPen(Qt::darkGray);
+        p.drawRect(6 + (i % 4) * 28, 10 + (i / 4) * 38, 24, 32);
+    }
+    return pm;
+}
+
+QPixmap keyPicture() {
+    QPixmap pm(120, 90);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(35, 45), 18, 18);
+    p.drawLine(QPointF(53, 45), QPointF(105, 45));
+    p.drawLine(QPointF(90, 45), QPointF(90, 60));
+    p.drawLine(QPointF(100, 45), QPointF(100, 58));
+    return pm;
+}
+}
+
+TForm_About::TForm_About(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("프로그램정보"));
+    setFixedSize(400, 372);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    img_Logo = new QLabel(this);
+    img_Logo->setGeometry(12, 12, 376, 56);
+    img_Logo->setPixmap(logoPicture());
+    img_Board = new QLabel(this);
+    img_Board->setGeometry(40, 78, 120, 90);
+    img_Board->setPixmap(boardPicture());
+    img_Key = new QLabel(this);
+    img_Key->setGeometry(240, 78, 120, 90);
+    img_Key->setPixmap(keyPicture());
+
+    lbl_Tel = new QLabel(QStringLiteral("Tel : 000-000-0000"), this);
+    lbl_Tel->setGeometry(12, 176, 376, 20);
+    lbl_Tel->setAlignment(Qt::AlignCenter);
+
+    lst_History = new QListWidget(this);
+    lst_History->setGeometry(12, 204, 376, 116);
+    lst_History->addItems({QStringLiteral("2004-01-14 First Test ( many not print )"),
+                           QStringLiteral("2004-01-28 RC1 ( full print, bug fix )"),
+                           QStringLiteral("2004-02-18 RC2 ( support ip share )"),
+                           QStringLiteral("2004-03-22 ( FClean, OClean)"), QStringLiteral("2008-01-26 ( RCaption )")});
+
+    Btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    Btn_Close->setGeometry(152, 332, 96, 28);
+    Btn_Close->setDefault(true);
+    connect(Btn_Close, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The front-desk main window: a frameless, maximised board with the top bar,
+// the work area with the room tiles, the status panel, the two input panels
+// and the timers. Its creation runs the start-up sequence of the mode.
+#include "core/rooms/RoomList.h"
+#include "core/rooms/RoomMenu.h"
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTimer;
+class QButtonGroup;
+class QFrame;
+class TdWinLock;
+class LoginPrompt;
+class TRoom;
+class TRoomTile;
+class SignalLink;
+class TTool_Option;
+class TTool_Time;
+class TWMAPlayer;
+class SoundPlayer;
+
+class TForm_Main : public QWidget, public RoomListObserver {
+    Q_OBJECT
+public:
+    explicit TForm_Main(QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    bool startedOk() const { return startedOk_; }
+    TRoomList* roomList() const { return RoomList.get(); }
+
+    // Top bar.
+    QWidget* pnl_Menu;
+    QLabel* lbl_CName;
+    QPushButton *bbtn_account, *bbtn_Inout, *bbtn_Reserve, *RzBmpButton7, *btn_Login;
+    QPushButton *btn_Entire, *btn_Finish, *btn_Rest, *btn_Sleep, *btn_Outing, *btn_Clean;
+    QButtonGroup* filterGroup;
+    QLabel* RzLabel1;
+    QPushButton *bbtn_Config, *bbtn_Minimize, *bbtn_Close;
+    QMenu *pmenu_Account, *pmenu_InOut, *pmenu_Add, *pmenu_Config, *pMenu;
+    QAction* mitem_Update;
+    // Work area and panels.
+    QWidget* pnl_Work;
+    QFrame* Panel_Status;
+    QListWidget* LBox_Status;
+    QLabel *Label_Action, *Label_RNum;
+    QWidget* pnl_Carnum;
+    QComboBox* cbox_Cararea;
+    QLineEdit* edt_CarNum;
+    QWidget* pnl_Person;
+    QSpinBox *spin_Man, *spin_Woman;
+    QTimer *Timer1, *Timer60, *blinkTimer;
+
+    std::unique_ptr<TRoomList> RoomList;
+    TdWinLock* Lock = nullptr;
+    SignalLink* Comm32 = nullptr; // the room controllers' serial line (local mode)
+    TTool_Option* optionWindow = nullptr;
+    TTool_Time* timeWindow = nullptr;
+    SoundPlayer* Sound = nullptr;       // what actually sounds
+    std::unique_ptr<TWMAPlayer> Player; // chooses the files per announcement
+    std::unique_ptr<LoginPrompt> loginPrompt; // the login dialog; tests answer it
+    int MarkCountdown = 0;
+
+    // Operations offered to the rest of the program.
+    void AddStatusLine(const QString& num, int action);
+    void SetLockDown(bool on);
+    void StoreRegistryValues(const QString& name, int roomCount);
+    void PlaceStatusPanel();
+    bool OpenSignalLink();
+    void CreateVoice();
+    void CreateToolWindows();
+    void RefreshToolWindows();
+
+    // Handlers.
+    void Timer1Timer();
+    void Timer60Timer();
+    void FilterClick(int tag);
+    void bbtn_CloseClick();
+    void bbtn_MinimizeClick();
+    void btn_LoginClick();
+    void SetStatusFontSize(int size);
+    void ShowCarPanel(TRoom* room, QPoint at);
+    void ShowPersonPanel(TRoom* room, QPoint at);
+    void HideInputPanels();
+    void ChooseBackgroundColour();
+    void NotAvailableYet(const QString& screen);
+    void OpenRoomDialog(TRoom* room, RoomMenuItem item);
+
+    // RoomListObserver: what the rooms tell the board.
+    void statusLine(const QString& num, int action) override { AddStatusLine(num, action); }
+    void announce(TRoom& room, int code) override;
+    void roomCreated(TRoom& room) override;
+    void roomsFreeing() override;
+    bool reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) override;
+    void countAction(int action) override;
+    void countersChanged() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend bool RunLocalStartup(TForm_Main& form);
+    void buildTopBar();
+    void buildMenus();
+    void buildStatusPanel();
+    void buildInputPanels();
+    void fillStatusFromLog();
+    void saveWindowPositions();
+    void saveStatusPanelGeometry(bool moved);
+    std::vector<TRoomTile*> tiles_; // the board's tiles, one per room, owned here
+    bool placingStatus_ = false;
+    bool startedOk_ = false;
+    bool closing_ = false;
+    TRoom* carRoom_ = nullptr;
+    TRoom* personRoom_ = nullptr;
+    QPoint dragStart_;
+};

@@ -1,0 +1,172 @@
+// The top bar of the main window: business name, menus, login toggle, view
+// filters and the window buttons.
+#include "ui/admin/FormAbout.h"
+#include "ui/admin/FormPctime.h"
+#include "ui/admin/QtLoginPrompt.h"
+#include "core/admin/ReservedCommands.h"
+#include "ui/shell/FormMain.h"
+#include "ui/shell/ToolOption.h"
+#include "ui/shell/ToolTime.h"
+#include "core/settings/RunState.h"
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const char* BarStyle =
+    "#pnl_Menu { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a6494, stop:1 #223456); }"
+    "#pnl_Menu QPushButton { color: white; font-weight: bold; font-size: 13px; border: 1px solid #6d86b5;"
+    " border-radius: 3px; padding: 3px 10px; background: #2e4670; }"
+    "#pnl_Menu QPushButton:hover { background: #3c5a8c; }"
+    "#pnl_Menu QPushButton:checked { background: #f0c040; color: #1a2a48; }";
+
+const char* MenuStyle =
+    "QMenu { background: palette(button); font-size: 12pt; font-weight: bold; }"
+    "QMenu::item { padding: 1px 12px 1px 7px; }"
+    "QMenu::item:selected { background: navy; color: white; }";
+
+QPushButton* barButton(QWidget* parent, const QString& text, const QString& hint) {
+    auto* b = new QPushButton(text, parent);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QMenu* dropMenu(QWidget* parent) {
+    auto* m = new QMenu(parent);
+    m->setStyleSheet(QString::fromLatin1(MenuStyle));
+    return m;
+}
+}
+
+void TForm_Main::buildTopBar() {
+    pnl_Menu->setStyleSheet(QString::fromLatin1(BarStyle));
+    auto* bar = new QHBoxLayout(pnl_Menu);
+    bar->setContentsMargins(8, 3, 6, 3);
+    bar->setSpacing(5);
+    lbl_CName = new QLabel(pnl_Menu);
+    lbl_CName->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 16px;"));
+    lbl_CName->setMinimumWidth(160);
+    bar->addWidget(lbl_CName);
+
+    bbtn_account = barButton(pnl_Menu, QStringLiteral("결산"), QString());
+    bbtn_Inout = barButton(pnl_Menu, QStringLiteral("판매/지출"), QString());
+    bbtn_Reserve = barButton(pnl_Menu, QStringLiteral("예약"), QString());
+    RzBmpButton7 = barButton(pnl_Menu, QStringLiteral("추가기능"), QString());
+    btn_Login = barButton(pnl_Menu, QStringLiteral("로그인"), QStringLiteral("로그인"));
+    btn_Login->setCheckable(true);
+    for (QPushButton* b : {bbtn_account, bbtn_Inout, bbtn_Reserve, RzBmpButton7, btn_Login}) bar->addWidget(b);
+    bar->addSpacing(16);
+
+    filterGroup = new QButtonGroup(this);
+    filterGroup->setExclusive(true);
+    const struct { QPushButton** button; int tag; const char* caption; const char* hint; } filters[] = {
+        {&btn_Entire, 0, "전체", "전체 표시"}, {&btn_Finish, 1, "완료", "완료만 표시"},
+        {&btn_Rest, 4, "대실", "대실만 표시"},  {&btn_Sleep, 5, "숙박", "숙박만 표시"},
+        {&btn_Outing, 6, "퇴실", "퇴실만 표시"}, {&btn_Clean, 8, "청소", "청소만 표시"},
+    };
+    for (const auto& f : filters) {
+        *f.button = barButton(pnl_Menu, QString::fromUtf8(f.caption), QString::fromUtf8(f.hint));
+        (*f.button)->setCheckable(true);
+        filterGroup->addButton(*f.button, f.tag);
+        bar->addWidget(*f.button);
+    }
+    btn_Entire->setChecked(true);
+    connect(filterGroup, &QButtonGroup::idClicked, this, &TForm_Main::FilterClick);
+    RzLabel1 = new QLabel(QStringLiteral("■"), pnl_Menu);
+    RzLabel1->setStyleSheet(QStringLiteral("color: red; font-size: 22px;"));
+    RzLabel1->hide();
+    bar->addWidget(RzLabel1);
+    blinkTimer = new QTimer(this);
+    blinkTimer->setInterval(500);
+    connect(blinkTimer, &QTimer::timeout, this, [this] {
+        RzLabel1->setStyleSheet(RzLabel1->styleSheet().contains(QLatin1String("red"))
+                                    ? QStringLiteral("color: transparent; font-size: 22px;")
+                                    : QStringLiteral("color: red; font-size: 22px;"));
+    });
+    bar->addStretch(1);
+
+    bbtn_Config = barButton(pnl_Menu, QStringLiteral("설정"), QStringLiteral("사용자 환경설정"));
+    bbtn_Minimize = barButton(pnl_Menu, QStringLiteral("_"), QStringLiteral("프로그램 최소화"));
+    bbtn_Close = barButton(pnl_Menu, QStringLiteral("X"), QStringLiteral("프로그램 종료"));
+    for (QPushButton* b : {bbtn_Config, bbtn_Minimize, bbtn_Close}) bar->addWidget(b);
+
+    connect(btn_Login, &QPushButton::clicked, this, &TForm_Main::btn_LoginClick);
+    connect(bbtn_Minimize, &QPushButton::clicked, this, &TForm_Main::bbtn_MinimizeClick);
+    connect(bbtn_Close, &QPushButton::clicked, this, &TForm_Main::bbtn_CloseClick);
+}
+
+void TForm_Main::buildMenus() {
+    auto item = [this](QMenu* menu, const char* caption, std::function<void()> run) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+            if (RoomList) RoomList->runWhenIdle(run);
+        });
+        return a;
+    };
+    auto later = [this](const char* caption) { return [this, caption] { NotAvailableYet(QString::fromUtf8(caption)); }; };
+
+    pmenu_Account = dropMenu(this);
+    item(pmenu_Account, "일일 입실내역 (시간순)", later("일일 입실내역 (시간순)"));
+    item(pmenu_Account, "일일 입실내역 (객실별)", later("일일 입실내역 (객실별)"));
+    pmenu_Account->addSeparator();
+    item(pmenu_Account, "월 입실내역 (날짜순)", later("월 입실내역 (날짜순)"));
+    pmenu_Account->addSeparator();
+    pmenu_Account->setDefaultAction(item(pmenu_Account, "전체 신호내역", later("전체 신호내역")));
+
+    pmenu_InOut = dropMenu(this);
+    item(pmenu_InOut, "판매 상품내역", later("판매 상품내역"));
+    item(pmenu_InOut, "지출 상품내역", later("지출 상품내역"));
+    item(pmenu_InOut, "지출 등록", later("지출 등록"));
+    pmenu_InOut->addSeparator();
+    pmenu_InOut->setDefaultAction(item(pmenu_InOut, "일 판매/지출", later("일 판매/지출")));
+    item(pmenu_InOut, "월 판매/지출", later("월 판매/지출"));
+
+    pmenu_Add = dropMenu(this);
+    item(pmenu_Add, "고객조회", later("고객조회"));
+    pmenu_Add->addSeparator();
+    item(pmenu_Add, "컴퓨터 ON/OFF 내역", [this] { TForm_Pctime f(this, RoomList.get()); f.exec(); });
+    pmenu_Add->addSeparator();
+    item(pmenu_Add, "고용인관리", later("고용인관리"));
+    item(pmenu_Add, "출퇴근관리", later("출퇴근관리"));
+    pmenu_Add->addSeparator();
+    item(pmenu_Add, "달력메모", later("달력메모"));
+    item(pmenu_Add, "객실메모", later("객실메모"));
+
+    pmenu_Config = dropMenu(this);
+    item(pmenu_Config, "사용자 옵션", [this] {
+        if (!PassReservedRule(ReservedCommand::OperatorOptions, *loginPrompt).run) return;
+        NotAvailableYet(QStringLiteral("사용자 옵션"));
+        lbl_CName->setText(RoomList->Global->RName);
+    });
+    item(pmenu_Config, "객실요금 설정", [this] {
+        if (PassReservedRule(ReservedCommand::RoomRates, *loginPrompt).run) NotAvailableYet(QStringLiteral("객실요금 설정"));
+    });
+    item(pmenu_Config, "객실문자 설정", later("객실문자 설정"));
+    item(pmenu_Config, "개발회사 옵션", [this] {
+        if (PassReservedRule(ReservedCommand::InstallerConfig, *loginPrompt).run) NotAvailableYet(QStringLiteral("개발회사 옵션"));
+    });
+    QAction* home = item(pmenu_Config, "폼 초기위치로..", [this] {
+        if (!PassReservedRule(ReservedCommand::ToolWindowsHome, *loginPrompt).run) return;
+        Panel_Status->setGeometry(1, 200, 160, 300);
+        if (optionWindow) optionWindow->move(1, 36);
+        if (timeWindow) timeWindow->setGeometry(1, 260, 135, 110);
+    });
+    home->setVisible(false);
+    mitem_Update = item(pmenu_Config, "최신버전 확인", later("최신버전 확인"));
+    mitem_Update->setVisible(false);
+    pmenu_Config->addSeparator();
+    item(pmenu_Config, "프로그램정보", [this] { TForm_About f(this); f.exec(); });
+
+    // The three bar buttons drop their menu just below themselves.
+    const struct { QPushButton* button; QMenu* menu; } drops[] = {
+        {bbtn_account, pmenu_Account}, {bbtn_Inout, pmenu_InOut}, {RzBmpButton7, pmenu_Add}, {bbtn_Config, pmenu_Config}};
+    for (const auto& d : drops)
+        connect(d.button, &QPushButton::clicked, this, [b = d.button, m = d.menu] { m->popup(b->mapToGlobal(QPoint(0, b->height()))); });
+    connect(bbtn_Reserve, &QPushButton::clicked, this, [this] { NotAvailableYet(QStringLiteral("예약")); });
+}

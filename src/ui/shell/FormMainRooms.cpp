@@ -1,0 +1,48 @@
+// The main window's side of the rooms: their tiles and the dialogs their
+// menus open.
+#include "ui/board/FormAdd.h"
+#include "ui/board/FormAmount.h"
+#include "ui/shell/FormMain.h"
+#include "core/rooms/Room.h"
+#include "ui/board/TileRoom.h"
+#include <QFrame>
+
+void TForm_Main::roomCreated(TRoom& room) {
+    auto* tile = new TRoomTile(room, *RoomList, pnl_Work);
+    tiles_.push_back(tile); // the tile sets itself as the room's view
+    connect(tile, &TRoomTile::informationClicked, this, [this](TRoom* r, int viewOpt, QPoint at) {
+        if (viewOpt == 2) ShowCarPanel(r, at);
+        else if (viewOpt == 3) ShowPersonPanel(r, at);
+    });
+    connect(tile, &TRoomTile::informationRepainted, this, [this](TRoom*) { HideInputPanels(); });
+    connect(tile, &TRoomTile::dialogRequested, this, &TForm_Main::OpenRoomDialog);
+    tile->show();
+    if (Panel_Status) Panel_Status->raise();
+}
+
+void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
+    TRoomList::OperationScope scope(*RoomList);
+    if (item == RoomMenuItem::Settle) {
+        const int eSeq = room->Status >= stDayUse && room->Status <= stOut ? room->ESeq : 0;
+        TForm_Amount dlg(*room, eSeq, this);
+        dlg.exec();
+        room->view().setInformationBlinking(room->OutMoney > 0);
+    } else if (item == RoomMenuItem::ExtraCharge) {
+        TForm_Add dlg(*room, this);
+        dlg.exec();
+    } else {
+        NotAvailableYet(room->Num + RoomMenuText(item));
+    }
+}
+
+void TForm_Main::roomsFreeing() {
+    // The board's tiles go before their rooms, so that no room outlives its view
+    // pointer and no tile its room.
+    for (TRoomTile* tile : tiles_) delete tile;
+    tiles_.clear();
+}
+
+bool TForm_Main::reserveDialog(TRoom& room, TDateTime, int, TDateTime&) {
+    NotAvailableYet(room.Num + QStringLiteral("호 객실예약"));
+    return false;
+}

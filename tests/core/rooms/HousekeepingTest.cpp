@@ -1,0 +1,109 @@
+// The minute tick, the purge of old records and the full reset.
+#include "support/RoomFixture.h"
+#include <gtest/gtest.h>
+
+namespace {
+TDateTime at(int y, int m, int d, int h, int mi = 0, int s = 0) { return TDateTime::fromDate(y, m, d, h, mi, s); }
+}
+
+TEST(MinuteTick, SkippedMinutesAreCaughtUpOnce) {
+    RoomFixture f(2, at(2024, 7, 10, 7, 0, 10));
+    f.room(1).ATime = at(2024, 7, 10, 7, 1, 0);
+    f.room(2).ATime = at(2024, 7, 10, 7, 2, 30); // compared as whole minutes
+    Clock::set(at(2024, 7, 10, 7, 2, 5));       // the tick came late: 07:01 was skipped
+    f.list->MinuteTick();
+    const std::vector<std::pair<QString, int>> expected = {{QStringLiteral("101"), 27}, {QStringLiteral("102"), 27}};
+    EXPECT_EQ(f.observer.announced, expected);
+    EXPECT_EQ(f.observer.lines, (QStringList{QStringLiteral("101:27"), QStringLiteral("102:27")}));
+    // Ticking again in the same minute handles nothing twice.
+    Clock::set(at(2024, 7, 10, 7, 2, 40));
+    f.list->MinuteTick();
+    EXPECT_EQ(f.observer.announced.size(), 2u);
+    EXPECT_EQ(f.observer.ticks, 2);
+}
+
+TEST(MinuteTick, CounterRestartPurgeAndModeSwitchAreNeverLost) {
+    RoomFixture f(1, at(2024, 7, 10, 4, 58, 0));
+    TGlobal& g = *f.list->Global;
+    g.CloseTime = TDateTime::fromTime(5, 0);
+    g.AutoSleep = 1;
+    g.RestTime = TDateTime::fromTime(4, 59);
+    g.RestCnt = 4;
+    g.SleepCnt = 2;
+    f.list->SetSettings({QStringLiteral("RestCnt=4"), QStringLiteral("SleepCnt=2")});
+    f.room(1).InType = 2;
+    f.list->db().write(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(0, 1, 1, 2, '2024-07-01 12:00:00')"));
+    Clock::set(at(2024, 7, 10, 5, 0, 30)); // 04:59 and 05:00 both in one late tick
+    f.list->MinuteTick();
+    EXPECT_EQ(f.room(1).InType, 1);
+    EXPECT_EQ(g.RestCnt, 0);
+    EXPECT_EQ(g.SleepCnt, 0);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select RestCnt + SleepCnt From RGlobal")), 0);
+    EXPECT_EQ(f.observer.countersRedrawn, 1);
+    EXPECT_EQ(f.count(QStringLiteral("Room")), 0); // purged
+}
+
+TEST(MinuteTick, DayUseLimitIsAnnouncedOnceWhenReached) {
+    RoomFixture f(1, at(2024, 7, 10, 14, 0, 20));
+    f.list->Global->RestOut = 180;
+    f.room(1).HandleSignalValue(3);
+    f.observer.announced.clear();
+    for (TDateTime t = at(2024, 7, 10, 16, 58, 1); t <= at(2024, 7, 10, 17, 3, 1); t = t.addSecs(60)) {
+        Clock::set(t);
+        f.list->MinuteTick();
+    }
+    EXPECT_EQ(f.observer.codes(), std::vector<int>{30});
+}
+
+TEST(Purge, KeepsOpenStaysAndCutsEachTableByItsOwnTime) {
+    RoomFixture f(2, at(2024, 7, 8, 3, 0));
+    // A long stay checked in on the 8th, still open on the 10th.
+    f.room(1).InType = 3;
+    f.room(1).HandleSignalValue(3);
+    const int open = f.room(1).ESeq;
+    // A day-use stay on the 8th, finished.
+    f.room(2).HandleSignalValue(3);
+    const int closed = f.room(2).ESeq;
+    f.room(2).CancelStay();
+    f.list->db().writeAll({QStringLiteral("Insert Into Cash(ESeq, Cost, Qty, ATime) Values(") + QString::number(open) + QStringLiteral(", 1000, 1, '2024-07-08 04:00:00')"),
+                           QStringLiteral("Insert Into Cash(ESeq, Cost, Qty, ATime) Values(") + QString::number(closed) + QStringLiteral(", 1000, 1, '2024-07-08 04:00:00')"),
+                           QStringLiteral("Insert Into Cash(ESeq, Cost, Qty, ATime) Values(") + QString::number(closed) + QStringLiteral(", 1000, 1, '2024-07-08 06:00:00')")});
+    Clock::set(at(2024, 7, 10, 5, 0)); // SaveDay 2: cut-off 8th 05:00
+    f.list->PurgeOldRecords();
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where Seq=") + QString::number(open)), 1);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where Seq=") + QString::number(closed)), 0);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Cash Where ESeq=") + QString::number(open)), 1);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Cash Where ESeq=") + QString::number(closed)), 1); // booked after the cut-off
+    EXPECT_EQ(f.count(QStringLiteral("Room")), 0);
+}
+
+TEST(Reset, ReinitializeKeepsSeedRowsAndIsAllOrNothing) {
+    RoomFixture f(2);
+    f.room(1).HandleSignalValue(3);
+    f.list->SetSettings({QStringLiteral("RName='모텔'"), QStringLiteral("Sat=2")});
+    f.list->db().writeAll({QStringLiteral("Insert Into Emp(Name) Values('직원')"), QStringLiteral("Insert Into Goods(Name) Values('맥주')"),
+                           QStringLiteral("Insert Into Member(Name) Values('손님')"), QStringLiteral("Insert Into Schedule(WDate, SMemo) Values('2024-07-10', '메모')"),
+                           QStringLiteral("CREATE EXCEPTION Keep 'keep'")});
+    f.list->db().write(QStringLiteral("CREATE TRIGGER Schedule_Keep FOR Schedule BEFORE DELETE AS BEGIN EXCEPTION Keep; END"));
+    f.list->LoadSettings();
+    EXPECT_FALSE(f.list->ReinitializeAll());
+    EXPECT_EQ(f.list->count(), 2);
+    EXPECT_EQ(f.list->Global->RName, QStringLiteral("모텔"));
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 1);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select RCount From RGlobal")), 2);
+
+    f.list->db().write(QStringLiteral("DROP TRIGGER Schedule_Keep"));
+    EXPECT_TRUE(f.list->ReinitializeAll());
+    EXPECT_EQ(f.list->count(), 0);
+    EXPECT_EQ(f.list->Global->RName, QString());
+    const struct { const char* table; int rows; } left[] = {
+        {"Emp", 4}, {"Goods", 10}, {"Member", 8}, {"RStatus", 1}, {"Enter", 0}, {"Room", 0}, {"Cash", 0},
+        {"RConfig", 0}, {"RMoney", 0}, {"Schedule", 0}, {"KReserve", 0}, {"PcTime", 0}, {"EmpWork", 0}, {"Expense", 0},
+    };
+    for (const auto& l : left) EXPECT_EQ(f.count(QString::fromLatin1(l.table)), l.rows) << l.table;
+    f.list->LoadSettings();
+    EXPECT_EQ(f.list->Global->RCount, 0);
+    EXPECT_EQ(f.list->Global->Sat, 2); // kept
+    f.list->LoadRooms(false);          // the empty board loads without rooms
+    EXPECT_EQ(f.list->count(), 0);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the administration tests share: restoring the run's global state, a
+// scripted login dialog, and a room list on a fresh database.
+#include "core/admin/ReservedCommands.h"
+#include "core/settings/RunState.h"
+#include "core/rooms/RoomList.h"
+#include "support/TestSupport.h"
+#include <QList>
+#include <memory>
+
+// Puts LocalMode, CurrentOperator and OperatorAccounts back as they were.
+class GlobalsGuard {
+public:
+    GlobalsGuard() : local_(LocalMode), op_(CurrentOperator), accounts_(OperatorAccounts) {}
+    ~GlobalsGuard() {
+        LocalMode = local_;
+        CurrentOperator = op_;
+        OperatorAccounts = accounts_;
+    }
+
+private:
+    bool local_;
+    unsigned char op_;
+    QStringList accounts_;
+};
+
+// Answers the login dialog the way the real one ends: OK after logging in as
+// `loginAs` (1-4), or cancelled when loginAs is 0.
+class ScriptedLogin : public LoginPrompt {
+public:
+    explicit ScriptedLogin(int loginAs = 0) : loginAs(loginAs) {}
+    bool showLogin(int position) override {
+        asked << position;
+        if (loginAs == 0) return false;
+        CurrentOperator = static_cast<unsigned char>(loginAs);
+        return true;
+    }
+    int loginAs;
+    QList<int> asked; // preselected positions, one per dialog shown
+};
+
+// A room list on a fresh database with the operator accounts loaded.
+struct AdminDatabase {
+    TestSupport::FreshDatabase fresh;
+    std::unique_ptr<TRoomList> list = std::make_unique<TRoomList>(QString(), fresh.dir());
+    AdminDatabase() {
+        list->LoadSettings();
+        list->LoadOperators();
+    }
+    // Stores a plain (earlier) password for operator `number` and reloads.
+    void setPlainPassword(int number, const QString& plain) {
+        list->db().write(QStringLiteral("Update Emp Set Pass = '") + plain + QStringLiteral("' Where Seq = ") +
+                         QString::number(number));
+        list->LoadOperators();
+    }
+    QString storedPassword(int number) {
+        return list->db()
+            .read(QStringLiteral("Select Pass From Emp Where Seq = ") + QString::number(number))
+            .value(0, 0)
+            .toText();
+    }
+};

@@ -1,0 +1,149 @@
+// The login dialog and its keypad, on the offscreen platform.
+#include "support/AdminTestSupport.h"
+#include "ui/admin/FormPass.h"
+#include "ui/admin/FormPassChange.h"
+#include "core/admin/OperatorLogin.h"
+#include "ui/admin/WidgetKeyPad.h"
+#include "core/settings/PasswordHash.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+QToolButton* key(TForm_Pass& form, int i) { return form.KeyPad->keys().at(i).data(); }
+}
+
+TEST(LoginDialog, LayoutAccountsAndPreselection) {
+    GlobalsGuard guard;
+    OperatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B"), QStringLiteral("설치기사=C"),
+                        QStringLiteral("대표=D")};
+    TForm_Pass form(nullptr, 2, nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("사용자 확인"));
+    EXPECT_EQ(form.cbox_Id->count(), 4);
+    EXPECT_EQ(form.cbox_Id->itemText(3), QStringLiteral("대표"));
+    EXPECT_FALSE(form.cbox_Id->isEditable());
+    EXPECT_EQ(form.edt_Pass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.btn_OK->text(), QStringLiteral("확인"));
+    EXPECT_TRUE(form.btn_OK->isDefault());
+    EXPECT_EQ(form.btn_Close->text(), QStringLiteral("닫기"));
+    EXPECT_EQ(form.btn_Down->text(), QStringLiteral("비밀번호 변경"));
+    EXPECT_EQ(form.KeyPad, nullptr); // the keypad comes with the first showing
+    form.show();
+    EXPECT_EQ(form.cbox_Id->currentIndex(), 2);
+    EXPECT_EQ(form.focusWidget(), form.edt_Pass);
+}
+
+TEST(LoginDialog, KeypadKeysStandInOneRow) {
+    GlobalsGuard guard;
+    OperatorAccounts = {QStringLiteral("관리자=A")};
+    TForm_Pass form(nullptr, 0, nullptr);
+    form.show();
+    ASSERT_NE(form.KeyPad, nullptr);
+    ASSERT_EQ(form.KeyPad->keys().size(), 11);
+    const QStringList captions{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "<"};
+    for (int i = 0; i < 11; ++i) {
+        QToolButton* k = key(form, i);
+        EXPECT_EQ(k->text(), captions[i]);
+        EXPECT_EQ(k->geometry(), QRect(10 + i * 31, 105, 28, 28)) << i;
+        EXPECT_EQ(k->parentWidget(), &form);
+        EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(k->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(k->font().family(), QStringLiteral("굴림체"));
+        EXPECT_EQ(k->font().pointSize(), 12);
+        EXPECT_TRUE(k->font().bold());
+    }
+}
+
+TEST(LoginDialog, KeypadTyping) {
+    GlobalsGuard guard;
+    OperatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B")};
+    TForm_Pass form(nullptr, 0, nullptr);
+    form.show();
+    // "<" on an empty field leaves it empty.
+    QTest::mouseClick(key(form, 10), Qt::LeftButton);
+    EXPECT_EQ(form.edt_Pass->text(), QString());
+    for (int i : {1, 2, 3, 10, 4}) QTest::mouseClick(key(form, i), Qt::LeftButton);
+    EXPECT_EQ(form.edt_Pass->text(), QStringLiteral("124"));
+    EXPECT_EQ(form.edt_Pass->cursorPosition(), 3);
+    EXPECT_EQ(form.focusWidget(), form.edt_Pass); // the keys never take the focus
+    // A key pressed while the account list has the focus starts the entry anew.
+    form.cbox_Id->setFocus();
+    QTest::mouseClick(key(form, 5), Qt::LeftButton);
+    EXPECT_EQ(form.edt_Pass->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.focusWidget(), form.edt_Pass);
+    form.edt_Pass->setText(QStringLiteral("가나"));
+    QTest::mouseClick(key(form, 10), Qt::LeftButton);
+    EXPECT_EQ(form.edt_Pass->text(), QStringLiteral("가"));
+}
+
+TEST(LoginDialog, KeysGoWithTheDialog) {
+    GlobalsGuard guard;
+    OperatorAccounts = {QStringLiteral("관리자=A")};
+    QPointer<QToolButton> first;
+    {
+        TForm_Pass form(nullptr, 0, nullptr);
+        form.show();
+        first = key(form, 0);
+        ASSERT_FALSE(first.isNull());
+    }
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
+    GlobalsGuard guard;
+    OperatorAccounts = {QStringLiteral("관리자=ABC"), QStringLiteral("카운터=") + HashOperatorPassword(QStringLiteral("2222"), 1000)};
+    const struct { int position; const char* typed; bool ok; } table[] = {
+        {0, " abc ", true}, {1, "2222", true}, {1, "222", false}, {0, "2222", false}};
+    for (const auto& row : table) {
+        CurrentOperator = 0;
+        MessageRecorder boxes;
+        TForm_Pass form(nullptr, row.position, nullptr);
+        form.show();
+        form.edt_Pass->setText(QString::fromUtf8(row.typed));
+        form.cbox_Id->setFocus();
+        QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+        EXPECT_EQ(form.result(), row.ok ? QDialog::Accepted : QDialog::Rejected) << row.typed;
+        EXPECT_EQ(int(CurrentOperator), row.ok ? row.position + 1 : 0) << row.typed;
+        EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()});
+        if (!row.ok) {
+            EXPECT_TRUE(form.isVisible()); // stays open, text kept, focus back on the password
+            EXPECT_EQ(form.edt_Pass->text(), QString::fromUtf8(row.typed));
+            EXPECT_EQ(form.focusWidget(), form.edt_Pass);
+        }
+    }
+}
+
+TEST(LoginDialog, EscapeCancelsWithoutChangingTheLogin) {
+    GlobalsGuard guard;
+    OperatorAccounts = {QStringLiteral("관리자=ABC")};
+    CurrentOperator = 2;
+    TForm_Pass form(nullptr, 0, nullptr);
+    form.show();
+    form.edt_Pass->setText(QStringLiteral("abc"));
+    QTest::keyClick(form.edt_Pass, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(CurrentOperator, 2);
+}
+
+TEST(PasswordChangeDialog, OkStoresTheNewPasswordAndCloses) {
+    GlobalsGuard guard;
+    AdminDatabase db;
+    db.setPlainPassword(2, QStringLiteral("OLD"));
+    TForm_PassChange form(nullptr, 1, db.list.get());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("비밀번호 변경"));
+    form.show();
+    MessageRecorder boxes;
+    form.edt_NewPass->setText(QStringLiteral("55"));
+    form.edt_NewPass2->setText(QStringLiteral("56"));
+    QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    form.edt_NewPass2->setText(QStringLiteral("55"));
+    form.edt_OldPass->setText(QStringLiteral("old"));
+    QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.infos, (QStringList{LoginTexts::newPasswordsDiffer(), LoginTexts::passwordChanged()}));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(IsHashedPassword(db.storedPassword(2)));
+}

@@ -1,0 +1,184 @@
+// The computer on/off log: the stamp, the off period at start-up and the month list.
+#include "support/AdminTestSupport.h"
+#include "ui/admin/FormPctime.h"
+#include "core/admin/OffPeriodLog.h"
+#include "core/settings/LocalSettings.h"
+#include <QHeaderView>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+TDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return TDateTime::fromDate(y, mo, d, h, mi, s); }
+
+// A computer on which the program never ran: no per-computer values yet.
+void forgetStamp() {
+    QSettings s(LocalSettings::filePath(), QSettings::IniFormat);
+    for (const char* key : {"pctime", "compname", "rcount"}) s.remove(QLatin1String(key));
+}
+
+struct ClockGuard {
+    ~ClockGuard() { Clock::reset(); }
+};
+
+QVector<TRoomList::OffPeriod> allPeriods(TRoomList& list) {
+    return list.OffPeriods(at(1900, 1, 1, 0, 0), at(2100, 1, 1, 0, 0));
+}
+}
+
+TEST(OffPeriodLog, GapInWholeMinutes) {
+    const struct { TDateTime off, on; int minutes; } table[] = {
+        {at(2024, 3, 4, 23, 10), at(2024, 3, 5, 7, 45), 515},       // overnight: 8 h 35 min
+        {at(2024, 3, 4, 23, 10), at(2024, 3, 4, 23, 10, 59), 0},    // within the minute
+        {at(2024, 3, 4, 23, 10, 30), at(2024, 3, 4, 23, 11, 29), 0}, // truncated, not rounded
+        {at(2024, 3, 4, 23, 10), at(2024, 3, 4, 23, 11), 1},
+        {at(2024, 3, 6, 5, 0), at(2024, 3, 4, 23, 0), 1800},         // stamp in the future: still positive
+    };
+    for (const auto& row : table) EXPECT_EQ(OffPeriodLog::GapMinutes(row.off, row.on), row.minutes);
+}
+
+TEST(OffPeriodLog, HeartbeatWritesDaysSince1899OnlyAtTheFrontDesk) {
+    GlobalsGuard guard;
+    ClockGuard clock;
+    forgetStamp();
+    LocalMode = false;
+    Clock::set(at(2025, 12, 14, 18, 0));
+    OffPeriodLog::Heartbeat();
+    bool present = true;
+    OffPeriodLog::ReadStamp(&present);
+    EXPECT_FALSE(present);
+
+    LocalMode = true;
+    OffPeriodLog::Heartbeat();
+    EXPECT_EQ(LocalSettings::value(QStringLiteral("pctime")).toString(), QStringLiteral("46005.75"));
+    EXPECT_EQ(OffPeriodLog::ReadStamp(), at(2025, 12, 14, 18, 0));
+    Clock::set(at(2025, 12, 14, 18, 1, 7));
+    OffPeriodLog::Heartbeat();
+    EXPECT_EQ(OffPeriodLog::ReadStamp(), at(2025, 12, 14, 18, 1, 7));
+}
+
+TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
+    const struct {
+        const char* what;
+        const char* stamp; // nullptr: no stamp yet
+        TDateTime start;
+        bool recorded;
+        int minutes;
+    } table[] = {
+        {"closed 23:10, started 07:45", "45355.9652777778", at(2024, 3, 5, 7, 45), true, 515},
+        {"restart within the minute", "45355.9652777778", at(2024, 3, 4, 23, 10, 40), false, 0},
+        {"clock set back", "45355.9652777778", at(2024, 3, 4, 21, 10), true, 120},
+        {"first start on this computer", nullptr, at(2024, 3, 5, 7, 45), false, 0},
+        {"unreadable stamp", "yesterday", at(2024, 3, 5, 7, 45), false, 0},
+        {"zero stamp", "0", at(2024, 3, 5, 7, 45), false, 0},
+    };
+    GlobalsGuard guard;
+    ClockGuard clock;
+    LocalMode = true;
+    for (const auto& row : table) {
+        AdminDatabase db;
+        forgetStamp();
+        if (row.stamp) LocalSettings::setValue(QStringLiteral("pctime"), QString::fromLatin1(row.stamp));
+        Clock::set(row.start);
+        OffPeriodLog::RecordAtStartup(*db.list);
+        const auto periods = allPeriods(*db.list);
+        ASSERT_EQ(periods.size(), row.recorded ? 1 : 0) << row.what;
+        if (row.recorded) {
+            EXPECT_EQ(periods[0].off, at(2024, 3, 4, 23, 10)) << row.what;
+            EXPECT_EQ(periods[0].on, row.start) << row.what;
+            EXPECT_EQ(periods[0].minutes, row.minutes) << row.what;
+        }
+        if (!row.stamp) {
+            // The first start creates the per-computer values.
+            EXPECT_EQ(OffPeriodLog::ReadStamp(), row.start);
+            EXPECT_EQ(LocalSettings::value(QStringLiteral("compname")).toString(), QString());
+            EXPECT_EQ(LocalSettings::value(QStringLiteral("rcount")).toInt(), 0);
+            EXPECT_TRUE(LocalSettings::value(QStringLiteral("rcount")).isValid());
+        }
+    }
+}
+
+TEST(OffPeriodLog, NothingIsRecordedInRemoteClientMode) {
+    GlobalsGuard guard;
+    ClockGuard clock;
+    AdminDatabase db;
+    forgetStamp();
+    LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45356.5"));
+    LocalMode = false;
+    Clock::set(at(2024, 3, 9, 12, 0));
+    OffPeriodLog::RecordAtStartup(*db.list);
+    EXPECT_TRUE(allPeriods(*db.list).isEmpty());
+    EXPECT_EQ(LocalSettings::value(QStringLiteral("pctime")).toString(), QStringLiteral("45356.5"));
+}
+
+TEST(OffPeriodLog, MonthFollowsTheAccountingDay) {
+    const struct { int y, m; TDateTime close, from, to; } table[] = {
+        {2024, 3, TDateTime::fromTime(10, 0), at(2024, 3, 1, 10, 0, 1), at(2024, 4, 1, 10, 0, 0)},
+        {2024, 12, TDateTime::fromTime(6, 30, 45), at(2024, 12, 1, 6, 30, 1), at(2025, 1, 1, 6, 30, 0)},
+        {2024, 2, TDateTime::fromTime(0, 0), at(2024, 2, 1, 0, 0, 1), at(2024, 3, 1, 0, 0, 0)},
+    };
+    for (const auto& row : table) {
+        const OffPeriodLog::Range r = OffPeriodLog::MonthRange(row.y, row.m, row.close);
+        EXPECT_EQ(r.from, row.from) << row.y << "-" << row.m;
+        EXPECT_EQ(r.to, row.to) << row.y << "-" << row.m;
+    }
+}
+
+TEST(OffPeriodLog, MonthRowsAsShown) {
+    AdminDatabase db; // CloseTime 10:00
+    db.list->InsertOffPeriod(1800, at(2024, 3, 2, 15, 0), at(2024, 3, 1, 9, 0));   // February's books
+    db.list->InsertOffPeriod(5, at(2024, 3, 1, 10, 5, 1), at(2024, 3, 1, 10, 0, 1)); // first moment of March
+    db.list->InsertOffPeriod(1800, at(2024, 3, 21, 6, 0), at(2024, 3, 20, 0, 0));   // 30 hours
+    db.list->InsertOffPeriod(3, at(2024, 4, 1, 10, 3), at(2024, 4, 1, 10, 0, 0));   // last moment of March
+    const QVector<QStringList> march = OffPeriodLog::MonthRows(*db.list, 2024, 3);
+    ASSERT_EQ(march.size(), 3);
+    EXPECT_EQ(march[0], (QStringList{"1", "03-01 10:00", "03-01 10:05", "00:05:00"}));
+    EXPECT_EQ(march[1], (QStringList{"2", "03-20 00:00", "03-21 06:00", "30:00:00"}));
+    EXPECT_EQ(march[2], (QStringList{"3", "04-01 10:00", "04-01 10:03", "00:03:00"}));
+    const QVector<QStringList> february = OffPeriodLog::MonthRows(*db.list, 2024, 2);
+    ASSERT_EQ(february.size(), 1);
+    EXPECT_EQ(february[0], (QStringList{"1", "03-01 09:00", "03-02 15:00", "30:00:00"}));
+}
+
+TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
+    GlobalsGuard guard;
+    ClockGuard clock;
+    AdminDatabase db;
+    db.list->db().write(QStringLiteral("Create Exception E_NO_LOG 'no log'"));
+    db.list->db().write(
+        QStringLiteral("Create Trigger PCTIME_NO_LOG For PcTime Before Insert As Begin Exception E_NO_LOG; End"));
+    forgetStamp();
+    LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45355.5"));
+    LocalMode = true;
+    Clock::set(at(2024, 3, 5, 12, 0));
+    OffPeriodLog::RecordAtStartup(*db.list); // no exception, no message
+    EXPECT_EQ(db.list->failedWrites(), 1);
+    EXPECT_TRUE(allPeriods(*db.list).isEmpty());
+}
+
+TEST(OffPeriodLog, ScreenListsTheCurrentMonthAndFollowsTheSpins) {
+    ClockGuard clock;
+    AdminDatabase db;
+    db.list->InsertOffPeriod(515, at(2031, 5, 6, 7, 45), at(2031, 5, 5, 23, 10));
+    Clock::set(at(2031, 5, 20, 12, 0));
+    TForm_Pctime form(nullptr, db.list.get());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("PC 전원 ON/OFF 내역"));
+    EXPECT_EQ(form.size(), QSize(491, 480));
+    EXPECT_EQ(form.sedt_Y->minimum(), 2000);
+    EXPECT_EQ(form.sedt_Y->maximum(), 2041);
+    EXPECT_EQ(form.sedt_Y->value(), 2031);
+    EXPECT_EQ(form.sedt_M->value(), 5);
+    const QStringList headers{"순번", "OFF시간", "ON시간", "경과시간(시:분:초)"};
+    const int widths[] = {60, 120, 120, 160};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(form.SGrid->horizontalHeaderItem(c)->text(), headers[c]);
+        EXPECT_EQ(form.SGrid->columnWidth(c), widths[c]);
+    }
+    ASSERT_EQ(form.SGrid->rowCount(), 1);
+    EXPECT_EQ(form.SGrid->item(0, 3)->text(), QStringLiteral("08:35:00"));
+    form.sedt_M->setValue(6);
+    EXPECT_EQ(form.SGrid->rowCount(), 0);
+    form.sedt_M->setValue(5);
+    EXPECT_EQ(form.SGrid->item(0, 1)->text(), QStringLiteral("05-05 23:10"));
+}

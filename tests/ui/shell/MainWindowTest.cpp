@@ -1,0 +1,178 @@
+// The main window on a real database, offscreen: start-up, the status list,
+// the filters, the input panels, the reserved minimise and the close question.
+#include "platform/ProgramExit.h"
+#include "core/admin/ReservedCommands.h"
+#include "app/LocalStartup.h"
+#include "ui/shell/FormMain.h"
+#include "core/settings/RunState.h"
+#include "core/settings/LocalSettings.h"
+#include "core/voice/VoiceAnnouncer.h"
+#include "ui/shell/ToolTime.h"
+#include "support/Pty.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/RoomFixture.h"
+#include <QTest>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+struct AnsweringPrompt : LoginPrompt {
+    int logsInAs = 0; // 0: the operator cancels
+    std::vector<int> shownWith;
+    bool showLogin(int position) override {
+        shownWith.push_back(position);
+        if (logsInAs > 0) CurrentOperator = uint8_t(logsInAs);
+        return logsInAs > 0;
+    }
+};
+
+// A board with three rooms; the window's start-up runs on the fixture's folder.
+struct MainWindowFixture {
+    explicit MainWindowFixture(const QString& com1 = QStringLiteral("/nonexistent/ttyS0")) : rooms(3) {
+        LocalMode = true;
+        LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+        LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
+        rooms.room(1).HandleSignalValue(3);
+        rooms.list.reset(); // the window opens the database itself
+        // The sound lists and files sit beside the program, as installed.
+        QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
+        const QDir wave(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"));
+        for (const QString& file : wave.entryList(QDir::Files))
+            QFile::copy(wave.filePath(file), rooms.fresh.dir() + QStringLiteral("wave/") + file);
+        ProgramDir = rooms.fresh.dir();
+        window = std::make_unique<TForm_Main>();
+        RunLocalStartup(*window);
+        prompt = new AnsweringPrompt;
+        window->loginPrompt.reset(prompt);
+    }
+    ~MainWindowFixture() {
+        window.reset();
+        ProgramDir.clear();
+        CurrentOperator = 0;
+        ProgramExit::ClearRestartRequest();
+    }
+    RoomFixture rooms;
+    std::unique_ptr<TForm_Main> window;
+    AnsweringPrompt* prompt;
+};
+}
+
+TEST(MainWindow, StartsWithTheBoardAndTheNewestEventsInTheStatusList) {
+    MainWindowFixture f;
+    ASSERT_TRUE(f.window->startedOk());
+    EXPECT_EQ(f.window->roomList()->count(), 3);
+    ASSERT_EQ(f.window->LBox_Status->count(), 1);
+    EXPECT_TRUE(f.window->LBox_Status->item(0)->text().startsWith(QStringLiteral("101 대실|")));
+    EXPECT_TRUE(f.window->Timer1->isActive());
+    EXPECT_TRUE(f.window->Timer60->isActive());
+    EXPECT_EQ(f.window->Panel_Status->geometry(), QRect(1, 375, 160, 300));
+}
+
+TEST(MainWindow, StatusListKeepsFiveHundredLines) {
+    MainWindowFixture f;
+    for (int i = 0; i < 620; ++i) f.window->AddStatusLine(QStringLiteral("102"), 14);
+    EXPECT_EQ(f.window->LBox_Status->count(), 500);
+    EXPECT_EQ(f.window->Label_RNum->text(), QStringLiteral("102호"));
+    EXPECT_EQ(f.window->Label_Action->text(), QStringLiteral("퇴실"));
+}
+
+TEST(MainWindow, VehicleAndGuestPanelsStoreIntoTheStay) {
+    MainWindowFixture f;
+    TRoom& room = *f.window->roomList()->Rooms(0);
+    f.window->ShowCarPanel(&room, QPoint(10, 10));
+    EXPECT_TRUE(f.window->pnl_Carnum->isVisible() || !f.window->pnl_Carnum->isHidden());
+    f.window->cbox_Cararea->setCurrentIndex(11);
+    for (const char* d : {"btn_3", "btn_4", "btn_5", "btn_6", "btn_7", "btn_D", "btn_6"})
+        f.window->pnl_Carnum->findChild<QPushButton*>(QString::fromLatin1(d))->click();
+    f.window->ShowCarPanel(&room, QPoint(10, 10)); // second click stores
+    EXPECT_EQ(room.CarNum, QStringLiteral("12-3456"));
+    const DbResult car = f.window->roomList()->db().read(QStringLiteral("Select CarNum, Man, Woman From Enter Where Seq=") +
+                                                        QString::number(room.ESeq));
+    EXPECT_EQ(car.value(0, 0).toText(), QStringLiteral("12-3456"));
+
+    f.window->ShowPersonPanel(&room, QPoint(10, 10));
+    f.window->spin_Man->setValue(2);
+    f.window->spin_Woman->setValue(3);
+    f.window->ShowPersonPanel(&room, QPoint(10, 10));
+    const DbResult guests = f.window->roomList()->db().read(QStringLiteral("Select Man, Woman From Enter Where Seq=") +
+                                                           QString::number(room.ESeq));
+    EXPECT_EQ(guests.value(0, 0).toInt(), 2);
+    EXPECT_EQ(guests.value(0, 1).toInt(), 3);
+}
+
+TEST(MainWindow, MinimiseIsReservedToOperatorsTwoToFour) {
+    const struct { int logsInAs; bool minimised; } cases[] = {{0, false}, {1, false}, {2, true}, {4, true}};
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        f.window->show();
+        f.prompt->logsInAs = c.logsInAs;
+        f.window->bbtn_MinimizeClick();
+        EXPECT_EQ(f.prompt->shownWith, std::vector<int>{1}) << c.logsInAs; // second account preselected
+        EXPECT_EQ(f.window->isMinimized(), c.minimised) << c.logsInAs;
+        EXPECT_EQ(f.window->btn_Login->isChecked(), c.logsInAs > 0) << c.logsInAs;
+    }
+}
+
+TEST(MainWindow, CloseAsksAndRequestsTheRestartOnlyOnOk) {
+    for (bool ok : {false, true}) {
+        MainWindowFixture f;
+        f.rooms.messages.answer = ok;
+        f.window->show();
+        f.window->bbtn_CloseClick();
+        EXPECT_EQ(f.rooms.messages.confirms,
+                  QStringList{QStringLiteral("프로그램을 종료하면 시스템도 함께 종료 됩니다. 종료 하시겠습니까?")});
+        EXPECT_EQ(f.window->isVisible(), !ok);
+        EXPECT_EQ(ProgramExit::RestartRequested(), ok);
+    }
+}
+
+TEST(MainWindow, FilterButtonsShowMatchingTilesAndBlinkTheMark) {
+    MainWindowFixture f;
+    f.window->btn_Rest->click();
+    EXPECT_FALSE(f.window->RzLabel1->isHidden());
+    f.window->btn_Entire->click();
+    EXPECT_TRUE(f.window->RzLabel1->isHidden());
+}
+
+TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
+    {
+        MainWindowFixture noPort;
+        EXPECT_TRUE(noPort.rooms.messages.infos.contains(
+            QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.")));
+        EXPECT_TRUE(noPort.window->startedOk()); // the board runs on without the link
+    }
+    Pty line;
+    ASSERT_TRUE(line.ok());
+    MainWindowFixture f(line.slavePath());
+    EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
+    line.write(bytes({0x82, 0x03}));
+    TRoom& room = *f.window->roomList()->Rooms(1);
+    for (int i = 0; i < 50 && room.Status != 4; ++i) QTest::qWait(20);
+    EXPECT_EQ(room.Status, 4);
+    EXPECT_EQ(f.window->MarkCountdown, 1);
+    EXPECT_TRUE(f.window->LBox_Status->item(f.window->LBox_Status->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
+    for (int tick = 0; tick < 10; ++tick) f.window->Timer1Timer();
+    EXPECT_EQ(f.window->MarkCountdown, 0);
+}
+
+TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
+    MainWindowFixture f;
+    ASSERT_NE(f.window->timeWindow, nullptr);
+    ASSERT_NE(f.window->Player, nullptr); // the installed sound lists were read
+    RecordingSoundPlayer sound;
+    f.window->Player = std::make_unique<TWMAPlayer>(ProgramDir, &sound);
+    TForm_Main& w = *f.window;
+    const int before = w.roomList()->Global->RestCnt;
+    w.roomList()->Rooms(2)->HandleSignalValue(3);
+    w.Player->Flush();
+    ASSERT_EQ(sound.sequences.size(), 1);
+    EXPECT_FALSE(sound.sequences.first().isEmpty());
+    EXPECT_EQ(w.roomList()->Global->RestCnt, before + 1);
+}

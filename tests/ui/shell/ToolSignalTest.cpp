@@ -1,0 +1,148 @@
+// The installer's trace window: one at most, the line limit that depends on
+// the "send" check box, the setting behind that box, and the link feeding it.
+#include "core/rooms/Room.h"
+#include "core/signal/SignalLink.h"
+#include "ui/shell/ToolSignal.h"
+#include "core/rooms/RoomList.h"
+#include "support/Pty.h"
+#include "support/TestSupport.h"
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using TestSupport::FreshDatabase;
+
+namespace {
+class TraceWindow : public ::testing::Test {
+protected:
+    void SetUp() override { list.LoadSettings(); }
+    void TearDown() override {
+        if (Tool_Signal) Tool_Signal->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int storedSignalSend() {
+        return list.db().read(QStringLiteral("Select SignalSend From RGlobal")).value(0, 0).toInt();
+    }
+    FreshDatabase fresh;
+    TRoomList list{QString(), fresh.dir()};
+    SignalLink link{list};
+};
+
+TEST_F(TraceWindow, IsOneStayOnTopToolWindowUntilClosed) {
+    TTool_Signal* w = TTool_Signal::Open(list, link);
+    ASSERT_EQ(Tool_Signal, w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("신호목록"));
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(w->chk_SignalSend->text(), QStringLiteral("내용을 인터넷으로 전송"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(TTool_Signal::Open(list, link), w); // the button again: the same window
+
+    QPointer<TTool_Signal> gone(w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull()) << "closing frees the window";
+    EXPECT_EQ(Tool_Signal, nullptr);
+    TTool_Signal* again = TTool_Signal::Open(list, link);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(again->lbox_Signal->count(), 0);
+}
+
+struct LimitCase {
+    bool send;   // chk_SignalSend
+    int added;
+    int count;   // lines kept
+    int first;   // number of the first line kept
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << (c.send ? "sent, " : "not sent, ") << c.added << " lines";
+}
+
+class TraceWindowLimit : public TraceWindow, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(TraceWindowLimit, KeepsAtMost502LinesUnlessSent) {
+    const LimitCase& c = GetParam();
+    list.Global->SignalSend = c.send ? 1 : 2;
+    TTool_Signal* w = TTool_Signal::Open(list, link);
+    ASSERT_EQ(w->chk_SignalSend->isChecked(), c.send);
+    for (int i = 0; i < c.added; ++i) w->AddLine(QString::number(i));
+    EXPECT_EQ(w->lbox_Signal->count(), c.count);
+    EXPECT_EQ(w->lbox_Signal->item(0)->text(), QString::number(c.first));
+    EXPECT_EQ(w->lbox_Signal->currentRow(), c.count - 1) << "the last line is selected";
+    EXPECT_EQ(w->lbox_Signal->currentItem()->text(), QString::number(c.added - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TraceWindowLimit,
+                         ::testing::Values(LimitCase{false, 501, 501, 0}, LimitCase{false, 502, 502, 0},
+                                           LimitCase{false, 503, 502, 1}, LimitCase{false, 600, 502, 98},
+                                           LimitCase{true, 600, 600, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.send ? "Sent" : "NotSent") + std::to_string(info.param.added);
+                         });
+
+TEST_F(TraceWindow, LimitFollowsTheSelectedLine) {
+    TTool_Signal* w = TTool_Signal::Open(list, link);
+    for (int i = 0; i < 502; ++i) w->AddLine(QString::number(i));
+    w->lbox_Signal->setCurrentRow(10); // the installer reads an old line
+    w->AddLine(QStringLiteral("502"));
+    EXPECT_EQ(w->lbox_Signal->count(), 503);
+    EXPECT_EQ(w->lbox_Signal->item(0)->text(), QStringLiteral("0"));
+    w->AddLine(QStringLiteral("503")); // the last line is selected again: trimmed from here on
+    EXPECT_EQ(w->lbox_Signal->count(), 503);
+    EXPECT_EQ(w->lbox_Signal->item(0)->text(), QStringLiteral("1"));
+}
+
+TEST_F(TraceWindow, CheckBoxStoresSignalSend) {
+    ASSERT_EQ(storedSignalSend(), 2);
+    TTool_Signal* w = TTool_Signal::Open(list, link);
+    EXPECT_FALSE(w->chk_SignalSend->isChecked());
+    QTest::mouseClick(w->chk_SignalSend, Qt::LeftButton, {}, QPoint(5, w->chk_SignalSend->height() / 2));
+    ASSERT_TRUE(w->chk_SignalSend->isChecked());
+    EXPECT_EQ(storedSignalSend(), 1);
+    // With the box checked the list is no longer trimmed.
+    for (int i = 0; i < 510; ++i) w->AddLine(QString::number(i));
+    EXPECT_EQ(w->lbox_Signal->count(), 510);
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = TTool_Signal::Open(list, link);
+    EXPECT_TRUE(w->chk_SignalSend->isChecked()) << "a window opened later shows the stored state";
+    w->chk_SignalSend->click();
+    EXPECT_EQ(storedSignalSend(), 2);
+}
+
+// The installer configuration opened the window and switched tracing on, then
+// was closed: the window goes on showing every piece that comes in.
+TEST_F(TraceWindow, ShowsEveryPieceFromTheLine) {
+    list.InsertRoomConfig({QStringLiteral("Num=101"), QStringLiteral("RIndex=1"), QStringLiteral("Signal=129"),
+                           QStringLiteral("RLeft=0"), QStringLiteral("Top=0"), QStringLiteral("RType=1")});
+    list.InsertRoomStatus(1);
+    list.InsertRoomRates(1);
+    list.LoadRooms(true);
+    Pty pty;
+    ASSERT_TRUE(pty.ok());
+    ASSERT_TRUE(link.open(pty.slavePath()));
+    TTool_Signal* w = TTool_Signal::Open(list, link);
+    QSignalSpy handled(&link, &SignalLink::deliveryHandled);
+
+    const QList<QByteArray> pieces{bytes({0x81, 0x03, 0x85, 0x01}), bytes({0x81, 0x03})};
+    for (const QByteArray& piece : pieces) {
+        pty.write(piece);
+        const int before = int(handled.count());
+        for (int i = 0; i < 500 && handled.count() == before; ++i) QTest::qWait(10);
+    }
+    link.setTracing(true);
+    pty.write(bytes({0x05, 0x03}));
+    for (int i = 0; i < 500 && handled.count() < 3; ++i) QTest::qWait(10);
+
+    QStringList lines;
+    for (int i = 0; i < w->lbox_Signal->count(); ++i) lines << w->lbox_Signal->item(i)->text();
+    // Before tracing is on each piece leaves an empty line.
+    EXPECT_EQ(lines, (QStringList{QString(), QString(), QStringLiteral("5,3:")}));
+    EXPECT_EQ(list.Rooms(0)->Status, stDayUse);
+}
+}
