@@ -1,5 +1,6 @@
 #include "core/db/Schema.h"
 #include "core/db/Database.h"
+#include "core/db/SchemaVersion.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -45,7 +46,7 @@ void RunSqlScript(Database& db, const QString& script) {
 QStringList SchemaScripts() {
     initSchemaResources();
     QStringList out;
-    const QDir dir(QStringLiteral(":/db"));
+    const QDir dir(QStringLiteral(":/db")); // version 1; the upgrades sit in :/db/upgrade
     for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(file));
         if (f.open(QIODevice::ReadOnly)) out << QString::fromUtf8(f.readAll());
@@ -53,9 +54,11 @@ QStringList SchemaScripts() {
     return out;
 }
 
-void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites) {
+void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites,
+                        bool upToDate) {
     Database::create(name, user, password, forcedWrites);
     Database db(name, user, password);
     for (const QString& script : SchemaScripts()) RunSqlScript(db, script);
+    if (upToDate) UpgradeSchema(db);
     db.close();
 }

@@ -13,5 +13,7 @@ QStringList SplitSqlScript(const QString& script);
 void RunSqlScript(Database& db, const QString& script);
 // The scripts built into the program, in the order they run.
 QStringList SchemaScripts();
-// Creates the file at `name` and fills it with the schema and seed rows.
-void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites = true);
+// Creates the file at `name` and fills it with the schema and seed rows of
+// version 1, then (upToDate) runs every upgrade.
+void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites = true,
+                        bool upToDate = true);

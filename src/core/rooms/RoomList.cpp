@@ -1,4 +1,5 @@
 #include "core/rooms/RoomList.h"
+#include "core/db/SchemaVersion.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/Room.h"
 
@@ -57,6 +58,7 @@ void TRoomList::LoadAll(bool createRooms, const Progress& progress) {
         std::function<void()> run;
     };
     const Step steps[] = {
+        {10, "데이터베이스 확인 중...", "데이터베이스를 최신 버전으로 바꾸는데 실패하였습니다.", [this] { UpgradeSchema(db()); }},
         {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { LoadSettings(); }},
         {0, nullptr, "이미지 데이터 읽는데 실패하였습니다.", [this] { LoadDoorImages(Global->RHeight); }},
         {30, "객실 데이터 읽는 중...", "객실 데이터 읽는데 실패하였습니다.", [this, createRooms] { LoadRooms(createRooms); }},
@@ -68,6 +70,8 @@ void TRoomList::LoadAll(bool createRooms, const Progress& progress) {
         if (progress && step.progressText) progress(step.percent, QString::fromUtf8(step.progressText));
         try {
             step.run();
+        } catch (const SchemaTooNew& e) {
+            throw LoadError(e.message, QString());
         } catch (const DbError& e) {
             throw LoadError(QString::fromUtf8(step.failure), e.text);
         } catch (const std::exception& e) {
