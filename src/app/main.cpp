@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     // Before anything attaches a database, so that its client leaves our
@@ -70,12 +71,17 @@ int main(int argc, char** argv) {
         running = &main;
         if (!RunLocalStartup(main)) return 1;
         main.show();
-        rc = app.exec();
+        // A stop that came during the start-up (inside a message box's loop) has closed the window already.
+        if (!StopSignals::received()) rc = app.exec();
     } // the window has saved its settings and the database is detached
     MessageBoxes::install(nullptr);
     if (StopSignals::received()) {
         fprintf(stderr, "innboard: stopped in order\n");
-        return 0; // no restart command on a stop signal
+        fflush(nullptr);
+        // Settings saved and the database detached: no restart command, and
+        // none of the database client's exit-time shutdown, which can wait
+        // on its own signal-woken threads.
+        ::_exit(0);
     }
     ProgramExit::RunPendingRestart();
     return rc;
