@@ -8,9 +8,20 @@
 #include "core/rooms/RoomChangeNotice.h"
 #include "platform/RelayNotifier.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/StopSignals.h"
+#include "core/settings/LocalSettings.h"
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    // Before anything attaches a database, so that its client leaves our
+    // handlers of SIGTERM, SIGINT and SIGHUP alone.
+    StopSignals::install();
     // The screens are laid out in pixels for a fixed 96-DPI look.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
@@ -18,6 +29,29 @@ int main(int argc, char** argv) {
     QtMessageBoxes boxes;
     MessageBoxes::install(&boxes);
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
+
+    // A settings file that is there but cannot be read must not be replaced
+    // by defaults (lock-down on, reboot on close, no database host): say so
+    // and end without touching it.
+    const QString unreadable = LocalSettings::unreadableReason();
+    if (!unreadable.isEmpty()) {
+        const QString file = LocalSettings::filePath();
+        fprintf(stderr, "innboard: cannot read the settings file %s: %s\n", qPrintable(file), qPrintable(unreadable));
+        ShowInfo(QStringLiteral("설정 파일을 읽을 수 없어 프로그램을 종료합니다.\n\n") + file + QStringLiteral("\n") + unreadable);
+        MessageBoxes::install(nullptr);
+        return 1;
+    }
+
+    // A stop signal closes whatever is open (dialogs first, then the main
+    // window as in remote mode) and ends the event loop; exit code 0.
+    QPointer<TForm_Main> running;
+    StopSignals::arm([&running](int signal) {
+        fprintf(stderr, "innboard: %s received: closing\n", strsignal(signal));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+        if (running) running->CloseForStop();
+        QCoreApplication::exit(0);
+    });
 
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     LocalMode = mode.isEmpty(); // any non-empty argument means remote client mode
@@ -28,17 +62,27 @@ int main(int argc, char** argv) {
 
     {
         TForm_Splash splash(LocalMode);
-        if (splash.exec() != QDialog::Accepted) return 0;
+        if (splash.exec() != QDialog::Accepted || StopSignals::received()) return 0;
     }
 
     int rc = 0;
     {
         TForm_Main main;
+        running = &main;
         if (!RunLocalStartup(main)) return 1;
         main.show();
-        rc = app.exec();
+        // A stop that came during the start-up (inside a message box's loop) has closed the window already.
+        if (!StopSignals::received()) rc = app.exec();
     } // the window has saved its settings and the database is detached
     MessageBoxes::install(nullptr);
+    if (StopSignals::received()) {
+        fprintf(stderr, "innboard: stopped in order\n");
+        fflush(nullptr);
+        // Settings saved and the database detached: no restart command, and
+        // none of the database client's exit-time shutdown, which can wait
+        // on its own signal-woken threads.
+        ::_exit(0);
+    }
     ProgramExit::RunPendingRestart();
     return rc;
 }

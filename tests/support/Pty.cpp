@@ -42,6 +42,11 @@ void Pty::write(const QByteArray& data) {
     }
 }
 
+void Pty::closeMaster() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+}
+
 QByteArray Pty::read(int n, int timeoutMs) {
     QByteArray out;
     while (out.size() < n) {

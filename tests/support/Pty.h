@@ -16,6 +16,9 @@ public:
     QString slavePath() const { return slavePath_; }
 
     void write(const QByteArray& bytes);
+    // Hangs up: the far end of the line goes away (a cable or USB adapter
+    // pulled). The slave side reads end-of-line errors from then on.
+    void closeMaster();
     // Reads from the master until n bytes came or timeoutMs passed without any.
     QByteArray read(int n, int timeoutMs = 5000);
     // Whatever the master has right now, after waiting up to waitMs for a first byte.

@@ -14,6 +14,30 @@ QSettings open() { return QSettings(settingsPath(), QSettings::IniFormat); }
 namespace LocalSettings {
 QString filePath() { return open().fileName(); }
 
+QString unreadableReason() {
+    const QString path = filePath();
+    QFile f(path);
+    if (!f.exists()) return {};
+    if (!f.open(QIODevice::ReadOnly)) return f.errorString();
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError) return f.errorString();
+    if (data.contains('\0')) return QStringLiteral("the file holds binary data, not settings text");
+    const QString text = QString::fromUtf8(data);
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && !line.left(eq).trimmed().isEmpty()) continue;
+        return QStringLiteral("line %1 is not a setting: \"%2\"").arg(i + 1).arg(line.left(60));
+    }
+    QSettings s = open();
+    if (s.status() == QSettings::FormatError) return QStringLiteral("the file is not in the settings (INI) format");
+    if (s.status() == QSettings::AccessError) return QStringLiteral("the file cannot be read");
+    return {};
+}
+
 QVariant value(const QString& key, const QVariant& fallback) { return open().value(key, fallback); }
 
 void setValue(const QString& key, const QVariant& v) {

@@ -7,6 +7,12 @@
 
 namespace LocalSettings {
 QString filePath();
+// Why the settings file cannot be read, or empty when it can (or when there
+// is none: a missing file means defaults, as on a new computer). A file that
+// is binary, has a line that is neither a [group], a
+// name=value setting nor a comment, or that the system will not let us read,
+// must not be replaced by defaults: the program says so and ends.
+QString unreadableReason();
 QVariant value(const QString& key, const QVariant& fallback = {});
 void setValue(const QString& key, const QVariant& value);
 

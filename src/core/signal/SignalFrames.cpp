@@ -1,22 +1,23 @@
 #include "core/signal/SignalFrames.h"
 
-std::vector<SignalFrame> SignalFrameSplitter::split(const QByteArray& bytes, int64_t arrivalMs) {
-    QByteArray data;
-    if (pending_) {
+void SignalFrameSplitter::split(const QByteArray& bytes, int64_t arrivalMs, std::vector<SignalFrame>& out) {
+    out.reserve(out.size() + size_t(bytes.size() / 2));
+    for (const char c : bytes) {
+        const uint8_t b = uint8_t(c);
+        if (b >= 128) { // a code: it starts a frame, a waiting one is dropped
+            if (pending_) ++dropped_;
+            pending_ = b;
+            pendingSince_ = arrivalMs;
+            continue;
+        }
+        if (!pending_) { // a value without its code
+            ++dropped_;
+            continue;
+        }
         const int64_t waited = arrivalMs - pendingSince_;
         // A clock that went backwards cannot vouch for the pair either.
-        if (waited >= 0 && waited <= JoinWindowMs) data.append(char(*pending_));
+        if (waited >= 0 && waited <= JoinWindowMs) out.push_back({*pending_, b});
+        else dropped_ += 2;
         pending_.reset();
     }
-    data.append(bytes);
-
-    std::vector<SignalFrame> frames;
-    frames.reserve(size_t(data.size() / 2));
-    qsizetype i = 0;
-    for (; i + 1 < data.size(); i += 2) frames.push_back({uint8_t(data[i]), uint8_t(data[i + 1])});
-    if (i < data.size()) {
-        pending_ = uint8_t(data[i]);
-        pendingSince_ = arrivalMs;
-    }
-    return frames;
 }

@@ -5,6 +5,7 @@
 #include "core/rooms/RoomList.h"
 #include <QElapsedTimer>
 #include <QPointer>
+#include <cstdio>
 
 namespace {
 int64_t monotonicMs() {
@@ -13,55 +14,68 @@ int64_t monotonicMs() {
 }
 }
 
-SignalLink::SignalLink(TRoomList& rooms, QObject* parent) : QObject(parent), rooms_(rooms), clock_(monotonicMs) {
-    connect(&port_, &QSerialPort::readyRead, this, &SignalLink::readPort);
-    connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e != QSerialPort::NoError)
-            qWarning("signal link: %s: %s", qPrintable(port_.portName()), qPrintable(port_.errorString()));
-    });
+SignalLink::SignalLink(TRoomList& rooms, QObject* parent)
+    : QObject(parent), rooms_(rooms), clock_(monotonicMs),
+      line_([this] { return clock_(); },
+            // The reader thread only posts; the board takes the bytes on its own thread.
+            [this] { QMetaObject::invokeMethod(this, &SignalLink::takeArrived, Qt::QueuedConnection); }) {
+    retry_.setInterval(RetryMs);
+    connect(&retry_, &QTimer::timeout, this, &SignalLink::tryReopen);
 }
+
+SignalLink::~SignalLink() { line_.close(); } // the reader ends before the link goes
 
 void SignalLink::setClock(MsClock clock) { clock_ = clock ? std::move(clock) : MsClock(monotonicMs); }
 
 bool SignalLink::open(const QString& portName) {
+    retry_.stop();
     device_ = LocalSettings::serialDevice(portName);
-    port_.setPortName(device_);
-    port_.setBaudRate(QSerialPort::Baud4800);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
-    return port_.open(QIODevice::ReadOnly);
+    splitter_.dropPending();
+    return line_.open(device_);
 }
 
 int SignalLink::markedRoom() const { return rooms_.MarkedRoom; }
 
-void SignalLink::readPort() {
+void SignalLink::takeArrived() {
     // Bytes that come in while a room operation shows a modal message (its
-    // event loop lets the port's notifier through) wait until that operation
-    // is over, then run in the order they came, never inside it. When the
-    // message came from a piece of this handler, the port buffers them without
-    // a new readyRead (it does not nest), so look again once the piece is done.
-    QPointer<SignalLink> self(this);
-    while (self && port_.bytesAvailable() > 0) {
-        const QByteArray bytes = port_.readAll();
-        receivedBytes_ += bytes.size();
-        const int64_t arrival = clock_();
-        rooms_.runWhenIdle([self, bytes, arrival] {
-            if (self) self->handleDelivery(bytes, arrival);
+    // event loop lets the wake-up through) wait until that operation is
+    // over, then run in the order they came, never inside it.
+    if (rooms_.busy()) {
+        if (takeQueued_) return;
+        takeQueued_ = true;
+        QPointer<SignalLink> self(this);
+        rooms_.runWhenIdle([self] {
+            if (!self) return;
+            self->takeQueued_ = false;
+            self->takeArrived();
         });
+        return;
     }
+    ++wakeups_;
+    bool lost = false;
+    QString reason;
+    const std::vector<SerialLine::Piece> pieces = line_.take(&lost, &reason);
+    QPointer<SignalLink> self(this);
+    {
+        // Everything that has arrived is one operation: what arrives
+        // meanwhile waits for its end.
+        TRoomList::OperationScope scope(rooms_);
+        for (const SerialLine::Piece& piece : pieces) {
+            if (!self) return;
+            receivedBytes_ += piece.bytes.size();
+            handlePiece(piece);
+        }
+    }
+    if (self && lost) loseLine(reason);
 }
 
-void SignalLink::handleDelivery(const QByteArray& bytes, int64_t arrivalMs) {
-    // The whole piece counts as one operation: what arrives meanwhile waits
-    // for its end, not only for the end of the room operation running now.
-    TRoomList::OperationScope scope(rooms_);
+void SignalLink::handlePiece(const SerialLine::Piece& piece) {
     QString trace;
     try {
-        for (const SignalFrame& f : splitter_.split(bytes, arrivalMs)) {
+        frames_.clear();
+        splitter_.split(piece.bytes, piece.arrivalMs, frames_);
+        for (const SignalFrame& f : frames_) {
             if (tracing_) trace += QString::number(f.code) + u',' + QString::number(f.value) + u':';
-            if (f.code < 128) continue;
             const int position = roomPositionOf(f.code);
             if (position < 0) continue;
             TRoom* room = rooms_.Rooms(position);
@@ -119,4 +133,37 @@ void SignalLink::markRoom(int position) {
     rooms_.MarkedRoom = position;
     rooms_.Rooms(position)->view().setMarked(true);
     emit roomMarked(previous, position);
+}
+
+// ------------------------------------------------------------------ line lost and back
+
+bool SignalLink::mayLog(const QString& cause) {
+    const int64_t now = monotonicMs();
+    auto it = lastLogged_.find(cause);
+    if (it != lastLogged_.end() && now - *it < QuietMs) return false;
+    lastLogged_.insert(cause, now);
+    return true;
+}
+
+void SignalLink::loseLine(const QString& reason) {
+    line_.close();
+    splitter_.dropPending();
+    const QString cause = QStringLiteral("lost: ") + reason;
+    // A line that comes and goes says so at most once a minute per cause.
+    if (mayLog(cause))
+        fprintf(stderr, "signal link: %s: line lost (%s); trying to open it again every %d s\n", qPrintable(device_),
+                qPrintable(reason), RetryMs / 1000);
+    if (mayLog(QStringLiteral("status: lost"))) emit lineLost(reason);
+    retry_.start();
+}
+
+void SignalLink::tryReopen() {
+    if (line_.isOpen()) {
+        retry_.stop();
+        return;
+    }
+    if (!line_.open(device_)) return; // quietly: the device is not back yet
+    retry_.stop();
+    if (mayLog(QStringLiteral("back"))) fprintf(stderr, "signal link: %s: line open again\n", qPrintable(device_));
+    if (mayLog(QStringLiteral("status: back"))) emit lineRestored();
 }

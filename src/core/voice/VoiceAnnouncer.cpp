@@ -70,18 +70,42 @@ TRVoice TWMAPlayer::Choose(const QString& num, int code) const {
     return v;
 }
 
+namespace {
+// The codes a check-out raises after its first one, for the same room.
+bool continuesEvent(int lastCode, int code) {
+    return (code == 14 && lastCode == 28) || (code == 29 && (lastCode == 14 || lastCode == 28));
+}
+}
+
 void TWMAPlayer::Play(const QString& num, int code) {
+    const bool sameEvent = !pending_.empty() && num == lastNum_ && continuesEvent(lastCode_, code);
+    lastNum_ = num;
+    lastCode_ = code;
     // A missing, empty or foreign file is silence, not an error.
+    QStringList files;
     for (const QString& f : Choose(num, code).files())
-        if (ReadWaveInfo(f).playable) pending_ << f;
-    if (pending_.isEmpty() || flushPosted_) return;
+        if (ReadWaveInfo(f).playable) files << f;
+    if (files.isEmpty()) return; // a silent event cuts nothing off
+    if (sameEvent) pending_.back().files << files;
+    else pending_.push_back({files, Clock::now().ms()});
+    if (flushPosted_) return;
     flushPosted_ = true;
     QMetaObject::invokeMethod(this, &TWMAPlayer::Flush, Qt::QueuedConnection);
 }
 
 void TWMAPlayer::Flush() {
     flushPosted_ = false;
-    if (pending_.isEmpty()) return;
-    const QStringList files = std::exchange(pending_, {});
-    if (output_) output_->playSequence(files);
+    if (pending_.empty()) return;
+    std::vector<PendingEvent> events = std::exchange(pending_, {});
+    lastNum_.clear();
+    lastCode_ = 0;
+    // A burst plays its newest event only, and only while it is still news.
+    PendingEvent newest = std::move(events.back());
+    dropped_ += int(events.size()) - 1;
+    const int64_t late = Clock::now().ms() - newest.atMs;
+    if (late > MaxDelayMs) {
+        ++dropped_;
+        return;
+    }
+    if (output_) output_->playSequence(newest.files);
 }

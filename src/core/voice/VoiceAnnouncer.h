@@ -6,9 +6,16 @@
 // 28, 14 and 29 together) are gathered and played one after another in the
 // order raised; the sounds of a later event cut off whatever still sounds.
 // Nothing here waits for a sound.
+//
+// The sounds go to the player once the event loop comes round (Flush). When
+// several events came in one burst by then, only the newest event that
+// sounds is played, not a backlog; an event whose sounds could not start
+// within MaxDelayMs of it (on the board's Clock) is dropped.
 #include "core/voice/SoundList.h"
 #include <QObject>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 class SoundPlayer;
 class TGlobal;
@@ -46,6 +53,11 @@ public:
     void Play(const QString& num, int code);
     void Flush();
 
+    // An announcement that has not started this long after its event is dropped.
+    static constexpr int64_t MaxDelayMs = 3000;
+    // Events whose sounds were dropped for a newer one or for being late.
+    int droppedEvents() const { return dropped_; }
+
     const SoundList& melodyList() const { return melody_; }
     const SoundList& outList() const { return out_; }
     const SoundList& doorList() const { return door_; }
@@ -56,6 +68,15 @@ private:
     QString waveDir_;
     SoundList melody_, out_, door_;
     SoundPlayer* output_;
-    QStringList pending_;
+    // The events waiting for the next Flush, oldest first: one check-out's
+    // 28, 14 and 29 are one event (the same room, raised in that order).
+    struct PendingEvent {
+        QStringList files;
+        int64_t atMs; // Clock ms when raised
+    };
+    std::vector<PendingEvent> pending_;
+    QString lastNum_;
+    int lastCode_ = 0;
     bool flushPosted_ = false;
+    int dropped_ = 0;
 };

@@ -89,8 +89,15 @@ bool TForm_Main::OpenSignalLink() {
     Comm32 = new SignalLink(*RoomList, this);
     // The link marks the room; the one-second timer unmarks it ten seconds later.
     connect(Comm32, &SignalLink::roomMarked, this, [this](int, int) { MarkCountdown = 1; });
+    // A line that goes away and comes back is told in the status list.
+    connect(Comm32, &SignalLink::lineLost, this, [this](const QString&) {
+        AddStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
+    });
+    connect(Comm32, &SignalLink::lineRestored, this, [this] { AddStatusText(QStringLiteral("신호선이 다시 연결되었습니다")); });
     if (Comm32->open(RoomList->Global->Comport)) return true;
-    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다."));
+    // The Part's message, then what the system said about which device.
+    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.\r\n") + Comm32->device() +
+             QStringLiteral(": ") + Comm32->errorText());
     return false;
 }
 
@@ -159,6 +166,12 @@ void TForm_Main::bbtn_CloseClick() {
     } else {
         SetLockDown(false);
     }
+    closing_ = true;
+    close();
+}
+
+void TForm_Main::CloseForStop() {
+    SetLockDown(false);
     closing_ = true;
     close();
 }

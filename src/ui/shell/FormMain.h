@@ -70,6 +70,8 @@ public:
 
     // Operations offered to the rest of the program.
     void AddStatusLine(const QString& num, int action);
+    // A line of the program's own (the signal line lost or back), with the time.
+    void AddStatusText(const QString& text);
     void SetLockDown(bool on);
     void StoreRegistryValues(const QString& name, int roomCount);
     void PlaceStatusPanel();
@@ -83,6 +85,9 @@ public:
     void Timer60Timer();
     void FilterClick(int tag);
     void bbtn_CloseClick();
+    // A stop signal: closes as the close button does in remote mode (window
+    // positions saved, lock-down off, no question, no restart command).
+    void CloseForStop();
     void bbtn_MinimizeClick();
     void btn_LoginClick();
     void SetStatusFontSize(int size);

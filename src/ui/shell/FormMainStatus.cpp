@@ -106,6 +106,12 @@ void TForm_Main::AddStatusLine(const QString& num, int action) {
         l->setStyleSheet(l->styleSheet().section(u';', 0, 1) + QStringLiteral("; color: ") + colour + u';');
 }
 
+void TForm_Main::AddStatusText(const QString& text) {
+    if (LBox_Status->currentRow() > StatusLineLimit - 2) delete LBox_Status->takeItem(0);
+    LBox_Status->addItem(text + u'|' + Clock::now().format(QStringLiteral("hh:nn")));
+    LBox_Status->setCurrentRow(LBox_Status->count() - 1);
+}
+
 void TForm_Main::fillStatusFromLog() {
     for (const RoomEventLine& e : LatestRoomEvents(*RoomList, 30)) {
         const TRoom* room = RoomList->roomByIndex(e.rIndex);

@@ -12,7 +12,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 using TestSupport::FreshDatabase;
 
@@ -146,8 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"CheckInThenRepeatDroppedThenDoorThenGuestValueInOccupiedRoom", {129}, false,
                  {{bytes({0x81, 0x03})}, {bytes({0x81, 0x03})}, {bytes({0x81, 0x01})}, {bytes({0x81, 0x03})}},
                  {stDayUse}, {3}, {1, 24}, {0, 0, 0}, {none, none, none, none}, 1},
-        LinkCase{"CodeBelow128IsTracedButVoid", {129}, true, {{bytes({0x05, 0x03})}}, {stVacant}, {0}, {}, {},
-                 {QStringLiteral("5,3:")}, 0},
+        // Bytes below 128 are values; without a code before them they are
+        // dropped one by one.
+        LinkCase{"ValuesWithoutACodeAreDroppedAlone", {129}, true, {{bytes({0x05, 0x03})}}, {stVacant}, {0}, {}, {},
+                 {QString()}, 0},
+        LinkCase{"ALostCodeByteCostsOneFrameOnly", {129, 130}, true, {{bytes({0x03, 0x82, 0x03, 0x81, 0x04})}},
+                 {stVacant, stDayUse}, {4, 3}, {1}, {1, 0}, {QStringLiteral("130,3:129,4:")}, 1},
+        LinkCase{"ALostValueByteCostsOneFrameOnly", {129, 130}, true, {{bytes({0x81, 0x82, 0x03})}},
+                 {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QStringLiteral("130,3:")}, 1},
         LinkCase{"UnknownCodeIsDroppedAndTheFrameBeforeStands", {129}, true, {{bytes({0x81, 0x05, 0x90, 0x06})}},
                  {stCleaningVacant}, {5}, {16}, {0}, {QStringLiteral("129,5:144,6:")}, 0},
         LinkCase{"TraceOfOnePieceIsOneLine", {129, 133}, true, {{bytes({0x81, 0x03, 0x85, 0x01})}},
@@ -169,10 +179,141 @@ INSTANTIATE_TEST_SUITE_P(
                  {1}, {0}, {QString(), QStringLiteral("129,3:")}, 1},
         LinkCase{"SplitFrameIsDroppedAfter50ms", {129, 130}, true, {{bytes({0x81})}, {bytes({0x82, 0x03}), 51}},
                  {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QString(), QStringLiteral("130,3:")}, 1},
+        LinkCase{"ALateValueIsDroppedWithItsCode", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 51}},
+                 {stVacant}, {0}, {}, {}, {QString(), QString()}, 0},
         LinkCase{"SplitFrameInsideALongerPiece", {129, 130}, true,
                  {{bytes({0x82, 0x01, 0x81})}, {bytes({0x03, 0x82, 0x02}), 5}}, {stDayUse, stVacant}, {3, 2},
                  {24, 1, 25}, {1, 0, 1}, {QStringLiteral("130,1:"), QStringLiteral("129,3:130,2:")}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+QList<int> codesOfRooms(int n) {
+    QList<int> codes;
+    for (int i = 0; i < n; ++i) codes << 129 + i;
+    return codes;
+}
+
+// 8,000 frames in one write: the link reads them in whatever pieces the line
+// gives, and every frame reaches its room (a piece that ends on half a frame
+// costs nothing). Values 7 and up change nothing in a room but are accepted
+// and marked, so every frame is counted; the last frame of each room checks
+// its guest in.
+TEST(SignalLinkFraming, EightThousandFramesWrittenAtOnce) {
+    Board board(codesOfRooms(20));
+    ASSERT_TRUE(board.open());
+    QByteArray line;
+    constexpr int Frames = 8000;
+    for (int k = 0; k < Frames; ++k) {
+        const bool last = k >= Frames - 20;
+        line.append(char(129 + k % 20)).append(char(last ? 3 : 7 + (k / 20) % 100));
+    }
+    board.send(line);
+    EXPECT_EQ(board.marks.size(), Frames);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(board.room(i).LastSignal, 3) << "room " << i;
+        EXPECT_EQ(board.room(i).Status, stDayUse) << "room " << i;
+    }
+    EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
+}
+
+// 1,000,001 bytes of line noise, then at once a frame for every room: every
+// valid frame after the noise is handled, whatever the noise left half done
+// (it ends on a code byte, the worst case). The noise names no room (its
+// codes are 149-255), so that it costs no database time; how its bytes fall
+// is all that matters here.
+TEST(SignalLinkFraming, ValidFramesAfterAMillionAndOneRandomBytes) {
+    Board board(codesOfRooms(20));
+    ASSERT_TRUE(board.open());
+    QByteArray line;
+    line.reserve(1000001 + 40);
+    uint32_t x = 12345;
+    for (int i = 0; i < 1000001; ++i) {
+        x = x * 1103515245u + 12345u;
+        const uint8_t b = uint8_t(x >> 16);
+        line.append(char(b < 128 ? b : 149 + b % 107));
+    }
+    line[line.size() - 1] = char(0xF0);
+    for (int i = 0; i < 20; ++i) line.append(char(129 + i)).append(char(3));
+    board.send(line);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(board.room(i).Status, stDayUse) << "room " << i;
+    EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
+    EXPECT_EQ(board.marks.size(), 20);
+}
+
+// What the program writes to stderr meanwhile, counted by lines.
+class StderrCapture {
+public:
+    StderrCapture() {
+        fflush(stderr);
+        saved_ = ::dup(2);
+        file_ = tmpfile();
+        ::dup2(fileno(file_), 2);
+    }
+    ~StderrCapture() {
+        restore();
+        fclose(file_);
+    }
+    QStringList lines() {
+        fflush(stderr);
+        rewind(file_);
+        QByteArray all;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, file_)) > 0) all.append(buf, qsizetype(n));
+        fseek(file_, 0, SEEK_END);
+        return QString::fromLocal8Bit(all).split(u'\n', Qt::SkipEmptyParts);
+    }
+    void restore() {
+        if (saved_ < 0) return;
+        fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+private:
+    int saved_ = -1;
+    FILE* file_ = nullptr;
+};
+
+// The far end of the line goes away: the link closes the port once, says so
+// once (one status line, one line on stderr), does not spin on the dead
+// device (it is woken once, not per poll), and quietly opens the same path
+// again once a device is there: here a symlink re-pointed to a new line.
+TEST(SignalLinkHangUp, LineLostOnceThenOpenedAgainAtTheSamePath) {
+    Board board({129});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ttyCONTROLLERS"));
+    ASSERT_TRUE(QFile::link(board.pty.slavePath(), path));
+    ASSERT_TRUE(board.link.open(path)) << qPrintable(board.link.errorText());
+    QSignalSpy lost(&board.link, &SignalLink::lineLost);
+    QSignalSpy restored(&board.link, &SignalLink::lineRestored);
+    board.send(bytes({0x81, 0x03}));
+    EXPECT_EQ(board.room(0).Status, stDayUse);
+    const int64_t wakeupsBefore = board.link.wakeups();
+
+    StderrCapture err;
+    board.pty.closeMaster();
+    QTest::qWait(1500); // long enough for a spinning handler to write thousands of lines
+    const QStringList errorLines = err.lines();
+    err.restore();
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(errorLines.size(), 1) << qPrintable(errorLines.join(u'\n'));
+    EXPECT_LE(board.link.wakeups() - wakeupsBefore, 1) << "the board was woken again and again";
+    EXPECT_FALSE(board.link.isOpen());
+    EXPECT_TRUE(board.link.reopening());
+
+    // A new device appears at the same path.
+    Pty second;
+    ASSERT_TRUE(second.ok());
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(second.slavePath(), path));
+    for (int i = 0; i < 100 && restored.isEmpty(); ++i) QTest::qWait(50);
+    EXPECT_EQ(restored.count(), 1);
+    EXPECT_TRUE(board.link.isOpen());
+    EXPECT_EQ(lost.count(), 1);
+    second.write(bytes({0x81, 0x04}));
+    Board::waitUntil([&] { return board.room(0).Status == stLeft; });
+}
 
 TEST(SignalLink, OpensTheDeviceMappedToAStoredPortName) {
     Board board({129});

@@ -232,3 +232,45 @@ TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
     ASSERT_EQ(sound.sequences.size(), 2);
     EXPECT_EQ(names(1), (QStringList{QStringLiteral("mel24.wav"), QStringLiteral("door101.wav")}));
 }
+
+// A burst of events handled before the event loop comes round plays the
+// newest event's announcement only, not a backlog of every one.
+TEST(VoiceAnnouncer, ABurstPlaysTheNewestEventOnly) {
+    Clock::set(TDateTime::fromDate(2024, 7, 10, 14, 0, 0));
+    Announcer a;
+    a.settings.Melody = On;
+    a.settings.Voice = On;
+    for (int i = 0; i < 50; ++i) {
+        a.player.Announce(a.settings, QStringLiteral("101"), 1);               // a check-in
+        for (int code : {28, 14, 29}) a.player.Announce(a.settings, QStringLiteral("101"), code); // a check-out
+        a.player.Announce(a.settings, QStringLiteral("101"), 24);              // a door
+    }
+    for (int code : {28, 14, 29}) a.player.Announce(a.settings, QStringLiteral("101"), code); // the newest
+    a.player.Announce(a.settings, QStringLiteral("101"), 25); // a closing door sounds nothing and cuts nothing
+    QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
+    ASSERT_EQ(a.sound.sequences.size(), 1);
+    EXPECT_EQ(a.sound.sequences[0], (QStringList{a.folder.wave(QStringLiteral("unpaid28.wav")), a.folder.wave(QStringLiteral("mel14.wav")),
+                                                 a.folder.wave(QStringLiteral("out101.wav")), a.folder.wave(QStringLiteral("car29.wav"))}));
+    EXPECT_EQ(a.player.droppedEvents(), 150);
+    Clock::reset();
+}
+
+// An announcement that could not start within MaxDelayMs of its event (the
+// board was held up) is dropped; one just within it still plays.
+TEST(VoiceAnnouncer, AnAnnouncementTooLateToStartIsDropped) {
+    Clock::set(TDateTime::fromDate(2024, 7, 10, 14, 0, 0));
+    Announcer a;
+    a.settings.Melody = On;
+    a.settings.Voice = On;
+    a.player.Announce(a.settings, QStringLiteral("101"), 24);
+    Clock::advance(TWMAPlayer::MaxDelayMs);
+    QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
+    EXPECT_EQ(a.sound.sequences.size(), 1);
+
+    a.player.Announce(a.settings, QStringLiteral("101"), 24);
+    Clock::advance(TWMAPlayer::MaxDelayMs + 1);
+    QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
+    EXPECT_EQ(a.sound.sequences.size(), 1);
+    EXPECT_EQ(a.player.droppedEvents(), 1);
+    Clock::reset();
+}

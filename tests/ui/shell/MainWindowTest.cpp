@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,8 +146,11 @@ TEST(MainWindow, FilterButtonsShowMatchingTilesAndBlinkTheMark) {
 TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
     {
         MainWindowFixture noPort;
+        // The Part's message, then the device and the system's reason.
         EXPECT_TRUE(noPort.rooms.messages.infos.contains(
-            QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.")));
+            QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.\r\n/nonexistent/ttyS0: ") +
+            QString::fromLocal8Bit(strerror(ENOENT))))
+            << qPrintable(noPort.rooms.messages.infos.join(u'|'));
         EXPECT_TRUE(noPort.window->startedOk()); // the board runs on without the link
     }
     Pty line;

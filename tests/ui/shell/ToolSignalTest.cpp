@@ -136,13 +136,13 @@ TEST_F(TraceWindow, ShowsEveryPieceFromTheLine) {
         for (int i = 0; i < 500 && handled.count() == before; ++i) QTest::qWait(10);
     }
     link.setTracing(true);
-    pty.write(bytes({0x05, 0x03}));
+    pty.write(bytes({0x85, 0x03})); // a code no room has
     for (int i = 0; i < 500 && handled.count() < 3; ++i) QTest::qWait(10);
 
     QStringList lines;
     for (int i = 0; i < w->lbox_Signal->count(); ++i) lines << w->lbox_Signal->item(i)->text();
     // Before tracing is on each piece leaves an empty line.
-    EXPECT_EQ(lines, (QStringList{QString(), QString(), QStringLiteral("5,3:")}));
+    EXPECT_EQ(lines, (QStringList{QString(), QString(), QStringLiteral("133,3:")}));
     EXPECT_EQ(list.Rooms(0)->Status, stDayUse);
 }
 }

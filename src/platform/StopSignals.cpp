@@ -1,0 +1,48 @@
+#include "platform/StopSignals.h"
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+int pipeFds[2] = {-1, -1};
+std::atomic<bool> stopReceived{false};
+
+extern "C" void onStopSignal(int signal) {
+    const int saved = errno;
+    stopReceived = true;
+    const char byte = char(signal);
+    (void)!::write(pipeFds[1], &byte, 1); // non-blocking: a full pipe already says "stop"
+    errno = saved;
+}
+}
+
+namespace StopSignals {
+bool install() {
+    if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    struct sigaction sa{};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    bool ok = true;
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) ok = ::sigaction(s, &sa, nullptr) == 0 && ok;
+    return ok;
+}
+
+void arm(std::function<void(int)> stop) {
+    if (pipeFds[0] < 0) return;
+    auto* notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, stop = std::move(stop)] {
+        char bytes[16];
+        const ssize_t n = ::read(pipeFds[0], bytes, sizeof bytes);
+        if (n <= 0) return;
+        notifier->setEnabled(false); // one stop is enough
+        stop(int(uint8_t(bytes[0])));
+    });
+}
+
+bool received() { return stopReceived; }
+}
