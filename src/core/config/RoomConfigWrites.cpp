@@ -1,5 +1,6 @@
 #include "core/config/RoomConfigWrites.h"
 #include "core/config/RoomLayout.h"
+#include "core/base/Cp949.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include <QFileInfo>

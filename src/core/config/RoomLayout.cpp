@@ -21,7 +21,7 @@ QVector<QPoint> GenerateTilePositions(const LayoutGrid& g) {
     if (w == 0) return out;
     const int x0 = std::max(g.x, g.freeLeft);
     for (int i = 0; i < 16; ++i) {
-        const int top = g.y + i * h + i * g.yd;
+        const int top = std::max(g.y, g.freeTop) + i * h + i * g.yd;
         if (top > g.areaHeight - h) break;
         for (int j = 0; j < 20; ++j) {
             const int left = x0 + j * w + j * g.xd;
@@ -32,15 +32,19 @@ QVector<QPoint> GenerateTilePositions(const LayoutGrid& g) {
     return out;
 }
 
-int ToolColumnWidth(const TGlobal& g) {
+ToolMargins ToolMarginsOf(const TGlobal& g) {
     // Sizes of the floating option window (112 wide) and time window (144
-    // wide), as the tool windows lay themselves out, plus a small margin.
-    constexpr int OptionWidth = 112, TimeWidth = 144, Margin = 8;
-    int right = 0;
-    if (!IsFlagOn(g.TimeWidth)) right = std::max(right, g.OptionLeft + OptionWidth);
-    if (!IsFlagOn(g.TimeHeight)) right = std::max(right, g.TimeLeft + TimeWidth);
-    right = std::max(right, g.StatusLeft + std::max(120, g.StatusWidth));
-    return right > 0 ? right + Margin : 0;
+    // wide) and of the docked bars (22 and 27 high), as the tool windows lay
+    // themselves out, plus a small margin.
+    constexpr int OptionWidth = 112, TimeWidth = 144, OptionBar = 22, TimeBar = 27, Margin = 8;
+    ToolMargins m;
+    int right = g.StatusLeft + std::max(120, g.StatusWidth);
+    if (IsFlagOn(g.TimeWidth)) m.top = OptionBar + 2;
+    else right = std::max(right, g.OptionLeft + OptionWidth);
+    if (IsFlagOn(g.TimeHeight)) m.bottom = TimeBar + 2;
+    else right = std::max(right, g.TimeLeft + TimeWidth);
+    m.left = right + Margin;
+    return m;
 }
 
 int RoomTypeOf(const QString& num) { return EndsWithWideChar(num) ? 2 : 1; }

@@ -18,16 +18,21 @@ struct LayoutGrid {
     int xd = 1, yd = 1;  // gaps
     int areaWidth = 0, areaHeight = 0; // the work area
     int freeLeft = 0;    // tiles start right of this column (floating tool windows)
+    int freeTop = 0;     // and below this band (the option window docked as a bar)
 };
 
 // Tile positions row by row, left to right, at most 16 rows of 20 tiles, all
 // inside the work area and right of `freeLeft`.
 QVector<QPoint> GenerateTilePositions(const LayoutGrid& grid);
 
-// The column on the left of the board that the floating option and time
-// windows and the status list stand in (0 when nothing floats there); tiles
-// placed right of it are never covered.
-int ToolColumnWidth(const TGlobal& g);
+// Where the tool windows and the status list stand over the board's work
+// area: the column on the left that the floating option and time windows and
+// the status list take, and the bands of the docked bars at the top (option)
+// and at the bottom (time). Tiles outside them are never covered.
+struct ToolMargins {
+    int left = 0, top = 0, bottom = 0;
+};
+ToolMargins ToolMarginsOf(const TGlobal& g);
 
 // 2 when the number ends in a double-byte character (Hangul), else 1.
 int RoomTypeOf(const QString& num);

@@ -23,7 +23,7 @@ Counts countsOf(Database& db) {
 // One stay with its event and a charge, as a check-in writes them.
 void writeStay(Database& db, int rIndex) {
     db.writeAll({QStringLiteral("Insert Into Enter(RIndex, InType, InTime, InMoney) Values(%1, 1, '2024-07-10 14:00:00', 20000)").arg(rIndex),
-                 QStringLiteral("Insert Into Room(RIndex, Num, ATime) Values(%1, '1%1', '2024-07-10 14:00:00')").arg(rIndex),
+                 QStringLiteral("Insert Into Room(RIndex, RAction, ATime) Values(%1, 1, '2024-07-10 14:00:00')").arg(rIndex),
                  QStringLiteral("Insert Into Cash(ESeq, ATime) Values(1, '2024-07-10 14:00:00')")});
 }
 

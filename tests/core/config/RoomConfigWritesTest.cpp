@@ -1,6 +1,7 @@
 #include "core/config/RoomConfigWrites.h"
 #include "core/config/RoomLayout.h"
 #include "core/base/Cp949.h"
+#include "core/db/DemoBoard.h"
 #include "support/RoomFixture.h"
 #include <gtest/gtest.h>
 
@@ -60,7 +61,26 @@ TEST(RoomLayout, FactoryToolWindowsAndStatusListKeepTheirColumn) {
     g.applyFactoryValues();
     g.StatusLeft = 1;
     g.StatusWidth = 160;
-    EXPECT_GE(ToolColumnWidth(g), 161);
+    g.TimeWidth = g.TimeHeight = 2; // both floating
+    ToolMargins m = ToolMarginsOf(g);
+    EXPECT_GE(m.left, 161);
+    EXPECT_EQ(m.top, 0);
+    EXPECT_EQ(m.bottom, 0);
+    g.TimeWidth = g.TimeHeight = 1; // both docked as bars
+    m = ToolMarginsOf(g);
+    EXPECT_GE(m.top, 22);
+    EXPECT_GE(m.bottom, 27);
+    LayoutGrid grid;
+    grid.height = 160;
+    grid.areaWidth = 1000;
+    grid.areaHeight = 700 - m.bottom;
+    grid.freeLeft = m.left;
+    grid.freeTop = m.top;
+    for (const QPoint& p : GenerateTilePositions(grid)) {
+        EXPECT_GE(p.x(), m.left);
+        EXPECT_GE(p.y(), m.top);
+        EXPECT_LE(p.y() + 160, 700 - m.bottom);
+    }
 }
 
 TEST(RoomConfigChecks, SignalsAndOrderNumbers) {
@@ -240,4 +260,17 @@ TEST(RoomConfigCopy, AFileTheEngineCannotOpenIsNamedWithItsCause) {
         EXPECT_TRUE(r.message.contains(c.file));
     }
     EXPECT_EQ(b.count("RConfig"), 0);
+}
+
+TEST(RoomLayout, TheSampleBoardLeavesEveryRoomUncovered) {
+    TestSupport::FreshDatabase fresh;
+    {
+        auto db = fresh.open();
+        WriteDemoBoard(*db);
+    }
+    TRoomList list(QString(), fresh.dir());
+    list.LoadAll(true);
+    const ToolMargins m = ToolMarginsOf(*list.Global);
+    ASSERT_EQ(list.count(), 20);
+    for (int i = 0; i < list.count(); ++i) EXPECT_GE(list.Rooms(i)->RLeft, m.left) << i;
 }
