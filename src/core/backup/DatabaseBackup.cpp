@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <vector>
@@ -90,6 +93,18 @@ QString errorIn(const QStringList& lines) {
 }
 }
 
+namespace {
+QString digestPath(const QString& backup) { return backup + QStringLiteral(".sha256"); }
+
+QByteArray digestOf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+}
+
 QString BackupFolderFor(const QString& databaseName) {
     return QFileInfo(split(databaseName).path).absolutePath() + QStringLiteral("/backup");
 }
@@ -108,6 +123,7 @@ QStringList PruneBackups(const QString& folder, int keep) {
     QStringList files = BackupsIn(folder), removed;
     while (files.size() > keep) {
         const QString f = files.takeFirst();
+        QFile::remove(digestPath(f));
         if (QFile::remove(f)) removed << f;
     }
     return removed;
@@ -161,6 +177,8 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         out.message = QStringLiteral("백업 실패: 백업 파일의 이름을 바꿀 수 없습니다: ") + file;
         return out;
     }
+    QFile sum(digestPath(file));
+    if (sum.open(QIODevice::WriteOnly)) sum.write(digestOf(file) + '\n');
     PruneBackups(folder, keep);
     out.ok = true;
     out.file = file;
@@ -172,31 +190,57 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
                               const BackupProgress& progress) {
     BackupOutcome out;
     const ServerPart where = split(target);
+    const bool local = where.service == QLatin1String("service_mgr");
     if (!QFileInfo(backupFile).isFile()) {
         out.message = QStringLiteral("복원 실패: 백업 파일이 없습니다: ") + backupFile;
         return out;
     }
-    if (QFileInfo::exists(where.path)) {
+    if (local && QFileInfo::exists(where.path)) {
         out.message = QStringLiteral("복원 실패: 대상 파일이 이미 있습니다: ") + where.path;
         return out;
     }
-    QStringList lines;
-    QString error;
-    try {
-        runService(where.service, account, [&](IXpbBuilder* spb, ThrowStatusWrapper* st) {
-            spb->insertTag(st, isc_action_svc_restore);
-            spb->insertString(st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toLocal8Bit().constData());
-            spb->insertString(st, isc_spb_dbname, where.path.toLocal8Bit().constData());
-            spb->insertInt(st, isc_spb_options, isc_spb_res_create);
-            spb->insertTag(st, isc_spb_verbose);
-        }, progress, lines);
-        error = errorIn(lines);
-    } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
+    // A backup made here carries its digest: a changed byte is found before the engine reads a page.
+    QFile sum(digestPath(backupFile));
+    if (sum.open(QIODevice::ReadOnly) && sum.readAll().trimmed() != digestOf(backupFile)) {
+        out.message = QStringLiteral("복원 실패: 백업 파일이 손상되었습니다 (검사값이 맞지 않습니다): ") + backupFile;
+        return out;
     }
-    if (!error.isEmpty() || !QFileInfo(where.path).isFile()) {
-        QFile::remove(where.path); // a half-restored database is no database
-        out.message = QStringLiteral("복원 실패: 백업 파일이 손상되었거나 완전하지 않습니다.\n") + error;
+    // The engine's own restore program, on a new file nobody else has open.
+    // It takes the account from its environment, not from its command line,
+    // and meets an empty input when a cut backup makes it ask for the next volume.
+    QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
+    if (gbak.isEmpty()) gbak = QStringLiteral("/usr/bin/gbak");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_USER"), account.user);
+    env.insert(QStringLiteral("ISC_PASSWORD"), account.password);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-v"), QFileInfo(backupFile).absoluteFilePath(), target});
+    if (!p.waitForStarted()) {
+        out.message = QStringLiteral("복원 실패: gbak을 실행할 수 없습니다: ") + gbak;
+        return out;
+    }
+    p.closeWriteChannel();
+    QStringList lines;
+    auto drain = [&] {
+        while (p.canReadLine()) {
+            const QString line = fromCp949(p.readLine()).trimmed();
+            lines << line;
+            if (progress) progress(line);
+        }
+    };
+    while (!p.waitForFinished(200)) drain();
+    drain();
+    const QString rest = fromCp949(p.readAll()).trimmed();
+    if (!rest.isEmpty()) lines << rest;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (local) QFile::remove(where.path); // a half-restored database is no database
+        QStringList errors;
+        for (const QString& l : lines)
+            if (l.contains(QLatin1String("ERROR"), Qt::CaseInsensitive)) errors << l;
+        out.message = QStringLiteral("복원 실패: 백업 파일이 손상되었거나 완전하지 않습니다.\n") +
+                      (errors.isEmpty() ? lines.mid(std::max<qsizetype>(0, lines.size() - 3)) : errors).join(u'\n');
         return out;
     }
     out.ok = true;

@@ -1,8 +1,11 @@
 #pragma once
 // Consistent online backups of the database through the engine's own backup
 // (the services API, run by the engine that already has the file open, so a
-// running front desk is no obstacle), and the restore of one into a new file.
-// The account travels in the service's parameter block, never on a command line.
+// running front desk is no obstacle; the embedded engine keeps the file to
+// itself, so a second program could not open it), and the restore of one into
+// a new file with the engine's restore program gbak. The account travels in
+// the service's parameter block or gbak's environment, never on a command line.
+// Each backup has a SHA-256 digest beside it (NAME.fbk.sha256).
 #include "core/base/DateTime.h"
 #include <QString>
 #include <QStringList>
@@ -34,7 +37,8 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
                              const BackupProgress& progress = {}, int keep = BackupsKept);
 
 // Restores `backupFile` into the new database `target`; refuses an existing
-// target. A damaged or cut backup fails and leaves no target behind.
+// target, and a backup whose digest does not match. A damaged or cut backup
+// fails and leaves no target behind.
 BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
                               const BackupProgress& progress = {});
 

@@ -290,14 +290,28 @@ void fillInput(IStatement* stmt, const QVector<DbValue>& params, InputMessage& i
     for (unsigned i = 0; i < count; ++i) {
         const DbValue& v = params[int(i)];
         switch (v.kind()) {
-        case DbValue::Int: builder.p->setType(&st, i, SQL_INT64 + 1); builder.p->setScale(&st, i, 0); break;
-        case DbValue::Float: builder.p->setType(&st, i, SQL_DOUBLE + 1); builder.p->setScale(&st, i, 0); break;
-        case DbValue::Stamp: builder.p->setType(&st, i, SQL_TIMESTAMP + 1); break;
+        // The column's own length and scale stay in the description unless set.
+        case DbValue::Int:
+            builder.p->setType(&st, i, SQL_INT64 + 1);
+            builder.p->setLength(&st, i, 8);
+            builder.p->setScale(&st, i, 0);
+            break;
+        case DbValue::Float:
+            builder.p->setType(&st, i, SQL_DOUBLE + 1);
+            builder.p->setLength(&st, i, 8);
+            builder.p->setScale(&st, i, 0);
+            break;
+        case DbValue::Stamp:
+            builder.p->setType(&st, i, SQL_TIMESTAMP + 1);
+            builder.p->setLength(&st, i, 8);
+            builder.p->setScale(&st, i, 0);
+            break;
         case DbValue::Text:
         case DbValue::Null:
             texts[i] = v.toBytes();
             builder.p->setType(&st, i, SQL_VARYING + 1);
             builder.p->setCharSet(&st, i, 0); // NONE: the bytes go in as they are
+            builder.p->setScale(&st, i, 0);
             builder.p->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
             break;
         }

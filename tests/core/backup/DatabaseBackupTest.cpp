@@ -40,7 +40,7 @@ TEST(DatabaseBackup, NamesSortByTimeAndTheNewestThirtyStay) {
     EXPECT_EQ(BackupFolderFor(QStringLiteral("127.0.0.1/3051:/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
     QTemporaryDir dir;
     for (int i = 0; i < 33; ++i) {
-        QFile f(dir.filePath(BackupFileName(TDateTime::fromDate(2024, 7, 1 + i % 28, 5, i / 28, 0))));
+        QFile f(dir.filePath(BackupFileName(TDateTime::fromDate(2024, 7, 1, 5, 0, 0).addDays(i))));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QFile other(dir.filePath("notes.txt"));
@@ -57,14 +57,17 @@ TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup
     RoomFixture b(5);
     Database& db = b.list->db();
     for (int i = 1; i <= 5; ++i) writeStay(db, i);
-    const Counts atBackup = countsOf(db);
+    Counts atBackup{};
     QTemporaryDir out;
     int written = 0;
     QStringList lines;
-    // The board keeps writing stays while the backup runs.
+    // The board keeps writing stays while the backup runs, from the moment
+    // the backup's own transaction has started (it writes the metadata then).
     const BackupOutcome r = BackupDatabase(db.name(), Account, out.filePath("backup"), [&](const QString& line) {
         lines << line;
-        if (written < 20) writeStay(db, 1 + written++ % 5);
+        if (!line.contains(QLatin1String("writing")) || written >= 20) return;
+        if (written == 0) atBackup = countsOf(db);
+        writeStay(db, 1 + written++ % 5);
     });
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_GT(written, 0);
@@ -97,11 +100,25 @@ TEST(DatabaseBackup, DamagedBackupsAreRefusedAndLeaveNoDatabase) {
     const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.path());
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     const qint64 size = QFileInfo(r.file).size();
-    const struct { const char* name; qint64 keep; } cuts[] = {{"half", size / 2}, {"tail", size - 40}, {"empty", 0}};
+    EXPECT_TRUE(QFile::exists(r.file + ".sha256"));
+    // Cut copies without their digest (copied away by hand) are found by the
+    // restore itself; with the digest beside them a cut tail (gbak ends in
+    // padding it might not miss) and a changed byte are found before it runs.
+    const struct { const char* name; qint64 keep; bool digest; bool flip; } cuts[] = {
+        {"half", size / 2, false, false}, {"empty", 0, false, false}, {"tail", size - 40, true, false},
+        {"flipped", size, true, true}};
     for (const auto& c : cuts) {
         const QString damaged = out.filePath(QString::fromUtf8(c.name) + ".fbk");
         ASSERT_TRUE(QFile::copy(r.file, damaged));
         chop(damaged, c.keep);
+        if (c.digest) ASSERT_TRUE(QFile::copy(r.file + ".sha256", damaged + ".sha256"));
+        if (c.flip) {
+            QFile f(damaged);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(size / 2);
+            const char b = f.peek(1).at(0);
+            f.write(QByteArray(1, char(b ^ 0x5a)));
+        }
         const QString target = out.filePath(QString::fromUtf8(c.name) + ".gdb");
         const BackupOutcome restored = RestoreDatabase(damaged, target, Account);
         EXPECT_FALSE(restored.ok) << c.name;
@@ -134,7 +151,8 @@ TEST(BackupTool, BacksUpAndRestoresThroughTheCommand) {
     QProcess p;
     p.start(tool, {QStringLiteral("--folder"), out.filePath("b"), fresh.path()});
     ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData() << p.readAllStandardOutput().constData();
     const QStringList backups = BackupsIn(out.filePath("b"));
     ASSERT_EQ(backups.size(), 1);
 
