@@ -170,3 +170,16 @@ TEST(BackupTool, BacksUpAndRestoresThroughTheCommand) {
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_FALSE(QFile::exists(out.filePath("cut.gdb")));
 }
+
+TEST(DatabaseBackup, ThePurgeAtFiveTellsTheBoardItIsTimeForTheBackup) {
+    struct PurgeObserver : RecordingObserver {
+        int purged = 0;
+        void recordsPurged() override { ++purged; }
+    } observer;
+    RoomFixture b(1);
+    b.list->setObserver(&observer);
+    b.list->HandleMinute(TDateTime::fromDate(2024, 7, 11, 4, 59));
+    EXPECT_EQ(observer.purged, 0);
+    b.list->HandleMinute(TDateTime::fromDate(2024, 7, 11, 5, 0));
+    EXPECT_EQ(observer.purged, 1);
+}

@@ -5,6 +5,7 @@
 #include "core/settings/RunState.h"
 #include "support/RoomFixture.h"
 #include "ui/board/TileRoom.h"
+#include "ui/config/FormBackup.h"
 #include "ui/config/FormConfig.h"
 #include "ui/config/FormMoney.h"
 #include "ui/config/FormRoomTexts.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -219,4 +222,29 @@ TEST(FormUserConfig, ShowsAndSavesTheOptions) {
     b.list->LoadSettings();
     EXPECT_EQ(b.list->Global->RName, QStringLiteral("바다 모텔"));
     EXPECT_EQ(b.list->Global->SaveDay, 2);
+}
+
+TEST(FormBackup, ShowsTheEnginesLinesAndWhereTheBackupWent) {
+    RoomFixture b(2);
+    TForm_Backup f(nullptr, *b.list);
+    f.show();
+    const BackupOutcome r = f.Run();
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+    EXPECT_TRUE(QFile::exists(r.file));
+    EXPECT_TRUE(r.file.startsWith(b.fresh.dir() + "data/backup/"));
+    EXPECT_GT(f.lbox_Lines->count(), 5);
+    EXPECT_EQ(f.lbl_Result->text(), r.message);
+    EXPECT_TRUE(f.btn_Close->isEnabled());
+}
+
+TEST(FormBackup, AFailedBackupIsSaidInRed) {
+    RoomFixture b(1);
+    QFile blocker(b.fresh.dir() + "data/backup"); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TForm_Backup f(nullptr, *b.list);
+    const BackupOutcome r = f.Run();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(f.lbl_Result->text().startsWith(QStringLiteral("백업 실패")));
+    EXPECT_TRUE(f.lbl_Result->styleSheet().contains(QLatin1String("red")));
 }
