@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     if (!args.isEmpty() && args[0] == QLatin1String("--restore")) {
         if (args.size() != 3) return usage();
         const BackupOutcome r = RestoreDatabase(args[1], QFileInfo(args[2]).absoluteFilePath(), account, progress);
+        ShutDownDatabaseEngine();
         fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
         return r.ok ? 0 : 1;
     }
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
                                  : (args[0].contains(u':') ? args[0] : QFileInfo(args[0]).absoluteFilePath());
     if (folder.isEmpty()) folder = BackupFolderFor(database);
     const BackupOutcome r = BackupDatabase(database, account, QFileInfo(folder).absoluteFilePath(), progress);
+    ShutDownDatabaseEngine();
     fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
     return r.ok ? 0 : 1;
 }

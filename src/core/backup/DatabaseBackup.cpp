@@ -248,3 +248,5 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
     out.message = QStringLiteral("복원되었습니다: ") + where.path;
     return out;
 }
+
+void ShutDownDatabaseEngine() { fb_shutdown(0, fb_shutrsn_app_stopped); }

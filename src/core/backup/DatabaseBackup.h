@@ -46,3 +46,7 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
 QStringList BackupsIn(const QString& folder);
 // Removes all but the newest `keep` backups; returns the removed files.
 QStringList PruneBackups(const QString& folder, int keep);
+
+// Stops the engine's threads before a short-lived program exits; without it
+// the process can crash on its way out after using the embedded engine.
+void ShutDownDatabaseEngine();
