@@ -50,7 +50,8 @@ TForm_Config::TForm_Config(QWidget* owner, TRoomList& list, ConfigHooks hooks)
     buildTopBar();
 
     const TGlobal& g = *list_.Global;
-    setState(g.RCount <= 0 && list_.count() == 0 ? State::NoLayout : State::Existing);
+    // By the rooms that exist: a stored count left behind by a failed write says nothing.
+    setState(list_.count() == 0 ? State::NoLayout : State::Existing);
     cbox_Size->setCurrentIndex(int(TileHeights().indexOf(g.RHeight)));
     chk_Index->setChecked(g.ROrder == 1);
     (g.Comport == QLatin1String("COM2") ? rbtn_Com2 : rbtn_Com1)->setChecked(true);
