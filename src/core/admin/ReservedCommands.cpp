@@ -21,6 +21,8 @@ const ReservedRule& RuleOf(ReservedCommand command) {
     static const ReservedRule installer{{3}, 2, true};
     static const ReservedRule minimise{{2, 3, 4}, 1, false, true};
     static const ReservedRule hideOrDelete{{1, 3, 4}, 0, false, false, true};
+    // The backup is written beside the database file: only where that file is.
+    static const ReservedRule backup{{3, 4}, 3, true};
     switch (command) {
     case ReservedCommand::OperatorOptions:
     case ReservedCommand::RoomRates:
@@ -28,6 +30,7 @@ const ReservedRule& RuleOf(ReservedCommand command) {
     case ReservedCommand::InstallerConfig: return installer;
     case ReservedCommand::Minimise: return minimise;
     case ReservedCommand::HideOrDeleteStays: return hideOrDelete;
+    case ReservedCommand::Backup: return backup;
     }
     return options;
 }

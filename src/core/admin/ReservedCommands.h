@@ -21,7 +21,8 @@ enum class ReservedCommand {
     ToolWindowsHome,  // "폼 초기위치로.."
     InstallerConfig,  // "개발회사 옵션"
     Minimise,         // "프로그램 최소화"
-    HideOrDeleteStays // the daily stay list's hide / delete of marked stays
+    HideOrDeleteStays, // the daily stay list's hide / delete of marked stays
+    Backup             // "백업"
 };
 
 struct ReservedRule {

@@ -4,6 +4,7 @@
 #include <ibase.h>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 using namespace Firebird;
@@ -270,7 +271,88 @@ Transaction::~Transaction() {
     if (d->tra) rollback();
 }
 
-DbResult Transaction::exec(const QString& sql) {
+DbResult Transaction::exec(const QString& sql) { return exec(sql, {}); }
+
+namespace {
+// An input message for `params`: each parameter described by its own value's
+// type (the engine converts to the column's type), all nullable.
+struct InputMessage {
+    Released<IMessageMetadata> meta;
+    std::vector<unsigned char> buf;
+};
+
+void fillInput(IStatement* stmt, const QVector<DbValue>& params, InputMessage& in) {
+    Status st;
+    Released<IMessageMetadata> described;
+    described.p = stmt->getInputMetadata(&st);
+    const unsigned count = described.p->getCount(&st);
+    if (count != unsigned(params.size()))
+        throw DbError(QStringLiteral("statement has %1 parameters, %2 given").arg(count).arg(params.size()));
+    if (count == 0) return;
+    Released<IMetadataBuilder> builder;
+    builder.p = described.p->getBuilder(&st);
+    std::vector<QByteArray> texts(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const DbValue& v = params[int(i)];
+        switch (v.kind()) {
+        // The column's own length and scale stay in the description unless set.
+        case DbValue::Int:
+            builder.p->setType(&st, i, SQL_INT64 + 1);
+            builder.p->setLength(&st, i, 8);
+            builder.p->setScale(&st, i, 0);
+            break;
+        case DbValue::Float:
+            builder.p->setType(&st, i, SQL_DOUBLE + 1);
+            builder.p->setLength(&st, i, 8);
+            builder.p->setScale(&st, i, 0);
+            break;
+        case DbValue::Stamp:
+            builder.p->setType(&st, i, SQL_TIMESTAMP + 1);
+            builder.p->setLength(&st, i, 8);
+            builder.p->setScale(&st, i, 0);
+            break;
+        case DbValue::Text:
+        case DbValue::Null:
+            texts[i] = v.toBytes();
+            builder.p->setType(&st, i, SQL_VARYING + 1);
+            builder.p->setCharSet(&st, i, 0); // NONE: the bytes go in as they are
+            builder.p->setScale(&st, i, 0);
+            builder.p->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
+            break;
+        }
+    }
+    in.meta.p = builder.p->getMetadata(&st);
+    in.buf.assign(in.meta.p->getMessageLength(&st) + 8, 0);
+    unsigned char* b = in.buf.data();
+    for (unsigned i = 0; i < count; ++i) {
+        const DbValue& v = params[int(i)];
+        short isNull = v.isNull() ? -1 : 0;
+        memcpy(b + in.meta.p->getNullOffset(&st, i), &isNull, sizeof isNull);
+        if (v.isNull()) continue;
+        unsigned char* p = b + in.meta.p->getOffset(&st, i);
+        switch (v.kind()) {
+        case DbValue::Int: { int64_t x = v.toInt64(); memcpy(p, &x, 8); break; }
+        case DbValue::Float: { double x = v.toDouble(); memcpy(p, &x, 8); break; }
+        case DbValue::Stamp: {
+            const TDateTime t = v.toDateTime();
+            ISC_TIMESTAMP ts;
+            ts.timestamp_date = ISC_DATE(t.dayNumber() + FbEpochOffset);
+            ts.timestamp_time = ISC_TIME(int64_t(t.msOfDay()) * 10);
+            memcpy(p, &ts, sizeof ts);
+            break;
+        }
+        default: {
+            const unsigned short len = (unsigned short)texts[i].size();
+            memcpy(p, &len, sizeof len);
+            memcpy(p + 2, texts[i].constData(), len);
+            break;
+        }
+        }
+    }
+}
+}
+
+DbResult Transaction::exec(const QString& sql, const QVector<DbValue>& params) {
     if (!d->tra) throw DbError(QStringLiteral("transaction is not active"));
     IAttachment* att = d->db.d->att;
     const QByteArray text = toCp949(sql);
@@ -280,6 +362,8 @@ DbResult Transaction::exec(const QString& sql) {
         Released<IStatement> stmt;
         stmt.p = att->prepare(&st, d->tra, unsigned(text.size()), text.constData(), 3,
                               IStatement::PREPARE_PREFETCH_METADATA);
+        InputMessage in;
+        fillInput(stmt.p, params, in);
         Released<IMessageMetadata> meta;
         meta.p = stmt.p->getOutputMetadata(&st);
         const unsigned count = meta.p->getCount(&st);
@@ -287,16 +371,16 @@ DbResult Transaction::exec(const QString& sql) {
         std::vector<unsigned char> buf(meta.p->getMessageLength(&st) + 8);
         if (stmt.p->getFlags(&st) & IStatement::FLAG_HAS_CURSOR) {
             Released<IResultSet> rs;
-            rs.p = stmt.p->openCursor(&st, d->tra, nullptr, nullptr, meta.p, 0);
+            rs.p = stmt.p->openCursor(&st, d->tra, in.meta.p, in.meta.p ? in.buf.data() : nullptr, meta.p, 0);
             while (rs.p->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
                 result.rows << decodeRow(meta.p, buf.data(), att, d->tra);
             rs.p->close(&st);
             rs.p = nullptr;
         } else if (count > 0) {
-            stmt.p->execute(&st, d->tra, nullptr, nullptr, meta.p, buf.data());
+            stmt.p->execute(&st, d->tra, in.meta.p, in.meta.p ? in.buf.data() : nullptr, meta.p, buf.data());
             result.rows << decodeRow(meta.p, buf.data(), att, d->tra);
         } else {
-            stmt.p->execute(&st, d->tra, nullptr, nullptr, nullptr, nullptr);
+            stmt.p->execute(&st, d->tra, in.meta.p, in.meta.p ? in.buf.data() : nullptr, nullptr, nullptr);
         }
         stmt.p->free(&st);
         stmt.p = nullptr;

@@ -66,6 +66,10 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     DbResult exec(const QString& sql);
+    // The same with `?` markers bound to `params` in order: values that come
+    // from outside (another database file) never become statement text. A
+    // Null value binds SQL NULL.
+    DbResult exec(const QString& sql, const QVector<DbValue>& params);
     void commit();
     void rollback();
 
@@ -83,6 +87,10 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& name() const { return name_; }
+    // Another database file, reached with this connection's account.
+    std::unique_ptr<Database> sibling(const QString& otherName) const {
+        return std::make_unique<Database>(otherName, user_, password_);
+    }
     bool isOpen() const;
     void open();  // statements open the connection themselves when needed
     void close(); // detach; always before the program exits

@@ -3,12 +3,15 @@
 #include "core/base/SqlLiterals.h"
 
 void WriteDemoBoard(Database& db) {
-    constexpr int Rooms = 20, PerRow = 5, TileWidth = 120, TileHeight = 160, Gap = 8;
+    // The tiles start right of the column where the factory settings put the
+    // floating option and time windows and the status list (x 1 to 161), so
+    // that nothing covers a room on a first start.
+    constexpr int Rooms = 20, PerRow = 5, TileWidth = 120, TileHeight = 160, Gap = 8, FirstLeft = 176;
     QStringList statements{QStringLiteral("Update RGlobal Set RCount=") + QString::number(Rooms) +
                            QStringLiteral(", RName=") + SqlText(QStringLiteral("innboard 모텔"))};
     const QString now = SqlDateTime(Clock::now());
     for (int i = 1; i <= Rooms; ++i) {
-        const int left = 10 + ((i - 1) % PerRow) * (TileWidth + Gap);
+        const int left = FirstLeft + ((i - 1) % PerRow) * (TileWidth + Gap);
         const int top = 10 + ((i - 1) / PerRow) * (TileHeight + Gap);
         const QString n = QString::number(i);
         statements << QStringLiteral("Insert Into RConfig(Num, RIndex, Signal, RLeft, Top, RType, Net) Values('") +

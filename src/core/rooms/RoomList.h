@@ -48,6 +48,7 @@ public:
         return false;
     }
     virtual void minuteTicked() {}
+    virtual void recordsPurged() {} // after the early-morning purge: time for the daily backup
 };
 
 // Columns of the RStatus row; Money is TotalMoney, OutMoney and InMoney.

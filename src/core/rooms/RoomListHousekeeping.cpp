@@ -108,7 +108,10 @@ void TRoomList::HandleMinute(TDateTime m) {
         SetSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
         observer().countersChanged();
     }
-    if (hm == 5 * 60) PurgeOldRecords();
+    if (hm == 5 * 60) {
+        PurgeOldRecords();
+        observer().recordsPurged();
+    }
     if (IsFlagOn(Global->AutoSleep)) {
         if (hm == minuteOfDay(Global->SleepTime)) SetVacantRoomsOvernight();
         else if (hm == minuteOfDay(Global->RestTime)) SetVacantRoomsDayUse();

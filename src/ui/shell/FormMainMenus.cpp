@@ -3,11 +3,19 @@
 #include "ui/admin/FormAbout.h"
 #include "ui/admin/FormPctime.h"
 #include "ui/admin/QtLoginPrompt.h"
+#include "ui/config/FormBackup.h"
+#include "ui/config/FormConfig.h"
+#include "ui/config/FormMoney.h"
+#include "ui/config/FormRoomTexts.h"
+#include "ui/config/FormUserConfig.h"
+#include "ui/shell/ToolSignal.h"
 #include "core/admin/ReservedCommands.h"
 #include "ui/shell/FormMain.h"
 #include "ui/shell/ToolOption.h"
 #include "ui/shell/ToolTime.h"
 #include "core/settings/RunState.h"
+#include "core/base/MessageBoxes.h"
+#include <cstdio>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,20 +144,43 @@ void TForm_Main::buildMenus() {
     item(pmenu_Add, "출퇴근관리", later("출퇴근관리"));
     pmenu_Add->addSeparator();
     item(pmenu_Add, "달력메모", later("달력메모"));
-    item(pmenu_Add, "객실메모", later("객실메모"));
+    item(pmenu_Add, "객실메모", [this] { TForm_RoomMemo f(this, *RoomList); f.exec(); });
 
     pmenu_Config = dropMenu(this);
     item(pmenu_Config, "사용자 옵션", [this] {
         if (!PassReservedRule(ReservedCommand::OperatorOptions, *loginPrompt).run) return;
-        NotAvailableYet(QStringLiteral("사용자 옵션"));
+        {
+            TForm_UserConfig f(this, *RoomList);
+            f.exec();
+        }
         lbl_CName->setText(RoomList->Global->RName);
+        StoreRegistryValues(RoomList->Global->RName, 0);
     });
     item(pmenu_Config, "객실요금 설정", [this] {
-        if (PassReservedRule(ReservedCommand::RoomRates, *loginPrompt).run) NotAvailableYet(QStringLiteral("객실요금 설정"));
+        if (!PassReservedRule(ReservedCommand::RoomRates, *loginPrompt).run) return;
+        TForm_Money f(this, *RoomList);
+        f.exec();
     });
-    item(pmenu_Config, "객실문자 설정", later("객실문자 설정"));
+    item(pmenu_Config, "객실문자 설정", [this] { TForm_RCaption f(this, *RoomList); f.exec(); });
     item(pmenu_Config, "개발회사 옵션", [this] {
-        if (PassReservedRule(ReservedCommand::InstallerConfig, *loginPrompt).run) NotAvailableYet(QStringLiteral("개발회사 옵션"));
+        if (!PassReservedRule(ReservedCommand::InstallerConfig, *loginPrompt).run) return;
+        ConfigHooks hooks;
+        hooks.layOutToolWindows = [this] { RefreshToolWindows(); };
+        hooks.roomsSaved = [this](int rooms) { StoreRegistryValues(QString(), rooms); };
+        hooks.showSignals = [this] {
+            if (Comm32) TTool_Signal::Open(*RoomList, *Comm32, this);
+            else ShowInfo(QStringLiteral("신호 포트가 열려 있지 않습니다."));
+        };
+        TForm_Config f(this, *RoomList, hooks);
+        f.exec();
+    });
+    item(pmenu_Config, "백업", [this] {
+        if (!PassReservedRule(ReservedCommand::Backup, *loginPrompt).run) return;
+        TForm_Backup f(this, *RoomList);
+        f.setModal(true);
+        f.show();
+        f.Run();
+        f.exec();
     });
     QAction* home = item(pmenu_Config, "폼 초기위치로..", [this] {
         if (!PassReservedRule(ReservedCommand::ToolWindowsHome, *loginPrompt).run) return;
@@ -169,4 +200,12 @@ void TForm_Main::buildMenus() {
     for (const auto& d : drops)
         connect(d.button, &QPushButton::clicked, this, [b = d.button, m = d.menu] { m->popup(b->mapToGlobal(QPoint(0, b->height()))); });
     connect(bbtn_Reserve, &QPushButton::clicked, this, [this] { NotAvailableYet(QStringLiteral("예약")); });
+}
+
+void TForm_Main::recordsPurged() {
+    if (!LocalMode || !RoomList) return; // the backup is made where the database file is
+    StartBackupInBackground(*RoomList, this, [](const BackupOutcome& r) {
+        if (r.ok) fprintf(stderr, "%s\n", qPrintable(r.message));
+        else ShowInfo(QStringLiteral("자동 백업에 실패했습니다.\n") + r.message);
+    });
 }

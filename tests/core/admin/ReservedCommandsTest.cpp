@@ -12,6 +12,7 @@ const char* nameOf(C c) {
     case C::InstallerConfig: return "installer configuration";
     case C::Minimise: return "minimise";
     case C::HideOrDeleteStays: return "hide or delete stays";
+    case C::Backup: return "backup";
     }
     return "?";
 }
@@ -21,6 +22,7 @@ TEST(ReservedCommands, AllowedSetsAndPreselectedAccounts) {
     const struct { C command; QList<int> allowed; int preselected; } table[] = {
         {C::OperatorOptions, {1, 3, 4}, 0}, {C::RoomRates, {1, 3, 4}, 0},  {C::ToolWindowsHome, {1, 3, 4}, 0},
         {C::InstallerConfig, {3}, 2},       {C::Minimise, {2, 3, 4}, 1},   {C::HideOrDeleteStays, {1, 3, 4}, 0},
+        {C::Backup, {3, 4}, 3},
     };
     for (const auto& row : table) {
         EXPECT_EQ(RuleOf(row.command).allowed, row.allowed) << nameOf(row.command);
@@ -57,6 +59,10 @@ TEST(ReservedCommands, LoginRuleByCommandModeAndLoggedInOperator) {
         {C::InstallerConfig, false, 0, 3, -1, false, 0},
         {C::InstallerConfig, false, 3, 3, -1, false, 3},
         {C::Minimise, false, 0, 0, -1, true, 0},
+        // The backup: operators 3 and 4, at the front desk only.
+        {C::Backup, true, 0, 4, 3, true, 4},
+        {C::Backup, true, 1, 1, 3, false, 1},
+        {C::Backup, false, 4, 4, -1, false, 4},
         {C::RoomRates, false, 0, 1, 0, true, 1},
         // The daily list's hide / delete always asks anew, even for an allowed operator.
         {C::HideOrDeleteStays, true, 3, 1, 0, true, 1},

@@ -1,0 +1,27 @@
+#pragma once
+// The operator options: business name, closing time, automatic overnight,
+// overnight and day-use start times, day-use limit and retention days.
+#include "core/base/DateTime.h"
+#include <QString>
+
+class TGlobal;
+class TRoomList;
+
+struct UserOptions {
+    QString name;
+    TDateTime closeTime, sleepTime, restTime; // times of day
+    bool autoSleep = false;
+    int restOutHours = 0;  // day-use limit in whole hours
+    int saveDayItem = 0;   // 0 "48시", 1 "일주일", 2 "한달", 3 "일년"
+};
+
+// Retention days of each item, and the item of a number of days (0 for any
+// value not in the list).
+int SaveDayOfItem(int item);
+int SaveDayItemOf(int days);
+
+UserOptions ReadUserOptions(const TGlobal& g);
+
+// One settings write; the settings record follows only once it is committed.
+// False when the write failed (rolled back, nothing changed).
+bool SaveUserOptions(TRoomList& list, const UserOptions& o);

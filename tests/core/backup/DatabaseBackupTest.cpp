@@ -1,0 +1,185 @@
+#include "core/backup/DatabaseBackup.h"
+#include "core/db/DemoBoard.h"
+#include "support/RoomFixture.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const BackupAccount Account{QStringLiteral("SYSDBA"), QStringLiteral("masterkey")};
+
+struct Counts {
+    int stays, events, charges;
+    bool operator==(const Counts&) const = default;
+};
+
+Counts countsOf(Database& db) {
+    auto n = [&](const char* table) { return db.read(QStringLiteral("Select count(*) From ") + table).value(0, 0).toInt(); };
+    return {n("Enter"), n("Room"), n("Cash")};
+}
+
+// One stay with its event and a charge, as a check-in writes them.
+void writeStay(Database& db, int rIndex) {
+    db.writeAll({QStringLiteral("Insert Into Enter(RIndex, InType, InTime, InMoney) Values(%1, 1, '2024-07-10 14:00:00', 20000)").arg(rIndex),
+                 QStringLiteral("Insert Into Room(RIndex, RAction, ATime) Values(%1, 1, '2024-07-10 14:00:00')").arg(rIndex),
+                 QStringLiteral("Insert Into Cash(ESeq, ATime) Values(1, '2024-07-10 14:00:00')")});
+}
+
+void chop(const QString& file, qint64 keep) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(keep));
+}
+}
+
+TEST(DatabaseBackup, NamesSortByTimeAndTheNewestThirtyStay) {
+    EXPECT_EQ(BackupFileName(TDateTime::fromDate(2024, 7, 9, 5, 0, 3)), QStringLiteral("innboard-20240709-050003.fbk"));
+    EXPECT_EQ(BackupFolderFor(QStringLiteral("/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
+    EXPECT_EQ(BackupFolderFor(QStringLiteral("127.0.0.1/3051:/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
+    QTemporaryDir dir;
+    for (int i = 0; i < 33; ++i) {
+        QFile f(dir.filePath(BackupFileName(TDateTime::fromDate(2024, 7, 1, 5, 0, 0).addDays(i))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile other(dir.filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    const QStringList removed = PruneBackups(dir.path(), 30);
+    ASSERT_EQ(removed.size(), 3);
+    EXPECT_TRUE(removed[0].endsWith("innboard-20240701-050000.fbk"));
+    EXPECT_TRUE(removed[2].endsWith("innboard-20240703-050000.fbk"));
+    EXPECT_EQ(BackupsIn(dir.path()).size(), 30);
+    EXPECT_TRUE(QFile::exists(dir.filePath("notes.txt")));
+}
+
+TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup) {
+    RoomFixture b(5);
+    Database& db = b.list->db();
+    for (int i = 1; i <= 5; ++i) writeStay(db, i);
+    Counts atBackup{};
+    QTemporaryDir out;
+    int written = 0;
+    QStringList lines;
+    // The board keeps writing stays while the backup runs, from the moment
+    // the backup's own transaction has started (it writes the metadata then).
+    const BackupOutcome r = BackupDatabase(db.name(), Account, out.filePath("backup"), [&](const QString& line) {
+        lines << line;
+        if (!line.contains(QLatin1String("writing")) || written >= 20) return;
+        if (written == 0) atBackup = countsOf(db);
+        writeStay(db, 1 + written++ % 5);
+    });
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+    EXPECT_GT(written, 0);
+    EXPECT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(r.file.endsWith(".fbk"));
+    const Counts now = countsOf(db);
+    EXPECT_EQ(now.stays, atBackup.stays + written);
+
+    const QString target = out.filePath("restored.gdb");
+    const BackupOutcome restored = RestoreDatabase(r.file, target, Account);
+    ASSERT_TRUE(restored.ok) << qPrintable(restored.message);
+    Database copy(target, Account.user, Account.password);
+    const Counts inCopy = countsOf(copy);
+    printf("stays/events/charges: source at backup %d/%d/%d, source now %d/%d/%d, restored %d/%d/%d\n", atBackup.stays,
+           atBackup.events, atBackup.charges, now.stays, now.events, now.charges, inCopy.stays, inCopy.events, inCopy.charges);
+    EXPECT_EQ(inCopy, atBackup);
+    EXPECT_EQ(copy.read("Select count(*) From RConfig").value(0, 0).toInt(), 5);
+    copy.close();
+
+    // The restore never overwrites a file.
+    const BackupOutcome again = RestoreDatabase(r.file, target, Account);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.message.contains(QStringLiteral("이미 있습니다")));
+}
+
+TEST(DatabaseBackup, DamagedBackupsAreRefusedAndLeaveNoDatabase) {
+    RoomFixture b(2);
+    writeStay(b.list->db(), 1);
+    QTemporaryDir out;
+    const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.path());
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+    const qint64 size = QFileInfo(r.file).size();
+    EXPECT_TRUE(QFile::exists(r.file + ".sha256"));
+    // Cut copies without their digest (copied away by hand) are found by the
+    // restore itself; with the digest beside them a cut tail (gbak ends in
+    // padding it might not miss) and a changed byte are found before it runs.
+    const struct { const char* name; qint64 keep; bool digest; bool flip; } cuts[] = {
+        {"half", size / 2, false, false}, {"empty", 0, false, false}, {"tail", size - 40, true, false},
+        {"flipped", size, true, true}};
+    for (const auto& c : cuts) {
+        const QString damaged = out.filePath(QString::fromUtf8(c.name) + ".fbk");
+        ASSERT_TRUE(QFile::copy(r.file, damaged));
+        chop(damaged, c.keep);
+        if (c.digest) ASSERT_TRUE(QFile::copy(r.file + ".sha256", damaged + ".sha256"));
+        if (c.flip) {
+            QFile f(damaged);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(size / 2);
+            const char b = f.peek(1).at(0);
+            f.write(QByteArray(1, char(b ^ 0x5a)));
+        }
+        const QString target = out.filePath(QString::fromUtf8(c.name) + ".gdb");
+        const BackupOutcome restored = RestoreDatabase(damaged, target, Account);
+        EXPECT_FALSE(restored.ok) << c.name;
+        EXPECT_TRUE(restored.message.contains(QStringLiteral("복원 실패"))) << qPrintable(restored.message);
+        EXPECT_FALSE(QFile::exists(target)) << c.name;
+    }
+}
+
+TEST(DatabaseBackup, AFolderThatCannotBeWrittenIsNamed) {
+    RoomFixture b(1);
+    QTemporaryDir out;
+    QFile blocker(out.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.filePath("blocked/backup"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("백업 실패"))) << qPrintable(r.message);
+    EXPECT_TRUE(r.message.contains(out.filePath("blocked/backup")));
+}
+
+TEST(BackupTool, BacksUpAndRestoresThroughTheCommand) {
+    TestSupport::FreshDatabase fresh;
+    {
+        auto db = fresh.open();
+        WriteDemoBoard(*db);
+        writeStay(*db, 3);
+    }
+    const QString tool = QStringLiteral(INNBOARD_BINARY_DIR "/innboard-backup");
+    QTemporaryDir out;
+    QProcess p;
+    p.start(tool, {QStringLiteral("--folder"), out.filePath("b"), fresh.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData() << p.readAllStandardOutput().constData();
+    const QStringList backups = BackupsIn(out.filePath("b"));
+    ASSERT_EQ(backups.size(), 1);
+
+    p.start(tool, {QStringLiteral("--restore"), backups[0], out.filePath("r.gdb")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    Database copy(out.filePath("r.gdb"), Account.user, Account.password);
+    EXPECT_EQ(copy.read("Select count(*) From RConfig").value(0, 0).toInt(), 20);
+    EXPECT_EQ(countsOf(copy), (Counts{1, 1, 1}));
+    copy.close();
+
+    chop(backups[0], 100);
+    p.start(tool, {QStringLiteral("--restore"), backups[0], out.filePath("cut.gdb")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(out.filePath("cut.gdb")));
+}
+
+TEST(DatabaseBackup, ThePurgeAtFiveTellsTheBoardItIsTimeForTheBackup) {
+    struct PurgeObserver : RecordingObserver {
+        int purged = 0;
+        void recordsPurged() override { ++purged; }
+    } observer;
+    RoomFixture b(1);
+    b.list->setObserver(&observer);
+    b.list->HandleMinute(TDateTime::fromDate(2024, 7, 11, 4, 59));
+    EXPECT_EQ(observer.purged, 0);
+    b.list->HandleMinute(TDateTime::fromDate(2024, 7, 11, 5, 0));
+    EXPECT_EQ(observer.purged, 1);
+}

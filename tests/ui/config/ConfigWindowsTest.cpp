@@ -1,0 +1,250 @@
+// The installer's screen, the options, rates and caption screens, offscreen on
+// real database files, and the installer's new board on the main window.
+#include "app/LocalStartup.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include "support/RoomFixture.h"
+#include "ui/board/TileRoom.h"
+#include "ui/config/FormBackup.h"
+#include "ui/config/FormConfig.h"
+#include "ui/config/FormMoney.h"
+#include "ui/config/FormRoomTexts.h"
+#include "ui/config/FormUserConfig.h"
+#include "ui/shell/FormMain.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct Buttons {
+    bool create, save, load, saveas, init;
+    bool operator==(const Buttons&) const = default;
+};
+Buttons buttonsOf(const TForm_Config& f) {
+    return {f.btn_Create->isEnabled(), f.btn_Save->isEnabled(), f.btn_Load->isEnabled(), f.btn_Saveas->isEnabled(),
+            f.btn_Init->isEnabled()};
+}
+
+// Types a room number and leaves the edit, as the installer does.
+void typeNumber(TForm_Config& f, int k, const QString& num) {
+    f.numEdits[k]->setText(num);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(f.numEdits[k], &out);
+}
+
+// Generates a layout of 90-pixel tiles and types rooms 301… into the first n.
+void layOut(TForm_Config& f, int n) {
+    f.cbox_Size->setCurrentText(QStringLiteral("90"));
+    f.btn_CreateClick();
+    ASSERT_GE(f.tiles.size(), n);
+    for (int k = 0; k < n; ++k) typeNumber(f, k, QString::number(301 + k));
+}
+}
+
+TEST(FormConfig, ButtonStatesFollowTheLayout) {
+    RoomFixture empty(0);
+    TForm_Config f(nullptr, *empty.list);
+    EXPECT_EQ(buttonsOf(f), (Buttons{true, false, true, false, false}));
+    layOut(f, 2);
+    EXPECT_EQ(buttonsOf(f), (Buttons{false, true, false, false, true}));
+    EXPECT_FALSE(f.cbox_Size->isEnabled());
+    f.btn_SaveClick();
+    EXPECT_EQ(buttonsOf(f), (Buttons{false, false, false, false, true}));
+
+    RoomFixture three(3);
+    TForm_Config g(nullptr, *three.list);
+    EXPECT_EQ(buttonsOf(g), (Buttons{false, false, false, true, true}));
+    ASSERT_EQ(g.tiles.size(), 3);
+    EXPECT_EQ(g.numEdits[1]->text(), QStringLiteral("102"));
+    EXPECT_EQ(g.signalEdits[1]->text(), QStringLiteral("2"));
+}
+
+TEST(FormConfig, NumbersTypedOutOfOrderGetSignalsInTypingOrder) {
+    RoomFixture empty(0);
+    TForm_Config f(nullptr, *empty.list);
+    f.cbox_Size->setCurrentText(QStringLiteral("120"));
+    f.btn_CreateClick();
+    ASSERT_GE(f.tiles.size(), 3);
+    typeNumber(f, 2, QStringLiteral("103"));
+    typeNumber(f, 0, QStringLiteral("101"));
+    typeNumber(f, 1, QStringLiteral("102"));
+    EXPECT_EQ(f.signalEdits[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.signalEdits[0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.signalEdits[1]->text(), QStringLiteral("3"));
+    // No generated tile stands where the tool windows and the status list float.
+    for (QFrame* tile : f.tiles) EXPECT_GE(tile->x(), 161);
+}
+
+TEST(FormConfig, RefusedSaveSaysWhyAndWritesNothing) {
+    RoomFixture empty(0);
+    TForm_Config f(nullptr, *empty.list);
+    layOut(f, 3);
+    f.signalEdits[2]->setText(QStringLiteral("1")); // the same as room 301
+    f.btn_SaveClick();
+    ASSERT_EQ(empty.messages.infos.size(), 1);
+    EXPECT_TRUE(empty.messages.infos[0].contains(QStringLiteral("301호와 303호")));
+    EXPECT_EQ(f.state(), TForm_Config::State::Generated);
+    EXPECT_EQ(empty.count("RConfig"), 0);
+}
+
+TEST(FormConfig, WipeAsksFirstAndCopyIsRefusedAfterItsFirstSuccess) {
+    RoomFixture source(2);
+    const QString file = source.list->db().name();
+    source.list->db().close();
+
+    RoomFixture three(3);
+    three.messages.answer = false;
+    {
+        TForm_Config f(nullptr, *three.list);
+        f.btn_InitClick();
+        EXPECT_EQ(three.messages.confirms.size(), 1);
+        EXPECT_EQ(three.count("RConfig"), 3); // cancelled: nothing deleted
+        three.messages.answer = true;
+        f.btn_InitClick();
+        EXPECT_EQ(three.count("RConfig"), 0);
+        EXPECT_EQ(three.list->count(), 0);
+        EXPECT_EQ(f.state(), TForm_Config::State::NoLayout);
+
+        ConfigHooks hooks;
+        hooks.chooseFile = [file] { return file; };
+        TForm_Config g(nullptr, *three.list, hooks);
+        g.btn_LoadClick();
+        EXPECT_EQ(three.list->count(), 2);
+        EXPECT_EQ(g.state(), TForm_Config::State::Copied);
+        EXPECT_FALSE(g.btn_Load->isEnabled());
+        EXPECT_EQ(g.tiles.size(), 2);
+    }
+}
+
+TEST(FormConfig, ClosingStoresThePortAndTheDocking) {
+    RoomFixture b(1);
+    int laidOut = 0;
+    ConfigHooks hooks;
+    hooks.layOutToolWindows = [&] { ++laidOut; };
+    TForm_Config f(nullptr, *b.list, hooks);
+    f.rbtn_Com2->setChecked(true);
+    f.chk_Option->setChecked(true);
+    f.chk_Time->setChecked(false);
+    f.reject();
+    EXPECT_EQ(laidOut, 1);
+    b.list->LoadSettings();
+    EXPECT_EQ(b.list->Global->Comport, QStringLiteral("COM2"));
+    EXPECT_EQ(b.list->Global->TimeWidth, 1);
+    EXPECT_EQ(b.list->Global->TimeHeight, 2);
+}
+
+TEST(FormConfig, ANewBoardOfThirtyRoomsShowsOnTheMainWindow) {
+    RoomFixture rooms(0);
+    LocalMode = true;
+    LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+    LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent/ttyS0"));
+    rooms.list.reset();
+    QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
+    ProgramDir = rooms.fresh.dir();
+    {
+        TForm_Main window;
+        RunLocalStartup(window);
+        window.resize(1280, 900);
+        ASSERT_EQ(window.roomList()->count(), 0);
+        int saved = 0;
+        ConfigHooks hooks;
+        hooks.roomsSaved = [&](int n) { saved = n; };
+        TForm_Config f(&window, *window.roomList(), hooks);
+        layOut(f, 30);
+        f.btn_SaveClick();
+        EXPECT_EQ(saved, 30);
+        EXPECT_EQ(window.roomList()->count(), 30);
+        EXPECT_EQ(window.pnl_Work->findChildren<TRoomTile*>().size(), 30);
+        EXPECT_EQ(window.roomList()->Rooms(29)->Num, QStringLiteral("330"));
+    }
+    ProgramDir.clear();
+}
+
+TEST(FormMoney, SavesTheGridAndSaysSoOnlyWhenItWasWritten) {
+    RoomFixture b(2);
+    TForm_Money f(nullptr, *b.list);
+    ASSERT_EQ(f.SGrid->rowCount(), 2);
+    EXPECT_EQ(f.SGrid->item(1, 0)->text(), QStringLiteral("102"));
+    f.SGrid->item(1, 1)->setText(QStringLiteral("35000"));
+    f.SGrid->item(0, 3)->setText(QStringLiteral("4만원"));
+    f.chk_Sat->setChecked(true);
+    f.btn_SaveClick();
+    EXPECT_EQ(b.messages.infos, QStringList{QStringLiteral("저장되었습니다!")});
+    EXPECT_EQ(b.scalar("Select Rest From RMoney Where RIndex = 2"), 35000);
+    EXPECT_EQ(b.scalar("Select Sleep From RMoney Where RIndex = 1"), 0);
+    EXPECT_EQ(b.scalar("Select Sat From RGlobal"), 1);
+
+    b.list->db().write("Alter Table RMoney Add Constraint RestBelowAMillion Check (Rest < 1000000)");
+    f.SGrid->item(0, 1)->setText(QStringLiteral("1000000"));
+    f.btn_SaveClick();
+    EXPECT_EQ(b.messages.infos.size(), 2);
+    EXPECT_FALSE(b.messages.infos.last().contains(QStringLiteral("저장되었습니다!")));
+}
+
+TEST(FormRCaption, ALongCaptionIsRefusedCutAndSavedNextTime) {
+    RoomFixture b(2);
+    TForm_RCaption f(nullptr, *b.list);
+    ASSERT_EQ(f.SGrid->rowCount(), 3);
+    EXPECT_EQ(f.SGrid->item(2, 0)->text(), QStringLiteral("  102호"));
+    const QString tooLong = QString(28, u'a') + QStringLiteral("한");
+    f.SGrid->item(1, 1)->setText(tooLong);
+    f.SGrid->item(2, 1)->setText(QStringLiteral("월풀"));
+    f.Btn_SaveClick();
+    ASSERT_EQ(b.messages.infos.size(), 1);
+    EXPECT_TRUE(b.messages.infos[0].startsWith(QStringLiteral("입력문자 길이가 초과되었습니다.\n\r")));
+    EXPECT_EQ(f.SGrid->item(1, 1)->text(), QString(28, u'a'));
+    EXPECT_EQ(b.room(2).Caption, QStringLiteral("월풀"));
+    f.Btn_SaveClick();
+    EXPECT_EQ(b.room(1).Caption, QString(28, u'a'));
+}
+
+TEST(FormUserConfig, ShowsAndSavesTheOptions) {
+    RoomFixture b(1);
+    b.list->db().write("Update RGlobal Set SaveDay=31, RestOut=120");
+    b.list->LoadSettings();
+    TForm_UserConfig f(nullptr, *b.list);
+    EXPECT_TRUE(f.rg_SaveDay[2]->isChecked());
+    EXPECT_EQ(f.SEdt_RestOut->value(), 2);
+    f.edt_CompName->setText(QStringLiteral("바다 모텔"));
+    f.rg_SaveDay[0]->setChecked(true);
+    f.btn_SaveClick();
+    EXPECT_EQ(b.messages.infos, QStringList{QStringLiteral("저장되었습니다!")});
+    b.list->LoadSettings();
+    EXPECT_EQ(b.list->Global->RName, QStringLiteral("바다 모텔"));
+    EXPECT_EQ(b.list->Global->SaveDay, 2);
+}
+
+TEST(FormBackup, ShowsTheEnginesLinesAndWhereTheBackupWent) {
+    RoomFixture b(2);
+    TForm_Backup f(nullptr, *b.list);
+    f.show();
+    const BackupOutcome r = f.Run();
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+    EXPECT_TRUE(QFile::exists(r.file));
+    EXPECT_TRUE(r.file.startsWith(b.fresh.dir() + "data/backup/"));
+    EXPECT_GT(f.lbox_Lines->count(), 5);
+    EXPECT_EQ(f.lbl_Result->text(), r.message);
+    EXPECT_TRUE(f.btn_Close->isEnabled());
+}
+
+TEST(FormBackup, AFailedBackupIsSaidInRed) {
+    RoomFixture b(1);
+    QFile blocker(b.fresh.dir() + "data/backup"); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TForm_Backup f(nullptr, *b.list);
+    const BackupOutcome r = f.Run();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(f.lbl_Result->text().startsWith(QStringLiteral("백업 실패")));
+    EXPECT_TRUE(f.lbl_Result->styleSheet().contains(QLatin1String("red")));
+}

@@ -1,0 +1,69 @@
+// innboard-config-screenshots [OUTDIR]: on a scratch database without rooms,
+// opens the installer's screen offscreen, lays out a new board of 30 rooms
+// with their numbers and signals, saves it, and pictures the screen and then
+// the main window that shows the new rooms (OUTDIR: docs/ of the sources).
+#include "app/LocalStartup.h"
+#include "core/db/Schema.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include "ui/config/FormConfig.h"
+#include "ui/shell/FormMain.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + u'/' + f);
+}
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+    LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
+    ProgramDir = dir.path() + u'/';
+    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramDir + QStringLiteral("images"));
+    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramDir + QStringLiteral("wave"));
+    QDir().mkpath(ProgramDir + QStringLiteral("data"));
+    CreateInstallation(ProgramDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
+                       LocalSettings::databasePassword(), false);
+    LocalMode = true;
+    TForm_Main w;
+    RunLocalStartup(w);
+    w.setGeometry(0, 0, 1280, 800);
+    w.show();
+    QApplication::processEvents();
+
+    TForm_Config f(&w, *w.roomList());
+    f.cbox_Size->setCurrentText(QStringLiteral("120"));
+    f.show();
+    QApplication::processEvents();
+    f.btn_CreateClick();
+    for (int k = 0; k < 30 && k < f.tiles.size(); ++k) {
+        f.numEdits[k]->setText(QString::number(k < 15 ? 201 + k : 301 + k - 15));
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(f.numEdits[k], &leave);
+    }
+    QApplication::processEvents();
+    QDir().mkpath(out);
+    f.grab().save(out + QStringLiteral("/config-window.png"));
+    f.btn_SaveClick();
+    f.hide();
+    QApplication::processEvents();
+    w.grab().save(out + QStringLiteral("/config-new-board.png"));
+    printf("%d rooms on the board; saved config-window.png and config-new-board.png in %s\n", w.roomList()->count(),
+           qPrintable(out));
+    return 0;
+}
