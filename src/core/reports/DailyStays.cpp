@@ -42,6 +42,13 @@ DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, co
     report.end = q.end;
     const DbResult r = db.read(DailyStaysSql(q));
     report.rows.reserve(r.rows.size());
+    // Names by code, made once per fill rather than once per row.
+    QStringList typeNames, payNames;
+    for (int c = 0; c <= 31; ++c) typeNames << InTypeName(c);
+    for (int c = 0; c <= 3; ++c) payNames << CashTypeLabel(c);
+    auto named = [](const QStringList& names, int code) {
+        return code >= 0 && code < names.size() ? names[code] : QString();
+    };
     int n = 0;
     for (const DbRow& v : r.rows) {
         DailyStayRow row;
@@ -52,7 +59,7 @@ DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, co
         row.finished = v[5].toDateTime().isSet();
         row.cells[Number] = (row.hidden ? QStringLiteral("▶") : QString()) + QString::number(++n);
         row.cells[Room] = RoomNumberAt(roomNumbers, v[0].toInt());
-        row.cells[Type] = InTypeName(row.inType);
+        row.cells[Type] = named(typeNames, row.inType);
         row.cells[In] = ShortDateTimeText(v[2].toDateTime());
         row.cells[Out] = ShortDateTimeText(v[3].toDateTime());
         row.cells[Clean] = ShortDateTimeText(v[4].toDateTime());
@@ -69,7 +76,7 @@ DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, co
         }
         row.cells[Extra] = GroupedAmount(addMoney);
         report.extraTotal += addMoney;
-        row.cells[Payment] = CashTypeLabel(v[8].toInt());
+        row.cells[Payment] = named(payNames, v[8].toInt());
         report.rows << std::move(row);
     }
     report.totals.resize(Count);
