@@ -42,7 +42,6 @@ QWidget* choices(QWidget* parent, QButtonGroup*& group, const QStringList& names
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(4, 0, 4, 0);
     group = new QButtonGroup(box);
-    group->setExclusive(false);
     for (int i = 0; i < names.size(); ++i) {
         auto* b = new QRadioButton(names[i], box);
         b->setChecked(code == i + 1);

@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Run {
+struct ToolRun {
     int exitCode = -1;
     QString out, err;
 };
 
-Run run(const QString& tool, const QStringList& args) {
+ToolRun run(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + tool, args);
     if (!p.waitForStarted(10000) || !p.waitForFinished(300000)) return {};
@@ -49,7 +49,7 @@ struct ReportDatabase {
 TEST(ReportTool, DailyStaysOfADayToPdfWithHiddenStaysOnlyWithAll) {
     ReportDatabase d;
     const QString pdf = d.out.filePath(QStringLiteral("day.pdf"));
-    const Run r = run(QStringLiteral("innboard-report"),
+    const ToolRun r = run(QStringLiteral("innboard-report"),
                       {QStringLiteral("daily-stays"), QStringLiteral("--date"), QStringLiteral("2024-07-08"),
                        QStringLiteral("--out"), pdf, d.fresh.path()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -87,7 +87,7 @@ TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
          1, "README.md"},
     };
     for (const auto& c : cases) {
-        const Run r = run(QStringLiteral("innboard-report"), c.args);
+        const ToolRun r = run(QStringLiteral("innboard-report"), c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << c.name << ": " << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << c.name;
@@ -97,7 +97,7 @@ TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
 TEST(ReportTool, CreatedbFillsAHistoryForTheDemoBoardAndTurnsForcedWritesBackOn) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history.gdb"));
-    const Run r = run(QStringLiteral("innboard-createdb"),
+    const ToolRun r = run(QStringLiteral("innboard-createdb"),
                       {QStringLiteral("--demo"), QStringLiteral("--rooms"), QStringLiteral("4"), QStringLiteral("--history"),
                        QStringLiteral("3"), path});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();

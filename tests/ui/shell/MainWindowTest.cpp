@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QApplication>
 #include <QTimer>
+#include <QMenu>
 #include "core/rooms/Room.h"
 #include <QComboBox>
 #include <QDir>
