@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
                                      QStringLiteral("' Group By r.ESeq Order By 2 Desc"));
     const int stay = busiest.isEmpty() ? 1 : busiest.value(0, 0).toInt();
 
-    constexpr int Runs = 7, SmallRuns = 50;
+    constexpr int Runs = 15, SmallRuns = 50;
     QVector<Result> results;
     int rows = 0;
     results << Result{QStringLiteral("daily stays"),

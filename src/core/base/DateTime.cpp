@@ -36,7 +36,8 @@ int TDateTime::isoWeekday() const { return date().dayOfWeek(); }
 
 // Reports format thousands of times per fill: no temporary strings here.
 QString TDateTime::format(const QString& pattern) const {
-    const QDate d = date();
+    int year = 0, month = 0, day = 0;
+    date().getDate(&year, &month, &day); // one calendar conversion, not three
     const int t = msOfDay();
     QString out;
     out.reserve(pattern.size() + 2);
@@ -57,10 +58,10 @@ QString TDateTime::format(const QString& pattern) const {
     const QStringView p(pattern);
     for (qsizetype i = 0; i < p.size();) {
         auto at = [&](const char* tok) { return p.sliced(i).startsWith(QLatin1String(tok)); };
-        if (at("yyyy")) { digits(d.year(), 4); i += 4; }
+        if (at("yyyy")) { digits(year, 4); i += 4; }
         else if (at("zzz")) { digits(t % 1000, 3); i += 3; }
-        else if (at("mm")) { digits(d.month(), 2); i += 2; }
-        else if (at("dd")) { digits(d.day(), 2); i += 2; }
+        else if (at("mm")) { digits(month, 2); i += 2; }
+        else if (at("dd")) { digits(day, 2); i += 2; }
         else if (at("hh")) { digits(t / 3600000, 2); i += 2; }
         else if (at("nn")) { digits(t / 60000 % 60, 2); i += 2; }
         else if (at("ss")) { digits(t / 1000 % 60, 2); i += 2; }
