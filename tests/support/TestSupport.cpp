@@ -3,6 +3,8 @@
 #include "core/db/Schema.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace TestSupport {
 namespace {
@@ -37,5 +39,28 @@ std::unique_ptr<Database> FreshDatabase::open() const {
 void cleanup() {
     delete templateDir;
     templateDir = nullptr;
+}
+}
+
+namespace TestSupport {
+namespace {
+QString runPoppler(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}
+
+QString PdfText(const QString& path) {
+    // Qt's embedded font subsets map a typed blank to U+0001.
+    return runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .replace(QChar(1), QChar(u' '));
+}
+
+int PdfPages(const QString& path) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runPoppler(QStringLiteral("pdfinfo"), {path}));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 }

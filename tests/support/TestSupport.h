@@ -22,6 +22,12 @@ private:
 };
 
 void cleanup();
+
+// The text of a PDF file as pdftotext reads it (-layout keeps each printed
+// row on one line); empty when the file cannot be read.
+QString PdfText(const QString& path);
+// Number of pages of a PDF file (pdfinfo); 0 when it cannot be read.
+int PdfPages(const QString& path);
 }
 
 class MessageRecorder : public MessageHandler {

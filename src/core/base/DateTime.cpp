@@ -34,21 +34,38 @@ QDate TDateTime::date() const { return QDate::fromJulianDay(dayNumber() + EpochJ
 QTime TDateTime::time() const { return QTime::fromMSecsSinceStartOfDay(msOfDay()); }
 int TDateTime::isoWeekday() const { return date().dayOfWeek(); }
 
+// Reports format thousands of times per fill: no temporary strings here.
 QString TDateTime::format(const QString& pattern) const {
-    const QDate d = date();
+    int year = 0, month = 0, day = 0;
+    date().getDate(&year, &month, &day); // one calendar conversion, not three
     const int t = msOfDay();
-    auto two = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
     QString out;
-    for (int i = 0; i < pattern.size();) {
-        auto at = [&](const char* tok) { return pattern.mid(i, int(strlen(tok))) == QLatin1String(tok); };
-        if (at("yyyy")) { out += QString::number(d.year()).rightJustified(4, u'0'); i += 4; }
-        else if (at("zzz")) { out += QString::number(t % 1000).rightJustified(3, u'0'); i += 3; }
-        else if (at("mm")) { out += two(d.month()); i += 2; }
-        else if (at("dd")) { out += two(d.day()); i += 2; }
-        else if (at("hh")) { out += two(t / 3600000); i += 2; }
-        else if (at("nn")) { out += two(t / 60000 % 60); i += 2; }
-        else if (at("ss")) { out += two(t / 1000 % 60); i += 2; }
-        else { out += pattern[i]; ++i; }
+    out.reserve(pattern.size() + 2);
+    auto digits = [&out](int v, int width) {
+        if (v < 0) {
+            out += u'-';
+            v = -v;
+        }
+        char buf[12];
+        int n = 0;
+        do {
+            buf[n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        for (int k = n; k < width; ++k) out += u'0';
+        while (n > 0) out += QLatin1Char(buf[--n]);
+    };
+    const QStringView p(pattern);
+    for (qsizetype i = 0; i < p.size();) {
+        auto at = [&](const char* tok) { return p.sliced(i).startsWith(QLatin1String(tok)); };
+        if (at("yyyy")) { digits(year, 4); i += 4; }
+        else if (at("zzz")) { digits(t % 1000, 3); i += 3; }
+        else if (at("mm")) { digits(month, 2); i += 2; }
+        else if (at("dd")) { digits(day, 2); i += 2; }
+        else if (at("hh")) { digits(t / 3600000, 2); i += 2; }
+        else if (at("nn")) { digits(t / 60000 % 60, 2); i += 2; }
+        else if (at("ss")) { digits(t / 1000 % 60, 2); i += 2; }
+        else { out += p[i]; ++i; }
     }
     return out;
 }

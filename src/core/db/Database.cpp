@@ -219,6 +219,26 @@ void Database::create(const QString& name, const QString& user, const QString& p
     }
 }
 
+void Database::setForcedWrites(const QString& name, const QString& user, const QString& password, bool on) {
+    Status st;
+    IXpbBuilder* b = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    b->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
+    b->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+    b->insertInt(&st, isc_dpb_force_write, on ? 1 : 0);
+    const QByteArray dpb(reinterpret_cast<const char*>(b->getBuffer(&st)), int(b->getBufferLength(&st)));
+    b->dispose();
+    IProvider* provider = master()->getDispatcher();
+    try {
+        IAttachment* att = provider->attachDatabase(&st, name.toLocal8Bit().constData(), unsigned(dpb.size()),
+                                                    reinterpret_cast<const unsigned char*>(dpb.constData()));
+        att->detach(&st);
+        provider->release();
+    } catch (const FbException& e) {
+        provider->release();
+        throw DbError(statusText(e.getStatus()));
+    }
+}
+
 void Database::write(const QString& sql) {
     Transaction t(*this);
     t.exec(sql);

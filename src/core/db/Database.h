@@ -107,6 +107,9 @@ public:
     // Forced (synchronous) writes stay on in every installation; only scratch
     // databases, such as test copies, may do without them.
     static void create(const QString& name, const QString& user, const QString& password, bool forcedWrites = true);
+    // Turns forced writes of a database file on or off; nobody else may be
+    // attached. Bulk fills run without them and turn them on again after.
+    static void setForcedWrites(const QString& name, const QString& user, const QString& password, bool on);
 
 private:
     friend class Transaction;

@@ -2,11 +2,14 @@
 #include "core/db/Database.h"
 #include "core/base/SqlLiterals.h"
 
-void WriteDemoBoard(Database& db) {
+void WriteDemoBoard(Database& db, int rooms) {
+    const int Rooms = rooms;
+    // Wider boards get longer rows, so that a hundred rooms still fit a screen's width.
+    const int PerRow = Rooms <= 20 ? 5 : 10;
     // The tiles start right of the column where the factory settings put the
     // floating option and time windows and the status list (x 1 to 161), so
     // that nothing covers a room on a first start.
-    constexpr int Rooms = 20, PerRow = 5, TileWidth = 120, TileHeight = 160, Gap = 8, FirstLeft = 176;
+    constexpr int TileWidth = 120, TileHeight = 160, Gap = 8, FirstLeft = 176;
     QStringList statements{QStringLiteral("Update RGlobal Set RCount=") + QString::number(Rooms) +
                            QStringLiteral(", RName=") + SqlText(QStringLiteral("innboard 모텔"))};
     const QString now = SqlDateTime(Clock::now());

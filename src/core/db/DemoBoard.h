@@ -4,4 +4,5 @@
 // working board at once. An installer configures the real rooms later.
 class Database;
 
-void WriteDemoBoard(Database& db);
+// rooms: how many, numbered on from 101 with signals from 129.
+void WriteDemoBoard(Database& db, int rooms = 20);

@@ -9,6 +9,7 @@
 #include "ui/config/FormRoomTexts.h"
 #include "ui/config/FormUserConfig.h"
 #include "ui/shell/ToolSignal.h"
+#include "ui/reports/FormDayEnter.h"
 #include "core/admin/ReservedCommands.h"
 #include "ui/shell/FormMain.h"
 #include "ui/shell/ToolOption.h"
@@ -120,7 +121,10 @@ void TForm_Main::buildMenus() {
     auto later = [this](const char* caption) { return [this, caption] { NotAvailableYet(QString::fromUtf8(caption)); }; };
 
     pmenu_Account = dropMenu(this);
-    item(pmenu_Account, "일일 입실내역 (시간순)", later("일일 입실내역 (시간순)"));
+    item(pmenu_Account, "일일 입실내역 (시간순)", [this] {
+        TForm_DayEnter form(this, *RoomList, *loginPrompt);
+        form.exec();
+    });
     item(pmenu_Account, "일일 입실내역 (객실별)", later("일일 입실내역 (객실별)"));
     pmenu_Account->addSeparator();
     item(pmenu_Account, "월 입실내역 (날짜순)", later("월 입실내역 (날짜순)"));

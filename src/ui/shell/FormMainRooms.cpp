@@ -5,6 +5,7 @@
 #include "ui/shell/FormMain.h"
 #include "core/rooms/Room.h"
 #include "ui/board/TileRoom.h"
+#include "ui/reports/FormInTypeInfo.h"
 #include <QFrame>
 
 void TForm_Main::roomCreated(TRoom& room) {
@@ -30,6 +31,8 @@ void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
     } else if (item == RoomMenuItem::ExtraCharge) {
         TForm_Add dlg(*room, this);
         if (dlg.ready()) dlg.exec();
+    } else if (item == RoomMenuItem::StayDetail) {
+        TForm_InTypeInfo::Open(this, *RoomList, room->ESeq);
     } else {
         NotAvailableYet(room->Num + RoomMenuText(item));
     }

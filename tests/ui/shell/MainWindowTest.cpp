@@ -12,6 +12,10 @@
 #include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
 #include <QTest>
+#include <QApplication>
+#include <QTimer>
+#include <QMenu>
+#include "core/rooms/Room.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -180,4 +184,37 @@ TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_FALSE(sound.sequences.first().isEmpty());
     EXPECT_EQ(w.roomList()->Global->RestCnt, before + 1);
+}
+
+TEST(MainWindow, RoomMenuStayDetailOpensTheCurrentStayOrSaysItIsGone) {
+    MainWindowFixture f;
+    TRoom* room = f.window->roomList()->Rooms(0);
+    ASSERT_GT(room->ESeq, 0);
+    QString title, number;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        title = w->windowTitle();
+        if (auto* l = w->findChild<QLabel*>()) number = l->text();
+        w->close();
+    });
+    f.window->OpenRoomDialog(room, RoomMenuItem::StayDetail);
+    EXPECT_EQ(title, QStringLiteral("입실정보"));
+    MessageRecorder messages; // the window's start-up put up the real boxes
+    room->ESeq = 0;           // as after the purge of old stays
+    f.window->OpenRoomDialog(room, RoomMenuItem::StayDetail);
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("입실정보가 시간경과로 인해 삭제 되었습니다")});
+}
+
+TEST(MainWindow, SettlementMenuOpensTheDailyStayReport) {
+    MainWindowFixture f;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        title = w->windowTitle();
+        w->close();
+    });
+    f.window->pmenu_Account->actions().first()->trigger();
+    EXPECT_EQ(title, QStringLiteral("일일 입실내역"));
 }

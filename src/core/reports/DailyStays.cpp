@@ -1,0 +1,154 @@
+#include "core/reports/DailyStays.h"
+#include "core/base/BusinessDay.h"
+#include "core/base/DisplayTexts.h"
+#include "core/base/SqlLiterals.h"
+#include "core/db/Database.h"
+#include "core/reports/ReportTexts.h"
+#include "core/reports/RoomNumbers.h"
+#include "core/rooms/Room.h"
+
+QString DailyStayReport::rangeText() const {
+    return ShortDateTimeText(start) + QStringLiteral(" ~ ") + ShortDateTimeText(end);
+}
+QString DailyStayReport::countText(int type) const { return GroupedAmount(counts.at(size_t(type))); }
+QString DailyStayReport::sumText(int type) const { return WonAmount(sums.at(size_t(type))); }
+
+bool SeesHiddenStays(int currentOperator) { return currentOperator == 3 || currentOperator == 4; }
+
+DailyStayQuery DailyStayQueryFor(TDateTime closeTime, TDateTime picked, int currentOperator, bool byRoom) {
+    return {BusinessDayStart(closeTime, picked), BusinessDayEnd(closeTime, picked), byRoom,
+            SeesHiddenStays(currentOperator)};
+}
+
+DailyStayQuery BusinessDayBeginningOn(TDateTime closeTime, TDateTime day, bool withHidden) {
+    const TDateTime close = day.dateOnly().addMs(int64_t(closeTime.hour()) * 3600000 + closeTime.minute() * 60000);
+    return {close.addSecs(1), close.addDays(1), false, withHidden};
+}
+
+QString DailyStaysSql(const DailyStayQuery& q) {
+    QString sql = QStringLiteral("Select RIndex, InType, InTime, OutTime, CleanTime, FinishTime,  InMoney, AddMoney, "
+                                 "CashType, Seq, Net From Enter  Where (InTime Between ") +
+                  SqlDateTime(q.start) + QStringLiteral(" and ") + SqlDateTime(q.end) + QStringLiteral(") ");
+    if (!q.withHidden) sql += QStringLiteral(" and (net is null) ");
+    // Seq settles stays that share a second, so that a refill lists them alike.
+    sql += q.byRoom ? QStringLiteral(" Order by RIndex, InTime, Seq ") : QStringLiteral(" Order by InTime, Seq ");
+    return sql;
+}
+
+DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q) {
+    using namespace DailyStayColumn;
+    DailyStayReport report;
+    report.start = q.start;
+    report.end = q.end;
+    const DbResult r = db.read(DailyStaysSql(q));
+    report.rows.reserve(r.rows.size());
+    // Names by code, made once per fill rather than once per row.
+    QStringList typeNames, payNames;
+    for (int c = 0; c <= 31; ++c) typeNames << InTypeName(c);
+    for (int c = 0; c <= 3; ++c) payNames << CashTypeLabel(c);
+    auto named = [](const QStringList& names, int code) {
+        return code >= 0 && code < names.size() ? names[code] : QString();
+    };
+    int n = 0;
+    for (const DbRow& v : r.rows) {
+        DailyStayRow row;
+        row.cells.resize(Count);
+        row.seq = v[9].toInt();
+        row.inType = v[1].toInt();
+        row.hidden = !v[10].isNull();
+        row.finished = v[5].toDateTime().isSet();
+        row.cells[Number] = (row.hidden ? QStringLiteral("▶") : QString()) + QString::number(++n);
+        row.cells[Room] = RoomNumberAt(roomNumbers, v[0].toInt());
+        row.cells[Type] = named(typeNames, row.inType);
+        row.cells[In] = ShortDateTimeText(v[2].toDateTime());
+        row.cells[Out] = ShortDateTimeText(v[3].toDateTime());
+        row.cells[Clean] = ShortDateTimeText(v[4].toDateTime());
+        row.cells[Finish] = ShortDateTimeText(v[5].toDateTime());
+        const int inMoney = v[6].toInt(), addMoney = v[7].toInt();
+        if (row.inType >= 1 && row.inType <= 3) {
+            row.cells[Charge] = GroupedAmount(inMoney);
+            ++report.counts[size_t(row.inType - 1)];
+            report.sums[size_t(row.inType - 1)] += inMoney;
+            report.chargeTotal += inMoney;
+        } else if (row.inType >= 4 && row.inType <= 8) {
+            row.cells[Cancel] = GroupedAmount(inMoney);
+            report.cancelTotal += inMoney;
+        }
+        row.cells[Extra] = GroupedAmount(addMoney);
+        report.extraTotal += addMoney;
+        row.cells[Payment] = named(payNames, v[8].toInt());
+        report.rows << std::move(row);
+    }
+    report.totals.resize(Count);
+    report.totals[Number] = QStringLiteral("합계");
+    report.totals[Charge] = GroupedAmount(report.chargeTotal);
+    report.totals[Extra] = GroupedAmount(report.extraTotal);
+    report.totals[Cancel] = GroupedAmount(report.cancelTotal);
+    return report;
+}
+
+QStringList DailyStayHeads() {
+    return {QStringLiteral("순번"),     QStringLiteral("객실번호"), QStringLiteral("입실형식"), QStringLiteral("입실시간"),
+            QStringLiteral("퇴실시간"), QStringLiteral("청소시간"), QStringLiteral("완료시간"), QStringLiteral("객실요금"),
+            QStringLiteral("추가요금"), QStringLiteral("취소요금"), QStringLiteral("입금형식")};
+}
+
+QVector<int> DailyStayWidths() { return {40, 70, 80, 105, 105, 105, 105, 90, 90, 90, 70}; }
+
+ReportPage DailyStaysPage(const DailyStayReport& report, const QString& dateText) {
+    ReportPage page;
+    page.title = QStringLiteral("일일 입실내역");
+    page.dateText = dateText;
+    page.landscape = true;
+    page.bandHeight = 20;
+    page.lineTop = 18;
+    const int lefts[] = {5, 50, 147, 255, 363, 469, 582, 691, 792, 884, 964};
+    for (int c = 0; c < DailyStayColumn::Count; ++c) {
+        const int next = c + 1 < DailyStayColumn::Count ? lefts[c + 1] : page.bandWidth();
+        page.columns << ReportColumn{lefts[c], next - lefts[c] - 4, ReportColumn::Align::Left};
+    }
+    page.heads = DailyStayHeads();
+    for (const DailyStayRow& row : report.rows) page.rows << row.cells;
+    page.totals = report.totals;
+    return page;
+}
+
+std::optional<quint32> DailyStayTextColour(const QString& inTypeName, bool marked) {
+    if (inTypeName.contains(QStringLiteral("취소")) || inTypeName.contains(QStringLiteral("교체")))
+        return marked ? 0xFFFFFFu : 0x000000u;
+    if (inTypeName.contains(QStringLiteral("대실"))) return 0x0000FFu;
+    if (inTypeName.contains(QStringLiteral("숙박"))) return 0xFF0000u;
+    return std::nullopt;
+}
+
+std::optional<StayRemoval> StayRemovalFor(int currentOperator) {
+    if (currentOperator == 1) return StayRemoval::Hide;
+    if (currentOperator == 3 || currentOperator == 4) return StayRemoval::Delete;
+    return std::nullopt;
+}
+
+bool RemoveStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error) {
+    if (seqs.isEmpty()) return true;
+    QStringList numbers;
+    for (int s : seqs) numbers << QString::number(s);
+    const QString list = numbers.join(u',');
+    const QStringList statements =
+        how == StayRemoval::Hide
+            ? QStringList{QStringLiteral("Update Enter Set Net = 1 Where Seq In (") + list + QStringLiteral(") "),
+                          QStringLiteral("Update Cash Set Net = 1 Where eSeq In (") + list + QStringLiteral(") "),
+                          QStringLiteral("Update Room Set Net = 1 Where eSeq In (") + list + QStringLiteral(") ")}
+            : QStringList{QStringLiteral("Delete From Enter Where Seq In (") + list + QStringLiteral(") "),
+                          QStringLiteral("Delete From Cash Where eSeq In (") + list + QStringLiteral(") "),
+                          QStringLiteral("Delete From Room Where eSeq In (") + list + QStringLiteral(") ")};
+    try {
+        db.writeAll(statements);
+        return true;
+    } catch (const DbError& e) {
+        if (error) *error = e.text;
+        return false;
+    }
+}
+
+QString StayRemovalFailedText() {
+    return QStringLiteral("선택한 입실내역을 처리하지 못했습니다. 아무것도 바뀌지 않았습니다.");
+}

@@ -1,0 +1,37 @@
+#include "core/reports/NamedReports.h"
+#include "core/db/Database.h"
+#include "core/reports/DailyStays.h"
+#include "core/reports/RoomNumbers.h"
+
+namespace {
+ReportPage dailyStays(Database& db, const ReportRequest& r) {
+    const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
+    return DailyStaysPage(BuildDailyStays(db, LoadRoomNumbers(db), q), r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
+struct Entry {
+    const char* name;
+    ReportPage (*build)(Database&, const ReportRequest&);
+};
+const Entry reports[] = {
+    {"daily-stays", dailyStays},
+};
+}
+
+QStringList ReportNames() {
+    QStringList out;
+    for (const Entry& e : reports) out << QString::fromLatin1(e.name);
+    return out;
+}
+
+std::optional<ReportPage> BuildNamedReport(Database& db, const QString& name, const ReportRequest& request) {
+    for (const Entry& e : reports)
+        if (name == QLatin1String(e.name)) return e.build(db, request);
+    return std::nullopt;
+}
+
+TDateTime LoadCloseTime(Database& db) {
+    const DbResult r = db.read(QStringLiteral("Select CloseTime From RGlobal"));
+    const TDateTime t = r.isEmpty() ? TDateTime() : r.value(0, 0).toDateTime().timeOnly();
+    return r.isEmpty() || r.value(0, 0).isNull() ? TDateTime::fromTime(10, 0) : t;
+}

@@ -1,0 +1,10 @@
+#include "core/reports/ReportTexts.h"
+
+QString GroupedAmount(qint64 value) {
+    if (value == 0) return QString();
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
+    return value < 0 ? u'-' + digits : digits;
+}
+
+QString WonAmount(qint64 value) { return QStringLiteral("₩") + GroupedAmount(value); }

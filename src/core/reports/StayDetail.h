@@ -1,0 +1,46 @@
+#pragma once
+// The stay detail view ("입실정보") without a screen: one stay with its
+// charges and its room events, in time order, and the time from each event
+// to the next. Hidden rows show like any other.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class Database;
+
+struct StayDetail {
+    int seq = 0;
+    QString roomNum;
+    int inType = 0;    // 1-3 pick a choice; a closing code picks none
+    int cashType = 0;
+    QString inMoney;   // "###,##0"
+    QString member;    // customer name, empty when none
+    QString person;    // "남2 여1"
+    QString carNum, memo;
+    QStringList times; // in, out, clean, finish as "mm-dd hh:mm"
+    QVector<QStringList> charges; // number, goods, time, amount, payment
+    QVector<QStringList> events; // number, action, time, elapsed, origin
+};
+
+namespace StayDetailSql {
+QString stay(int seq);
+QString charges(int seq);
+QString events(int seq);
+}
+
+// None when the stay no longer exists (purged, or deleted at another desk).
+// customerNames: "Seq=Name" entries.
+std::optional<StayDetail> LoadStayDetail(Database& db, const QStringList& roomNumbers, const QStringList& customerNames,
+                                         int seq);
+QString StayGoneText(); // "입실정보가 시간경과로 인해 삭제 되었습니다"
+
+QStringList StayChargeHeads();
+QVector<int> StayChargeWidths();
+QStringList StaySignalHeads();
+QVector<int> StaySignalWidths();
+QStringList StayTimeHeads();
+
+// Text colour of an event row by its action name (0xRRGGBB); none keeps the
+// grid's colour.
+std::optional<quint32> SignalTextColour(const QString& actionName);

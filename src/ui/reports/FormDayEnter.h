@@ -1,0 +1,50 @@
+#pragma once
+// TForm_DayEnter ("일일 입실내역"): the stays of one business day with totals,
+// marks for hiding or deleting finished stays, the stay detail on a double
+// click and the printout through the grid print report.
+#include "core/reports/DailyStays.h"
+#include <QDate>
+#include <QDialog>
+#include <QVector>
+
+class LoginPrompt;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TRoomList;
+
+class TForm_DayEnter : public QDialog {
+    Q_OBJECT
+public:
+    TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& login);
+    ~TForm_DayEnter() override;
+
+    QTableWidget* SGrid;
+    QDateEdit* DP;
+    QLabel* Lbl_DateTerm;
+    QLabel *Lbl_RCnt, *Lbl_SCnt, *Lbl_LSCnt, *Lbl_Rest, *Lbl_Sleep, *Lbl_LSleep;
+    QCheckBox* chk_Order;
+    QPushButton *spDel, *btn_Print, *btn_Close;
+
+    void Fill();
+    void DPChange();
+    void chk_OrderClick();
+    void spDelClick();
+    void btn_PrintClick();
+    void SGridMouseDown(int row);
+    void SGridDblClick(int row);
+
+    const DailyStayReport& report() const { return report_; }
+    bool isMarked(int row) const { return row >= 0 && row < marks_.size() && marks_[row]; }
+    ReportPage printPage() const;
+
+private:
+    void paintRow(int row);
+    TRoomList& list_;
+    LoginPrompt& login_;
+    DailyStayReport report_;
+    QVector<bool> marks_;
+    QDate filledDate_;
+};

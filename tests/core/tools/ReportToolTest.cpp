@@ -1,0 +1,115 @@
+// innboard-createdb --demo --history and innboard-report, run as programs on
+// real database files; the report's PDF read back with pdftotext.
+#include "core/db/Database.h"
+#include "core/db/DemoBoard.h"
+#include "core/settings/LocalSettings.h"
+#include "support/StayRows.h"
+#include "support/TestSupport.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct ToolRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+ToolRun run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + tool, args);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(300000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s+"))); }
+
+// A board of three rooms with a day of stays on July 8th and one hidden stay.
+struct ReportDatabase {
+    ReportDatabase() {
+        auto db = fresh.open();
+        WriteDemoBoard(*db, 3);
+        StayRows::addStay(*db, {.rIndex = 2, .inType = 1, .in = at(8, 10, 30), .finish = at(8, 13), .inMoney = 20000,
+                                .addMoney = 3000});
+        StayRows::addStay(*db, {.rIndex = 3, .inType = 2, .in = at(9, 9, 59), .inMoney = 45000, .cashType = 3});
+        StayRows::addStay(*db, {.rIndex = 1, .inType = 1, .in = at(8, 20), .inMoney = 25000, .hidden = true});
+        StayRows::addStay(*db, {.rIndex = 1, .inType = 1, .in = at(9, 10, 1), .inMoney = 99000}); // next day
+        db->close();
+    }
+    TestSupport::FreshDatabase fresh;
+    QTemporaryDir out;
+};
+}
+
+TEST(ReportTool, DailyStaysOfADayToPdfWithHiddenStaysOnlyWithAll) {
+    ReportDatabase d;
+    const QString pdf = d.out.filePath(QStringLiteral("day.pdf"));
+    const ToolRun r = run(QStringLiteral("innboard-report"),
+                      {QStringLiteral("daily-stays"), QStringLiteral("--date"), QStringLiteral("2024-07-08"),
+                       QStringLiteral("--out"), pdf, d.fresh.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString text = squeezed(TestSupport::PdfText(pdf));
+    for (const char* part : {"일일입실내역", "2024-07-08", "순번객실번호입실형식입실시간퇴실시간청소시간완료시간객실요금추가요금취소요금입금형식",
+                             "1102대실07-0810:3007-0813:0020,0003,000선불", "2103숙박07-0909:5945,000카드",
+                             "합계65,0003,000"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("99,000")));
+    EXPECT_FALSE(text.contains(QStringLiteral("▶")));
+
+    const QString all = d.out.filePath(QStringLiteral("all.pdf"));
+    ASSERT_EQ(run(QStringLiteral("innboard-report"), {QStringLiteral("daily-stays"), QStringLiteral("--all"),
+                                                      QStringLiteral("--date"), QStringLiteral("2024-07-08"),
+                                                      QStringLiteral("--out"), all, d.fresh.path()})
+                  .exitCode,
+              0);
+    const QString allText = squeezed(TestSupport::PdfText(all));
+    EXPECT_TRUE(allText.contains(QStringLiteral("▶2101대실07-0820:0025,000"))) << allText.toStdString();
+    EXPECT_TRUE(allText.contains(QStringLiteral("합계90,000")));
+}
+
+TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
+    ReportDatabase d;
+    const QString pdf = d.out.filePath(QStringLiteral("x.pdf"));
+    const struct { const char* name; QStringList args; int exitCode; const char* says; } cases[] = {
+        {"unknown report", {"monthly-nothing", "--date", "2024-07-08", "--out", pdf, d.fresh.path()}, 2, "unknown report"},
+        {"bad date", {"daily-stays", "--date", "2024-13-08", "--out", pdf, d.fresh.path()}, 2, "bad date"},
+        {"no date", {"daily-stays", "--out", pdf, d.fresh.path()}, 2, "usage"},
+        {"unwritable output", {"daily-stays", "--date", "2024-07-08", "--out", "/nonexistent/x.pdf", d.fresh.path()}, 1,
+         "cannot write"},
+        {"no database", {"daily-stays", "--date", "2024-07-08", "--out", pdf, d.out.filePath("none.gdb")}, 1,
+         "no database file"},
+        {"not a database", {"daily-stays", "--date", "2024-07-08", "--out", pdf, QStringLiteral(INNBOARD_SOURCE_DIR "/README.md")},
+         1, "README.md"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(QStringLiteral("innboard-report"), c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << c.name << ": " << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf)) << c.name;
+    }
+}
+
+TEST(ReportTool, CreatedbFillsAHistoryForTheDemoBoardAndTurnsForcedWritesBackOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.gdb"));
+    const ToolRun r = run(QStringLiteral("innboard-createdb"),
+                      {QStringLiteral("--demo"), QStringLiteral("--rooms"), QStringLiteral("4"), QStringLiteral("--history"),
+                       QStringLiteral("3"), path});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("history: 3 days"))) << r.out.toStdString();
+    Database db(path, LocalSettings::databaseUser(), LocalSettings::databasePassword());
+    auto n = [&](const char* sql) { return StayRows::count(db, QString::fromUtf8(sql)); };
+    EXPECT_EQ(n("Select Count(*) From RConfig"), 4);
+    EXPECT_EQ(n("Select Max(Signal) From RConfig"), 132);
+    EXPECT_EQ(n("Select Count(*) From RConfig Where Num = '104'"), 1);
+    EXPECT_EQ(n("Select Count(*) From Mon$Database Where Mon$Forced_Writes = 1"), 1);
+    db.close();
+    for (const QStringList& bad : {QStringList{"--rooms", "4", path + "x"}, QStringList{"--demo", "--rooms", "x", path + "y"},
+                                   QStringList{"--demo", "--history", "-3", path + "z"}})
+        EXPECT_EQ(run(QStringLiteral("innboard-createdb"), bad).exitCode, 2) << bad.join(u' ').toStdString();
+}
