@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         TForm_EmpInOut sheet(nullptr, &list);
         sheet.show();
         sheet.sedt_M->setValue(9);
+        sheet.SGrid->setCurrentCell(0, 10); // the night shift's clock-outs, after midnight
         QApplication::processEvents();
         sheet.grab().save(out + QStringLiteral("/attendance.png"));
     }
