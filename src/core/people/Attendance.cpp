@@ -2,6 +2,7 @@
 #include "core/base/DisplayTexts.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
+#include <QRegularExpression>
 
 namespace Attendance {
 namespace {
@@ -69,6 +70,15 @@ Sheet Printed(const Sheet& sheet) {
     p.heads = sheet.heads.mid(0, PrintedColumns);
     for (QStringList& row : p.rows) row = row.mid(0, PrintedColumns);
     return p;
+}
+
+std::optional<QDate> ParseMonth(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const int year = m.captured(1).toInt(), month = m.captured(2).toInt();
+    if (year < 2000 || month < 1 || month > 12) return std::nullopt;
+    return QDate(year, month, 1);
 }
 
 std::optional<DayRow> Enter(TRoomList& list, int employee, Side side, const QDate& day, const QTime& time) {

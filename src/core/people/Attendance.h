@@ -45,6 +45,14 @@ Sheet Build(TRoomList& list, const QStringList& employeeNames, int year, int mon
 // The printout carries the day column and the first six employees.
 Sheet Printed(const Sheet& sheet);
 constexpr int PrintedColumns = 13;
+// Where the printed columns start on the band (1/96 inch), a row band 20
+// high with its line at 18.
+constexpr int PrintedLefts[PrintedColumns] = {5, 60, 140, 220, 300, 380, 460, 540, 620, 700, 780, 860, 940};
+constexpr int PrintedBandHeight = 20;
+constexpr int PrintedLineTop = 18;
+
+// "YYYY-MM" as given on a command line; none unless it is a month of 2000 to 9999.
+std::optional<QDate> ParseMonth(const QString& text);
 
 // Enters a time for an employee and day: updates the day's row or inserts
 // it. A clock-out earlier than the day's clock-in belongs to the night after

@@ -116,3 +116,14 @@ TEST(Attendance, ADeletedEmployeeLeavesTheSheetButKeepsTheRows) {
     EXPECT_EQ(s.heads, (QStringList{QStringLiteral("날짜"), QStringLiteral("이 출근"), QStringLiteral("퇴근")}));
     EXPECT_EQ(staff.rowCount(), 1);
 }
+
+TEST(Attendance, MonthOnTheCommandLine) {
+    const struct { const char* text; QDate month; } table[] = {
+        {"2024-02", QDate(2024, 2, 1)}, {"2031-12", QDate(2031, 12, 1)}, {"2024-13", {}}, {"2024-00", {}},
+        {"1999-12", {}}, {"2024-2", {}}, {"24-02", {}}, {"2024-02-01", {}}, {"", {}}, {"2024-02; rm", {}},
+    };
+    for (const auto& c : table) {
+        const std::optional<QDate> m = Attendance::ParseMonth(QString::fromUtf8(c.text));
+        EXPECT_EQ(m.value_or(QDate()), c.month) << c.text;
+    }
+}
