@@ -28,8 +28,8 @@ std::optional<Target> TargetOfColumn(int column, const QStringList& employeeName
     return Target{index, seq, column % 2 == 1 ? Side::In : Side::Out};
 }
 
-QVector<DayRow> Rows(TRoomList& list, int employee, const QDate& first, const QDate& last) {
-    const DbResult r = list.db().read(QStringLiteral("Select STime, ETime, WDate, seq From EmpWork Where (WDate between ") +
+QVector<DayRow> Rows(Database& db, int employee, const QDate& first, const QDate& last) {
+    const DbResult r = db.read(QStringLiteral("Select STime, ETime, WDate, seq From EmpWork Where (WDate between ") +
                                       dayLiteral(first) + QStringLiteral(" and ") + dayLiteral(last) +
                                       QStringLiteral(") and (eseq = ") + QString::number(employee) +
                                       QStringLiteral(") Order by WDate, seq "));
@@ -39,7 +39,7 @@ QVector<DayRow> Rows(TRoomList& list, int employee, const QDate& first, const QD
     return rows;
 }
 
-Sheet Build(TRoomList& list, const QStringList& employeeNames, int year, int month) {
+Sheet Build(Database& db, const QStringList& employeeNames, int year, int month) {
     const QDate first(year, month, 1);
     const QDate last = first.addDays(first.daysInMonth() - 1);
     Sheet s;
@@ -56,7 +56,7 @@ Sheet Build(TRoomList& list, const QStringList& employeeNames, int year, int mon
         s.heads << employeeNames[i].section(u'=', 1) + QStringLiteral(" 출근") << QStringLiteral("퇴근");
         const std::optional<Target> t = TargetOfColumn(2 * i + 1, employeeNames);
         if (!t) continue;
-        for (const DayRow& r : Rows(list, t->employee, first, last)) {
+        for (const DayRow& r : Rows(db, t->employee, first, last)) {
             QStringList& row = s.rows[r.day.day() - 1];
             row[2 * i + 1] = ShortDateTimeText(r.sTime);
             if (r.eTime.isSet()) row[2 * i + 2] = ShortDateTimeText(r.eTime);
@@ -85,7 +85,7 @@ std::optional<DayRow> Enter(TRoomList& list, int employee, Side side, const QDat
     if (employee <= 0 || !day.isValid()) return std::nullopt;
     QVector<DayRow> existing;
     try {
-        existing = Rows(list, employee, day, day);
+        existing = Rows(list.db(), employee, day, day);
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("EmpWork"), e);
         return std::nullopt;

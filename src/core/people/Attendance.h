@@ -11,6 +11,7 @@
 #include <QVector>
 #include <optional>
 
+class Database;
 class TRoomList;
 
 namespace Attendance {
@@ -31,7 +32,7 @@ struct DayRow {
     TDateTime sTime, eTime; // either may be unset
 };
 // One employee's rows in a span of days, by day.
-QVector<DayRow> Rows(TRoomList& list, int employee, const QDate& first, const QDate& last);
+QVector<DayRow> Rows(Database& db, int employee, const QDate& first, const QDate& last);
 
 // A plain grid, ready for the screen and for the print report alike.
 struct Sheet {
@@ -41,7 +42,7 @@ struct Sheet {
     QVector<QStringList> rows; // "1일", then "mm-dd hh:mm" or "" per column
 };
 // employeeNames: "Seq=Name" entries, as the lookup list holds them.
-Sheet Build(TRoomList& list, const QStringList& employeeNames, int year, int month);
+Sheet Build(Database& db, const QStringList& employeeNames, int year, int month);
 // The printout carries the day column and the first six employees.
 Sheet Printed(const Sheet& sheet);
 constexpr int PrintedColumns = 13;

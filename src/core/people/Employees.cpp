@@ -9,6 +9,13 @@ QString MaskedJumin(const QString& jumin) {
     return masked;
 }
 
+QStringList Names(Database& db) {
+    QStringList names;
+    for (const DbRow& row : db.read(QStringLiteral("Select Seq, Name From Emp Where Seq > 4 Order by Seq")).rows)
+        names << row[0].toText() + u'=' + row[1].toText();
+    return names;
+}
+
 QVector<QStringList> ListRows(TRoomList& list) {
     const DbResult r = list.db().read(
         QStringLiteral("Select Name, Hand, Jumin, InDate, Addr, Seq From Emp  Where Seq > 4 Order by Seq"));

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <optional>
 
+class Database;
 class TRoomList;
 
 struct Employee {
@@ -22,6 +23,9 @@ namespace Employees {
 // joining "yyyy-mm-dd", address, and the employee number as a seventh cell.
 QVector<QStringList> ListRows(TRoomList& list);
 QString MaskedJumin(const QString& jumin);
+// "Seq=Name" in number order, as the lookup list holds them (for a run
+// without the lookup list, such as a report written from the command line).
+QStringList Names(Database& db);
 
 std::optional<Employee> Read(TRoomList& list, int seq);
 // Insert (seq 0) or update; the texts are stored trimmed. False when the

@@ -3,6 +3,7 @@
 #include "core/base/DisplayTexts.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
+#include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -80,7 +81,7 @@ void TForm_EmpInOut::ShowMonth() {
     sheet_ = {};
     if (roomList_) {
         try {
-            sheet_ = Attendance::Build(*roomList_, EmployeeNames, sedt_Y->value(), sedt_M->value());
+            sheet_ = Attendance::Build(roomList_->db(), EmployeeNames, sedt_Y->value(), sedt_M->value());
         } catch (const DbError& e) {
             ShowInfo(e.text);
         }

@@ -23,6 +23,7 @@ TEST(Employees, RegisterEditAndDeleteKeepTheLookupListInStep) {
     ASSERT_TRUE(Employees::Save(*db.list, sample(QStringLiteral("김청소"))));
     ASSERT_TRUE(Employees::Save(*db.list, sample(QStringLiteral("이카운터"))));
     EXPECT_EQ(EmployeeNames, (QStringList{QStringLiteral("5=김청소"), QStringLiteral("6=이카운터")}));
+    EXPECT_EQ(Employees::Names(db.list->db()), EmployeeNames);
 
     const auto read = Employees::Read(*db.list, 5);
     ASSERT_TRUE(read);
