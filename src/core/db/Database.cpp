@@ -251,11 +251,16 @@ struct Transaction::Impl {
     ITransaction* tra = nullptr;
 };
 
-Transaction::Transaction(Database& db) : d(std::make_unique<Impl>(Impl{db})) {
+Transaction::Transaction(Database& db, Isolation isolation) : d(std::make_unique<Impl>(Impl{db})) {
     db.open();
+    // version3, write, read_committed, rec_version, wait, lock_timeout 5 s
+    static const unsigned char readCommitted[] = {3, 9, 15, 17, 6, 21, 1, 5};
     try {
         Status st;
-        d->tra = db.d->att->startTransaction(&st, 0, nullptr);
+        if (isolation == Isolation::ReadCommitted)
+            d->tra = db.d->att->startTransaction(&st, sizeof readCommitted, readCommitted);
+        else
+            d->tra = db.d->att->startTransaction(&st, 0, nullptr);
     } catch (const FbException& e) {
         throw DbError(statusText(e.getStatus()));
     }

@@ -57,7 +57,11 @@ class Database;
 // One transaction; rolled back when it goes out of scope uncommitted.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    // Snapshot: the engine's default (concurrency, wait). ReadCommitted sees
+    // what other desks committed and gives up on a locked row after a few
+    // seconds instead of waiting for ever.
+    enum class Isolation { Snapshot, ReadCommitted };
+    explicit Transaction(Database& db, Isolation isolation = Isolation::Snapshot);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

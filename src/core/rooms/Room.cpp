@@ -7,6 +7,7 @@
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
 #include "core/rooms/RecordErrors.h"
+#include "core/rooms/RoomEvent.h"
 
 namespace {
 RoomView noView;
@@ -77,14 +78,38 @@ void TRoom::resetStayFields() {
     view().setInformationBlinking(false);
 }
 
-namespace {
-// The operations that show a record error themselves and skip their remaining
-// steps; the in-memory changes made before it stay.
-template <typename Steps>
-void guarded(TRoomList* list, Steps steps) {
-    TRoomList::OperationScope scope(*list);
-    ShowingRecordErrors(steps);
-}
+// Runs the steps of a room operation as one room event (RoomEvent). An
+// error skips the remaining steps, rolls the event back and reads the room
+// back from the database; it is shown only then, never while the event's
+// transaction is open. Inside another event of the same room the steps
+// belong to that event, and so do their errors.
+bool TRoom::guarded(const std::function<void()>& steps) {
+    // While an operation runs (and while it shows its error), timer ticks and
+    // serial data wait and then run in the order they came.
+    TRoomList::OperationScope scope(*List);
+    if (List->inRoomEvent(*this)) {
+        steps();
+        return true;
+    }
+    QString failure;
+    bool written = false;
+    try {
+        RoomEvent event(*this);
+        try {
+            steps();
+            written = event.commit();
+        } catch (const RecordError& e) {
+            failure = e.message;
+        } catch (const DbError& e) {
+            failure = e.text;
+        } catch (const EventAborted&) {
+            // logged where the write failed
+        }
+    } catch (const DbError& e) {
+        failure = e.text; // no transaction could be started
+    }
+    if (!failure.isEmpty()) ShowInfo(failure);
+    return written;
 }
 
 // ------------------------------------------------------------------ operations
@@ -101,7 +126,7 @@ void TRoom::CheckIn(int t, int comm) {
     }
     if (t == itDayUse || t == itOvernight) STime = InTime;
     if (comm == commAuto) CashType = cashPrepaid;
-    guarded(List, [&] {
+    guarded([&] {
         ESeq = List->InsertStay(*this);
         List->WriteStatus(*this, StatusColumns::CheckIn);
         List->AppendRoomEvent(*this);
@@ -118,7 +143,7 @@ void TRoom::Resume(int comm) {
     }
     Comm = uint8_t(comm);
     if (InType != itLongStay) STime = InTime; // elapsed time counts from the check-in again
-    guarded(List, [&] {
+    guarded([&] {
         List->WriteStatus(*this, StatusColumns::Time);
         List->AppendRoomEvent(*this);
         notify(false, 0);
@@ -126,7 +151,10 @@ void TRoom::Resume(int comm) {
 }
 
 void TRoom::CheckOut(int comm) {
-    TRoomList::OperationScope scope(*List);
+    guarded([&] { checkOutSteps(comm); });
+}
+
+void TRoom::checkOutSteps(int comm) {
     Status = stLeft;
     Comm = uint8_t(comm);
     RAction = 14;
@@ -147,13 +175,14 @@ void TRoom::CheckOut(int comm) {
 }
 
 void TRoom::GoOut(int comm) {
-    TRoomList::OperationScope scope(*List);
     Status = stOut;
     Comm = uint8_t(comm);
     RAction = 15;
-    List->WriteStatus(*this, StatusColumns::Time);
-    List->AppendRoomEvent(*this);
-    notify(false, 0);
+    guarded([&] {
+        List->WriteStatus(*this, StatusColumns::Time);
+        List->AppendRoomEvent(*this);
+        notify(false, 0);
+    });
 }
 
 void TRoom::StartCleaning(int comm, int p) {
@@ -165,7 +194,7 @@ void TRoom::StartCleaning(int comm, int p) {
     Comm = uint8_t(comm);
     if (InType != itLongStay) STime = Clock::now();
     RAction = 16;
-    guarded(List, [&] {
+    guarded([&] {
         List->SetStayColumn(QStringLiteral("CleanTime"), SqlDateTime(Clock::now()), ESeq);
         List->WriteStatus(*this, StatusColumns::Time);
         List->AppendRoomEvent(*this);
@@ -188,13 +217,13 @@ void TRoom::FinishStay(int comm) {
     STime = Clock::now();
     Comm = uint8_t(comm);
     resetStayFields();
-    guarded(List, [&] {
+    const bool written = guarded([&] {
         List->SetStayColumn(QStringLiteral("FinishTime"), SqlDateTime(STime), ESeq);
         List->WriteStatus(*this, StatusColumns::Reset);
         List->AppendRoomEvent(*this); // still with the finished stay's number
         notify(true, 0);
     });
-    ESeq = 0;
+    if (written) ESeq = 0;
 }
 
 void TRoom::CancelStay() {
@@ -212,63 +241,69 @@ void TRoom::CancelStay() {
     STime = Clock::now();
     Comm = commManual;
     resetStayFields(); // the memo stays
-    guarded(List, [&] {
+    guarded([&] {
         List->CloseStay(*this);
         List->WriteStatus(*this, StatusColumns::Reset);
         List->AppendRoomEvent(*this);
         ESeq = 0;
         notify(true, 0);
     });
-    ESeq = 0;
 }
 
 // Repair begins and ends the same way, with its own status and action.
-static void switchRepair(TRoom& r, uint8_t status, uint8_t action) {
-    TRoomList::OperationScope scope(*r.List);
-    r.Status = status;
-    r.STime = Clock::now();
-    r.Comm = commManual;
-    r.RAction = action;
-    r.List->WriteStatus(r, StatusColumns::Time);
-    r.List->AppendRoomEvent(r);
-    r.view().repaintTile();
-    r.List->observer().statusLine(r.Num, r.RAction);
+void TRoom::switchRepair(uint8_t status, uint8_t action) {
+    Status = status;
+    STime = Clock::now();
+    Comm = commManual;
+    RAction = action;
+    guarded([&] {
+        List->WriteStatus(*this, StatusColumns::Time);
+        List->AppendRoomEvent(*this);
+        view().repaintTile();
+        List->observer().statusLine(Num, RAction);
+    });
 }
 
-void TRoom::SetRepair() { switchRepair(*this, stRepair, 22); }
-void TRoom::EndRepair() { switchRepair(*this, stVacant, 23); }
+void TRoom::SetRepair() { switchRepair(stRepair, 22); }
+void TRoom::EndRepair() { switchRepair(stVacant, 23); }
 
 void TRoom::ReserveRoom(TDateTime date, int dialogMode) {
-    TRoomList::OperationScope scope(*List);
     TDateTime arrival;
-    if (!List->observer().reserveDialog(*this, date, dialogMode, arrival)) return;
+    {
+        // The dialog comes before the event: no transaction stays open while it is up.
+        TRoomList::OperationScope scope(*List, this);
+        if (!List->observer().reserveDialog(*this, date, dialogMode, arrival)) return;
+    }
     if (arrival.dayNumber() != Clock::now().dayNumber() || Status != stVacant) return;
     Status = stReserved;
     InType = itOvernight;
     STime = arrival;
     RAction = 20;
-    List->WriteStatus(*this, StatusColumns::Time);
-    List->AppendRoomEvent(*this);
-    notify(false, 0);
+    guarded([&] {
+        List->WriteStatus(*this, StatusColumns::Time);
+        List->AppendRoomEvent(*this);
+        notify(false, 0);
+    });
 }
 
 void TRoom::CancelReservation(TDateTime date) {
-    TRoomList::OperationScope scope(*List);
-    List->DeleteReservations(RIndex, date);
-    if (Status != stReserved || date.dayNumber() != Clock::now().dayNumber()) return;
-    Status = stVacant;
-    RAction = 21;
-    STime = Clock::now();
-    List->WriteStatus(*this, StatusColumns::Time);
-    List->AppendRoomEvent(*this);
-    notify(false, 0);
+    guarded([&] {
+        List->DeleteReservations(RIndex, date);
+        if (Status != stReserved || date.dayNumber() != Clock::now().dayNumber()) return;
+        Status = stVacant;
+        RAction = 21;
+        STime = Clock::now();
+        List->WriteStatus(*this, StatusColumns::Time);
+        List->AppendRoomEvent(*this);
+        notify(false, 0);
+    });
 }
 
 void TRoom::SetDoor(int comm, int v) {
     DoorClose = v;
     Comm = uint8_t(comm);
     RAction = v == 1 ? 25 : 24;
-    guarded(List, [&] {
+    guarded([&] {
         List->WriteDoor(*this);
         List->AppendRoomEvent(*this);
         view().repaintDoor();

@@ -5,6 +5,7 @@
 #include "core/base/DateTime.h"
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class TRoomList;
@@ -120,5 +121,7 @@ private:
     void switchInType(int newType, int price, std::initializer_list<int> actingFrom, int fromStatus, int action,
                       bool count, bool stimeFromInTime);
     void resetStayFields();
-    bool runGuarded(void (TRoom::*steps)());
+    bool guarded(const std::function<void()>& steps); // one room event; false when not written
+    void checkOutSteps(int comm);
+    void switchRepair(uint8_t status, uint8_t action);
 };

@@ -4,6 +4,7 @@
 // board, the database and a restart agree.
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/RoomEvent.h"
 
 void TRoom::switchInType(int newType, int price, std::initializer_list<int> actingFrom, int fromStatus, int action,
                          bool count, bool stimeFromInTime) {
@@ -13,7 +14,6 @@ void TRoom::switchInType(int newType, int price, std::initializer_list<int> acti
         InType = uint8_t(newType);
         return;
     }
-    TRoomList::OperationScope scope(*List);
     InType = uint8_t(newType);
     Comm = commManual;
     RAction = uint8_t(action);
@@ -22,16 +22,18 @@ void TRoom::switchInType(int newType, int price, std::initializer_list<int> acti
         if (stimeFromInTime) STime = InTime;
     }
     InMoney = price;
-    List->UpdateStay(*this); // RecordError 003 travels to the caller
-    List->WriteStatus(*this, StatusColumns::Charge);
-    List->AppendRoomEvent(*this);
-    notify(count, 0);
+    guarded([&] {
+        List->UpdateStay(*this); // RecordError 003
+        List->WriteStatus(*this, StatusColumns::Charge);
+        List->AppendRoomEvent(*this);
+        notify(count, 0);
+    });
 }
 
 void TRoom::SwitchToDayUse(int price) {
     if (Status == stVacant) { // the operator sets a vacant room's mode
         InType = itDayUse;
-        List->WriteStatus(*this, StatusColumns::Charge);
+        guarded([&] { List->WriteStatus(*this, StatusColumns::Charge); });
         view().repaintMode();
         return;
     }
@@ -41,7 +43,7 @@ void TRoom::SwitchToDayUse(int price) {
 void TRoom::SwitchToOvernight(int price) {
     if (Status == stVacant) {
         InType = itOvernight;
-        List->WriteStatus(*this, StatusColumns::Charge);
+        guarded([&] { List->WriteStatus(*this, StatusColumns::Charge); });
         view().repaintMode();
         return;
     }
@@ -59,50 +61,56 @@ void TRoom::ToggleMode() {
 }
 
 bool TRoom::ApplySettlement(int e, int t, int days, int price, int cashType, int member, const QString& memo) {
-    TRoomList::OperationScope scope(*List);
-    const int failedBefore = List->failedWrites();
-    Comm = commManual;
-    CashType = uint8_t(cashType);
-    Member = member;
-    Memo = memo;
-    InMoney = price;
-    if (t == itLongStay) STime = Clock::now().addDays(days); // the planned end
+    // The whole settlement is one room event: a failure leaves the room and
+    // its stay as stored, so that trying again never adds the money twice.
     bool written = true;
-    if (e == 0) {
-        if (cashType == cashDeferred) OutMoney += price;
-        else TotalMoney += price;
-        Man = 1;
-        Woman = 1;
-        CheckIn(t, commManual);
-        written = ESeq > 0 && Status == t + 3;
-    } else {
-        if (cashType == cashDeferred) {
-            OutMoney = price;
-            TotalMoney = 0;
+    const bool committed = guarded([&] {
+        Comm = commManual;
+        CashType = uint8_t(cashType);
+        Member = member;
+        Memo = memo;
+        InMoney = price;
+        if (t == itLongStay) STime = Clock::now().addDays(days); // the planned end
+        if (e == 0) {
+            if (cashType == cashDeferred) OutMoney += price;
+            else TotalMoney += price;
+            Man = 1;
+            Woman = 1;
+            CheckIn(t, commManual);
+            written = ESeq > 0 && Status == t + 3;
+            if (!written) throw EventAborted();
         } else {
-            TotalMoney = price;
-            OutMoney = 0;
-        }
-        if (t == InType) {
-            RAction = 26;
-            List->UpdateStay(*this);
-            List->AppendRoomEvent(*this);
-            if (Status >= stDayUse && Status <= stOut) List->WriteRoomMoney(TotalMoney, OutMoney, RIndex);
-            List->observer().statusLine(Num, RAction);
-        } else {
-            switch (InType * 10 + t) {
-            case 12: SwitchToOvernight(price); break;
-            case 13: DayUseToLongStay(price); break;
-            case 21: SwitchToDayUse(price); break;
-            case 23: OvernightToLongStay(price); break;
-            case 31: LongStayToDayUse(price); break;
-            case 32: LongStayToOvernight(price); break;
-            default: break;
+            if (cashType == cashDeferred) {
+                OutMoney = price;
+                TotalMoney = 0;
+            } else {
+                TotalMoney = price;
+                OutMoney = 0;
             }
-            view().refreshTimes();
+            if (t == InType) {
+                RAction = 26;
+                List->UpdateStay(*this);
+                List->AppendRoomEvent(*this);
+                if (Status >= stDayUse && Status <= stOut) List->WriteRoomMoney(TotalMoney, OutMoney, RIndex);
+                List->observer().statusLine(Num, RAction);
+            } else {
+                switch (InType * 10 + t) {
+                case 12: SwitchToOvernight(price); break;
+                case 13: DayUseToLongStay(price); break;
+                case 21: SwitchToDayUse(price); break;
+                case 23: OvernightToLongStay(price); break;
+                case 31: LongStayToDayUse(price); break;
+                case 32: LongStayToOvernight(price); break;
+                default: break;
+                }
+                view().refreshTimes();
+            }
+            // A long stay's planned end lives in the status row: write it with
+            // the stay, or a restart brings back the old one.
+            if (t == itLongStay) List->WriteStatus(*this, StatusColumns::Time);
         }
-    }
+    });
     view().setInformationBlinking(OutMoney > 0);
     view().repaintInformation();
-    return written && List->failedWrites() == failedBefore;
+    return committed && written;
 }

@@ -2,6 +2,7 @@
 #include "core/db/SchemaVersion.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/Room.h"
+#include "core/rooms/RoomEvent.h"
 
 TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent)
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {
@@ -29,6 +30,7 @@ QString TRoomList::DatabaseName(const QString& hostPrefix, const QString& progra
 }
 
 bool TRoomList::tryWrite(const QString& sql) {
+    if (!events_.empty()) return eventWrite(sql, false);
     try {
         database_->write(sql);
         return true;
@@ -40,6 +42,10 @@ bool TRoomList::tryWrite(const QString& sql) {
 }
 
 bool TRoomList::tryWriteAll(const QStringList& statements) {
+    if (!events_.empty()) {
+        for (const QString& sql : statements) eventWrite(sql, false);
+        return true;
+    }
     try {
         database_->writeAll(statements);
         return true;
@@ -50,6 +56,26 @@ bool TRoomList::tryWriteAll(const QStringList& statements) {
     }
 }
 
+bool TRoomList::eventWrite(const QString& sql, bool quiet) {
+    OpenEvent& e = *events_.back();
+    if (!e.failed) {
+        try {
+            e.tx->exec(sql);
+            return true;
+        } catch (const DbError& err) {
+            LogSilentFailure(sql, err);
+            ++failedWrites_;
+            e.failed = true;
+        }
+    }
+    if (quiet) return false;
+    throw EventAborted();
+}
+
+bool TRoomList::writeOrFail(const QString& sql) {
+    return events_.empty() ? tryWrite(sql) : eventWrite(sql, true);
+}
+
 void TRoomList::LoadAll(bool createRooms, const Progress& progress) {
     struct Step {
         int percent;
@@ -58,8 +84,8 @@ void TRoomList::LoadAll(bool createRooms, const Progress& progress) {
         std::function<void()> run;
     };
     const Step steps[] = {
-        {10, "데이터베이스 확인 중...", "데이터베이스를 최신 버전으로 바꾸는데 실패하였습니다.", [this] { UpgradeSchema(db()); }},
-        {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { LoadSettings(); }},
+        // An older file is brought up to date before anything reads it.
+        {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { UpgradeSchema(db()); LoadSettings(); }},
         {0, nullptr, "이미지 데이터 읽는데 실패하였습니다.", [this] { LoadDoorImages(Global->RHeight); }},
         {30, "객실 데이터 읽는 중...", "객실 데이터 읽는데 실패하였습니다.", [this, createRooms] { LoadRooms(createRooms); }},
         {50, "사용자 데이터 읽는 중...", "사용자 데이터 읽는데 실패하였습니다.", [this] { LoadEmployees(); }},

@@ -142,6 +142,11 @@ public:
     void WriteDoor(const TRoom& r);   // StatusColumns::Door; RecordError 002
     void SetStatusColumn(const QString& column, const QString& value, const QString& rIndex);
     int ReloadRoomStatus(int rIndex);
+    // Reads the room back as the database has it (status row, open stay,
+    // configuration), with the day counters; repaints its tile. Never throws:
+    // it runs after a failed room event.
+    void RestoreRoom(TRoom& r);
+    bool inRoomEvent(const TRoom& r) const; // an event of this room is open
     void AppendRoomEvent(const TRoom& r);
     void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
     int CountReservations(int rIndex, TDateTime day);
@@ -175,18 +180,44 @@ public:
     // A room operation may show a modal message, whose event loop would let
     // timer ticks and serial data in: those wait until the operation ends and
     // then run in the order they came.
+    // A scope with a room concerns that room only: what comes for it meanwhile
+    // (its serial frames) waits for the scope's end, while other rooms go on.
     class OperationScope {
     public:
-        explicit OperationScope(TRoomList& list);
+        explicit OperationScope(TRoomList& list, const TRoom* room = nullptr);
         ~OperationScope();
     private:
         TRoomList& list_;
+        const TRoom* room_;
     };
     bool busy() const { return operationDepth_ > 0; }
+    bool roomBusy(const TRoom& r) const;
     void runWhenIdle(std::function<void()> task);
+    void runWhenRoomIdle(const TRoom& r, std::function<void()> task);
 
 private:
+    friend class RoomEvent;
+    struct OpenEvent {
+        TRoom* room = nullptr;
+        std::unique_ptr<Transaction> tx;
+        bool failed = false;
+        std::vector<int> notices; // relay notices, sent once the event is committed
+    };
+    std::vector<std::unique_ptr<OpenEvent>> events_; // innermost last
+    // A write as part of the open room event; a failure marks the event
+    // failed and, unless `quiet`, throws EventAborted.
+    bool eventWrite(const QString& sql, bool quiet);
+    // Like tryWrite, but inside a room event a failure returns false (the
+    // event is failed all the same) so that the caller can raise its own error.
+    bool writeOrFail(const QString& sql);
+    std::vector<std::pair<const TRoom*, std::function<void()>>> roomTasks_;
+    std::vector<const TRoom*> busyRooms_;
+    void runRoomTasks();
+    // Status, InType, DoorClose, InTime, STime, ATime, Comm of an RStatus row,
+    // from column `first` on, into the room: the one copy of a status row.
+    static void CopyStatusColumns(TRoom& r, const DbRow& v, int first);
     void notifyRelay(int rIndex);
+    void copyRoomRow(TRoom& r, const DbRow& v); // one row of the room query
     void scheduleNextTick();
     std::vector<std::unique_ptr<TRoom>> rooms_;
     QTimer minuteTimer_;

@@ -4,6 +4,7 @@
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include "core/rooms/RoomChangeNotice.h"
+#include "core/rooms/RoomEvent.h"
 
 namespace {
 const QString Error001 = QStringLiteral("001: [인서트 엔터] 함수 에러,  000-000-0000 로 문의 바랍니다.");
@@ -12,7 +13,10 @@ const QString Error003 = QStringLiteral("003: [체인지 엔터] 함수 에러, 
 QString n(int64_t v) { return QString::number(v); }
 }
 
-void TRoomList::notifyRelay(int rIndex) { RoomChangeNotice::send(rIndex); }
+void TRoomList::notifyRelay(int rIndex) {
+    if (!events_.empty()) events_.back()->notices.push_back(rIndex); // told once committed
+    else RoomChangeNotice::send(rIndex);
+}
 
 int TRoomList::InsertStay(const TRoom& r) {
     // The new number comes back from the insert itself: a Max(Seq) read could
@@ -23,11 +27,13 @@ int TRoomList::InsertStay(const TRoom& r) {
         u',' + n(r.Member) + u',' + n(0) + u',' + n(r.Man) + u',' + n(r.Woman) + u',' + SqlText(r.CarNum) + u',' +
         SqlText(r.Memo) + QStringLiteral(") Returning Seq");
     try {
-        const DbResult res = db().writeReturning(sql);
+        if (!events_.empty() && events_.back()->failed) throw DbError(QStringLiteral("room event failed before"));
+        const DbResult res = events_.empty() ? db().writeReturning(sql) : events_.back()->tx->exec(sql);
         if (res.isEmpty() || res.value(0, 0).toInt() <= 0) throw DbError(QStringLiteral("no stay number returned"));
         return res.value(0, 0).toInt();
     } catch (const DbError& e) {
         LogSilentFailure(sql, e);
+        if (!events_.empty()) events_.back()->failed = true;
         throw RecordError(Error001);
     }
 }
@@ -38,7 +44,7 @@ void TRoomList::UpdateStay(const TRoom& r) {
                         n(r.Member) + QStringLiteral(", CarNum=") + SqlText(r.CarNum) + QStringLiteral(", Man=") +
                         n(r.Man) + QStringLiteral(", Woman=") + n(r.Woman) + QStringLiteral(", Memo=") +
                         SqlText(r.Memo) + QStringLiteral(" Where Seq=") + n(r.ESeq);
-    if (!tryWrite(sql)) throw RecordError(Error003);
+    if (!writeOrFail(sql)) throw RecordError(Error003);
 }
 
 void TRoomList::CloseStay(const TRoom& r) {
@@ -78,7 +84,12 @@ bool TRoomList::WriteStatus(const TRoom& r, unsigned columns) {
 }
 
 void TRoomList::WriteDoor(const TRoom& r) {
-    if (!WriteStatus(r, StatusColumns::Door)) throw RecordError(Error002);
+    bool written = false;
+    try {
+        written = WriteStatus(r, StatusColumns::Door);
+    } catch (const EventAborted&) {
+    }
+    if (!written) throw RecordError(Error002);
 }
 
 void TRoomList::SetStatusColumn(const QString& column, const QString& value, const QString& rIndex) {
@@ -99,18 +110,22 @@ int TRoomList::ReloadRoomStatus(int rIndex) {
     TRoom* r = roomByIndex(rIndex);
     if (!r) return 0;
     const DbRow row = res.isEmpty() ? DbRow(11) : res.rows.first();
-    r->Status = uint8_t(row[0].toInt());
-    r->InType = uint8_t(row[1].toInt());
-    r->DoorClose = row[2].toInt();
-    r->InTime = row[3].toDateTime();
-    r->STime = row[4].toDateTime();
-    r->ATime = row[5].toDateTime();
-    r->Comm = uint8_t(row[6].toInt());
+    CopyStatusColumns(*r, row, 0);
     r->RAction = uint8_t(row[7].toInt());
     r->TotalMoney = row[8].toInt();
     r->OutMoney = row[9].toInt();
     r->InMoney = row[10].toInt();
     return r->RAction;
+}
+
+void TRoomList::CopyStatusColumns(TRoom& r, const DbRow& v, int first) {
+    r.Status = uint8_t(v[first].toInt());
+    r.InType = uint8_t(v[first + 1].toInt());
+    r.DoorClose = v[first + 2].toInt();
+    r.InTime = v[first + 3].toDateTime();
+    r.STime = v[first + 4].toDateTime();
+    r.ATime = v[first + 5].toDateTime();
+    r.Comm = uint8_t(v[first + 6].toInt());
 }
 
 void TRoomList::AppendRoomEvent(const TRoom& r) {

@@ -4,6 +4,7 @@
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include <QFile>
+#include <cstdio>
 
 TRoom* TRoomList::roomByIndex(int rIndex) const {
     return rIndex >= 1 && rIndex <= count() ? rooms_[size_t(rIndex - 1)].get() : nullptr;
@@ -30,22 +31,59 @@ namespace {
 bool stayIsOpenIn(int status) { return (status >= stDayUse && status <= stCleaning) || status == stCleaningOut; }
 }
 
+namespace {
+// The room's configuration, status, rates and its open stay, as one query.
+QString roomQuery(bool withCaption, const QString& where) {
+    QString sql = QStringLiteral(
+        "Select C.RINDEX, C.NUM, C.SIGNAL, C.RLEFT, C.TOP, C.MEMO,  C.RTYPE, S.STATUS, S.INTYPE, S.DOORCLOSE, S.INTIME, "
+        "S.STIME, S.ATIME,  S.COMM, S.ESEQ, M.Sleep, M.Rest, M.WSleep, M.WRest,  e.Man, e.Woman,  e.CarNum, "
+        "S.TotalMoney, S.OutMoney, S.InMoney, e.CashType, e.Member, e.Memo, e.FinishTime, e.InType, S.RAction ");
+    if (withCaption) sql += QStringLiteral(", C.CAPTION ");
+    sql += QStringLiteral(" From rconfig C left outer join rstatus s on(C.rindex=S.rindex) ");
+    sql += QStringLiteral(" left outer join rmoney m on(c.rindex=m.rindex) left outer join Enter e on(e.seq=s.eseq) ");
+    sql += where + QStringLiteral(" Order By C.RINDEX");
+    return sql;
+}
+}
+
+void TRoomList::copyRoomRow(TRoom& r, const DbRow& v) {
+    r.Num = v[1].toText();
+    r.Signal = v[2].toInt();
+    r.RLeft = v[3].toInt();
+    r.Top = v[4].toInt();
+    r.Memo = v[5].toText();
+    r.RType = v[6].toInt();
+    CopyStatusColumns(r, v, 7);
+    r.Sleep = v[15].toInt();
+    r.Rest = v[16].toInt();
+    r.WSleep = v[17].toInt();
+    r.WRest = v[18].toInt();
+    // Beyond the room's configuration and status, the open stay's own values
+    // come back, so that a restart in the middle of a stay loses nothing; a
+    // finished stay (finish time, or a closing code) is never taken as open.
+    const int stayType = v[29].toInt();
+    const bool stayOpen = stayIsOpenIn(r.Status) && v[14].toInt() > 0 && !v[14].isNull() &&
+                          !v[28].toDateTime().isSet() && stayType >= itDayUse && stayType <= itLongStay;
+    r.ESeq = stayOpen ? v[14].toInt() : 0;
+    if (stayOpen) {
+        r.Man = v[19].toInt();
+        r.Woman = v[20].toInt();
+        r.CarNum = v[21].toText();
+        r.TotalMoney = v[22].toInt();
+        r.OutMoney = v[23].toInt();
+        r.InMoney = v[24].toInt();
+        r.CashType = uint8_t(v[25].isNull() ? cashPrepaid : v[25].toInt());
+        r.Member = v[26].toInt();
+        r.Memo = v[27].toText();
+    }
+    if (hasCaptionColumn_) r.Caption = v[31].toText();
+}
+
 void TRoomList::LoadRooms(bool create) {
     const DbResult probe = db().read(QStringLiteral("Select * From RConfig"));
     const int columnCount = probe.isEmpty() ? 0 : int(probe.columns.size());
     hasCaptionColumn_ = columnCount > 9;
-    // Beyond the room's configuration and status, the open stay's own values
-    // come back, so that a restart in the middle of a stay loses nothing; a
-    // finished stay (finish time, or a closing code) is never taken as open.
-    QString sql = QStringLiteral(
-        "Select C.RINDEX, C.NUM, C.SIGNAL, C.RLEFT, C.TOP, C.MEMO,  C.RTYPE, S.STATUS, S.INTYPE, S.DOORCLOSE, S.INTIME, "
-        "S.STIME, S.ATIME,  S.COMM, S.ESEQ, M.Sleep, M.Rest, M.WSleep, M.WRest,  e.Man, e.Woman,  e.CarNum, "
-        "S.TotalMoney, S.OutMoney, S.InMoney, e.CashType, e.Member, e.Memo, e.FinishTime, e.InType ");
-    if (hasCaptionColumn_) sql += QStringLiteral(", C.CAPTION ");
-    sql += QStringLiteral(" From rconfig C left outer join rstatus s on(C.rindex=S.rindex) ");
-    sql += QStringLiteral(" left outer join rmoney m on(c.rindex=m.rindex) left outer join Enter e on(e.seq=s.eseq) ");
-    sql += QStringLiteral(" Order By C.RINDEX");
-    const DbResult res = db().read(sql);
+    const DbResult res = db().read(roomQuery(hasCaptionColumn_, QString()));
 
     for (int i = 0; i < res.rows.size(); ++i) {
         const DbRow& v = res.rows[i];
@@ -57,42 +95,40 @@ void TRoomList::LoadRooms(bool create) {
             if (i >= count()) break; // never past the rooms that exist
             r = Rooms(i);
         }
-        r->Num = v[1].toText();
-        r->Signal = v[2].toInt();
-        r->RLeft = v[3].toInt();
-        r->Top = v[4].toInt();
-        r->Memo = v[5].toText();
-        r->RType = v[6].toInt();
-        r->Status = uint8_t(v[7].toInt());
-        r->InType = uint8_t(v[8].toInt());
-        r->DoorClose = v[9].toInt();
-        r->InTime = v[10].toDateTime();
-        r->STime = v[11].toDateTime();
-        r->ATime = v[12].toDateTime();
-        r->Comm = uint8_t(v[13].toInt());
-        r->Sleep = v[15].toInt();
-        r->Rest = v[16].toInt();
-        r->WSleep = v[17].toInt();
-        r->WRest = v[18].toInt();
-        const int stayType = v[29].toInt();
-        const bool stayOpen = stayIsOpenIn(r->Status) && v[14].toInt() > 0 && !v[14].isNull() &&
-                              !v[28].toDateTime().isSet() && stayType >= itDayUse && stayType <= itLongStay;
-        r->ESeq = stayOpen ? v[14].toInt() : 0;
-        if (stayOpen) {
-            r->Man = v[19].toInt();
-            r->Woman = v[20].toInt();
-            r->CarNum = v[21].toText();
-            r->TotalMoney = v[22].toInt();
-            r->OutMoney = v[23].toInt();
-            r->InMoney = v[24].toInt();
-            r->CashType = uint8_t(v[25].isNull() ? cashPrepaid : v[25].toInt());
-            r->Member = v[26].toInt();
-            r->Memo = v[27].toText();
-        }
-        if (hasCaptionColumn_) r->Caption = v[30].toText();
+        copyRoomRow(*r, v);
         if (create) observer().roomCreated(*r);
         r->view().layOut(Global->RHeight);
     }
+}
+
+void TRoomList::RestoreRoom(TRoom& r) {
+    try {
+        const DbResult res =
+            db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.RIndex)));
+        if (!res.isEmpty()) {
+            // What a vacant room holds when no stay is open.
+            r.ESeq = 0;
+            r.CarNum.clear();
+            r.Man = 1;
+            r.Woman = 1;
+            r.TotalMoney = r.OutMoney = r.InMoney = 0;
+            r.CashType = cashPrepaid;
+            r.Member = 0;
+            copyRoomRow(r, res.rows.first());
+            r.RAction = uint8_t(res.rows.first()[30].toInt());
+        }
+        ReloadCounters();
+    } catch (const std::exception& e) {
+        fprintf(stderr, "room %d could not be read back after a failed event: %s\n", r.RIndex, e.what());
+    }
+    r.view().repaintTile();
+    r.view().setInformationBlinking(r.OutMoney > 0);
+}
+
+bool TRoomList::inRoomEvent(const TRoom& r) const {
+    for (const auto& e : events_)
+        if (e->room == &r) return true;
+    return false;
 }
 
 void TRoomList::FreeRooms() {

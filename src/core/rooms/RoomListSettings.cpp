@@ -28,13 +28,32 @@ void TRoomList::LoadSettings() {
 }
 
 QString TRoomList::ResetSettingsStatement(const QString& now) {
-    return QStringLiteral("Update RGlobal Set RName='', RCount=0, RHeight=160, X=1, Y=1, XD=1, YD=1, ViewOpt=0, "
-                         "Comport='COM1', AutoSleep=2, SleepTime='22:00:00', RestTime='10:00:00', CloseTime='10:00:00', "
-                         "Melody=1, Voice=1, SaveDay=2, DelMode=11, SPriority=2, RestCnt=0, SleepCnt=0, RestNow=0, "
-                         "SleepNow=0, PCOn=") + now + QStringLiteral(",") + QStringLiteral("PCTime=") + now +
-           QStringLiteral(", OptionLeft=1, OptionTop=36, ") + QStringLiteral("TimeLeft=1, TimeTop=268, TimeWidth=0, ") +
-           QStringLiteral("TimeHeight=0, StatusLeft=1, StatusTop=375, StatusWidth=160, ") +
-           QStringLiteral("StatusHeight=300, ROrder=2, RestOut=180, Net=2 ");
+    // The statement is made from the factory record itself, so that the row
+    // and the record can never disagree; only the start stamps take the
+    // moment of the reset.
+    TGlobal f(nullptr);
+    f.applyFactoryValues();
+    auto n = [](int v) { return QString::number(v); };
+    const QStringList set{
+        QStringLiteral("RName=") + SqlText(f.RName), QStringLiteral("RCount=") + n(f.RCount),
+        QStringLiteral("RHeight=") + n(f.RHeight), QStringLiteral("X=") + n(f.X), QStringLiteral("Y=") + n(f.Y),
+        QStringLiteral("XD=") + n(f.XD), QStringLiteral("YD=") + n(f.YD), QStringLiteral("ViewOpt=") + n(f.ViewOpt),
+        QStringLiteral("Comport=") + SqlText(f.Comport), QStringLiteral("AutoSleep=") + n(f.AutoSleep),
+        QStringLiteral("SleepTime=") + SqlTime(f.SleepTime), QStringLiteral("RestTime=") + SqlTime(f.RestTime),
+        QStringLiteral("CloseTime=") + SqlTime(f.CloseTime), QStringLiteral("Melody=") + n(f.Melody),
+        QStringLiteral("Voice=") + n(f.Voice), QStringLiteral("SaveDay=") + n(f.SaveDay),
+        QStringLiteral("DelMode=") + n(f.DelMode), QStringLiteral("SPriority=") + n(f.SPriority),
+        QStringLiteral("RestCnt=") + n(f.RestCnt), QStringLiteral("SleepCnt=") + n(f.SleepCnt),
+        QStringLiteral("RestNow=") + n(f.RestNow), QStringLiteral("SleepNow=") + n(f.SleepNow),
+        QStringLiteral("PCOn=") + now, QStringLiteral("PCTime=") + now,
+        QStringLiteral("OptionLeft=") + n(f.OptionLeft), QStringLiteral("OptionTop=") + n(f.OptionTop),
+        QStringLiteral("TimeLeft=") + n(f.TimeLeft), QStringLiteral("TimeTop=") + n(f.TimeTop),
+        QStringLiteral("TimeWidth=") + n(f.TimeWidth), QStringLiteral("TimeHeight=") + n(f.TimeHeight),
+        QStringLiteral("StatusLeft=") + n(f.StatusLeft), QStringLiteral("StatusTop=") + n(f.StatusTop),
+        QStringLiteral("StatusWidth=") + n(f.StatusWidth), QStringLiteral("StatusHeight=") + n(f.StatusHeight),
+        QStringLiteral("ROrder=") + n(f.ROrder), QStringLiteral("RestOut=") + n(f.RestOut),
+        QStringLiteral("Net=") + n(f.Net)};
+    return QStringLiteral("Update RGlobal Set ") + set.join(QStringLiteral(", "));
 }
 
 bool TRoomList::ResetSettings() {

@@ -13,5 +13,5 @@ void TGlobal::applyFactoryValues() {
     PCOn = {}; PCTime = {};
     OptionLeft = 1; OptionTop = 36; TimeLeft = 1; TimeTop = 268; TimeWidth = 0; TimeHeight = 0;
     StatusLeft = 1; StatusTop = 375; StatusWidth = 160; StatusHeight = 300;
-    ROrder = 2; RestOut = 180;
+    ROrder = 2; RestOut = 180; Net = 2;
 }

@@ -22,6 +22,8 @@ public:
     int StatusLeft = 0, StatusTop = 0, StatusWidth = 0, StatusHeight = 0;
     int ROrder = 0, Sat = 0, Sun = 0, RestOut = 0, SignalSend = 0, Net = 0;
 
-    // The factory values that the settings reset writes (Sat, Sun, SignalSend kept).
+    // The factory values, the one list of them: the settings reset writes
+    // these (Sat, Sun and SignalSend are kept; the start stamps get the
+    // moment of the reset in the row and stay unset here).
     void applyFactoryValues();
 };

@@ -65,10 +65,17 @@ void SignalLink::handleDelivery(const QByteArray& bytes, int64_t arrivalMs) {
             const int position = roomPositionOf(f.code);
             if (position < 0) continue;
             TRoom* room = rooms_.Rooms(position);
-            if (f.value == room->LastSignal) continue; // a repeated value, whatever it is
-            room->LastSignal = f.value;
-            room->HandleSignalValue(f.value);
-            markRoom(position);
+            if (rooms_.roomBusy(*room)) {
+                // The room's menu or dialog is open: its frames wait for it to
+                // close, in order; other rooms' frames are handled now.
+                QPointer<SignalLink> self(this);
+                const int value = f.value;
+                rooms_.runWhenRoomIdle(*room, [self, position, value] {
+                    if (self && position < self->rooms_.count()) self->applyFrame(position, value);
+                });
+                continue;
+            }
+            applyFrame(position, f.value);
         }
     } catch (const RecordError& e) {
         abandonDelivery(e.message);
@@ -82,6 +89,14 @@ void SignalLink::handleDelivery(const QByteArray& bytes, int64_t arrivalMs) {
     }
     emit traceLine(trace);
     emit deliveryHandled();
+}
+
+void SignalLink::applyFrame(int position, int value) {
+    TRoom* room = rooms_.Rooms(position);
+    if (value == room->LastSignal) return; // a repeated value, whatever it is
+    room->LastSignal = value;
+    room->HandleSignalValue(value);
+    markRoom(position);
 }
 
 // A room operation failed without handling its error: the rest of the piece

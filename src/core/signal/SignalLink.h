@@ -53,6 +53,7 @@ private:
     void readPort();
     void handleDelivery(const QByteArray& bytes, int64_t arrivalMs);
     int roomPositionOf(int code) const;
+    void applyFrame(int position, int value);
     void markRoom(int position);
     void abandonDelivery(const QString& message);
 

@@ -288,8 +288,9 @@ void TRoomTile::fillMenu(QMenu& menu) const {
 
 void TRoomTile::popupMenu(QPoint globalPos) {
     if (!list_) return;
-    // Timer ticks and serial data wait while the menu and what it starts run.
-    TRoomList::OperationScope scope(*list_);
+    // Serial data for this room waits while the menu and what it starts run;
+    // other rooms go on.
+    TRoomList::OperationScope scope(*list_, &room_);
     QMenu menu(this);
     fillMenu(menu);
     if (QAction* chosen = menu.exec(globalPos)) chooseMenuItem(chosen->data().toString());
@@ -305,13 +306,13 @@ void TRoomTile::doorClicked() {
     if (!LocalMode || !list_) return;
     const int target = DoorStateAfterClick(room_.DoorClose);
     if (target == 0) return;
-    TRoomList::OperationScope scope(*list_);
+    TRoomList::OperationScope scope(*list_, &room_);
     if (AskConfirm(DoorQuestion(room_.Num, room_.DoorClose))) room_.SetDoor(commManual, target);
 }
 
 void TRoomTile::modeClicked() {
     if (!LocalMode || !list_) return;
-    TRoomList::OperationScope scope(*list_);
+    TRoomList::OperationScope scope(*list_, &room_);
     ShowingRecordErrors([this] { room_.ToggleMode(); });
 }
 

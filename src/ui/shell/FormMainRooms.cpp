@@ -21,7 +21,7 @@ void TForm_Main::roomCreated(TRoom& room) {
 }
 
 void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
-    TRoomList::OperationScope scope(*RoomList);
+    TRoomList::OperationScope scope(*RoomList, room); // frames of other rooms go on meanwhile
     if (item == RoomMenuItem::Settle) {
         const int eSeq = room->Status >= stDayUse && room->Status <= stOut ? room->ESeq : 0;
         TForm_Amount dlg(*room, eSeq, this);

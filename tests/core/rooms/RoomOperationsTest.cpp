@@ -128,7 +128,8 @@ TEST(RecordErrors, FailingStayInsertShowsError001AndSkipsTheRest) {
     EXPECT_EQ(f.count(QStringLiteral("Room")), 0);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), 1);
     EXPECT_TRUE(f.observer.lines.isEmpty());
-    EXPECT_EQ(f.room(1).Status, 4); // the in-memory change stays, as it always did
+    EXPECT_EQ(f.room(1).Status, 1); // read back from the database after the failed event
+    EXPECT_EQ(f.room(1).ESeq, 0);
 }
 
 TEST(RecordErrors, FailingDoorWriteShowsError002AndUpdateStayRaises003) {
@@ -151,15 +152,24 @@ TEST(RecordErrors, FailingDoorWriteShowsError002AndUpdateStayRaises003) {
     }
 }
 
-TEST(RecordErrors, SilentWritesRollBackAndTheRoomGoesOn) {
+TEST(RecordErrors, AFailedEventRowRollsTheWholeEventBack) {
     RoomFixture f(1);
     f.list->db().write(QStringLiteral("CREATE EXCEPTION NoEvents 'no events'"));
     f.list->db().write(QStringLiteral("CREATE TRIGGER Room_Refuse FOR Room BEFORE INSERT AS BEGIN EXCEPTION NoEvents; END"));
     f.room(1).HandleSignalValue(3);
-    EXPECT_TRUE(f.messages.infos.isEmpty());
-    EXPECT_EQ(f.room(1).Status, 4);
-    EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), 4);
+    EXPECT_TRUE(f.messages.infos.isEmpty()); // logged, as the silent writes always were
+    // Neither the stay nor the status of the check-in stayed behind.
     EXPECT_EQ(f.count(QStringLiteral("Room")), 0);
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 0);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), 1);
+    EXPECT_EQ(f.room(1).Status, 1);
+    EXPECT_EQ(f.room(1).ESeq, 0);
+    // The next event of the room, once the database takes it, is whole.
+    f.list->db().write(QStringLiteral("DROP TRIGGER Room_Refuse"));
+    f.room(1).HandleSignalValue(3);
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 1);
+    EXPECT_EQ(f.count(QStringLiteral("Room")), 1);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select ESeq From RStatus Where RIndex=1")), f.room(1).ESeq);
 }
 
 TEST(Records, TextsLoseQuotesAndStayNumbersGrow) {

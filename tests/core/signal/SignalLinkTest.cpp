@@ -256,7 +256,7 @@ TEST(SignalLink, ErrorEscapingARoomOperationAbandonsThePiece) {
         if (action == 14) throw std::runtime_error("status list failed");
     };
     board.send(bytes({0x81, 0x04, 0x82, 0x01}));
-    EXPECT_EQ(board.room(0).Status, stLeft); // the check-out had begun
+    EXPECT_EQ(board.room(0).Status, stDayUse); // the check-out was rolled back and read back
     EXPECT_EQ(board.room(1).LastSignal, 0);
     EXPECT_EQ(board.room(1).DoorClose, 1);
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("status list failed")});

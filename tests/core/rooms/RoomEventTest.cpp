@@ -1,0 +1,93 @@
+// A room event is stored whole or not at all, and a failed settlement can be
+// tried again without adding its money twice or opening a second stay.
+#include "support/RoomFixture.h"
+#include <gtest/gtest.h>
+
+namespace {
+void refuse(RoomFixture& f, const char* table, const char* when = "INSERT") {
+    f.list->db().write(QStringLiteral("CREATE EXCEPTION Refused 'refused'"));
+    f.list->db().write(QStringLiteral("CREATE TRIGGER Refuse_%1 FOR %1 BEFORE %2 AS BEGIN EXCEPTION Refused; END")
+                           .arg(QString::fromLatin1(table), QString::fromLatin1(when)));
+}
+}
+
+// Each operation's last write fails: nothing of the operation may be stored,
+// and the room reads back as it was.
+TEST(RoomEvent, EveryOperationIsAllOrNothing) {
+    struct Case {
+        const char* name;
+        int status, inType; // where the room starts
+        int value;          // controller value that starts the operation
+    };
+    const Case cases[] = {
+        {"check-in", 1, 1, 3}, {"check-out", 4, 1, 4}, {"cleaning", 7, 1, 5},
+        {"finish", 9, 1, 6},   {"resume", 7, 1, 3},    {"door", 4, 1, 1},
+    };
+    for (const Case& c : cases) {
+        RoomFixture f(1);
+        f.putInStatus(1, c.status, c.inType);
+        const int stays = f.count(QStringLiteral("Enter"));
+        const int eSeq = f.room(1).ESeq;
+        const int doorBefore = f.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex=1"));
+        refuse(f, "Room");
+        f.room(1).HandleSignalValue(c.value);
+        EXPECT_EQ(f.count(QStringLiteral("Room")), 0) << c.name;
+        EXPECT_EQ(f.count(QStringLiteral("Enter")), stays) << c.name;
+        EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), c.status) << c.name;
+        EXPECT_EQ(f.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex=1")), doorBefore) << c.name;
+        EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where CleanTime is not null or FinishTime is not null")), 0)
+            << c.name;
+        EXPECT_EQ(f.room(1).Status, c.status) << c.name;
+        EXPECT_EQ(f.room(1).ESeq, eSeq) << c.name;
+    }
+}
+
+TEST(RoomEvent, CountersOfAFailedCheckInAreNotKept) {
+    RoomFixture f(2);
+    refuse(f, "Room");
+    f.room(1).HandleSignalValue(3);
+    EXPECT_EQ(f.list->Global->RestCnt, 0);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select RestCnt From RGlobal")), 0);
+}
+
+TEST(RoomEvent, SettlementThatFailsCanBeRetriedOnce) {
+    RoomFixture f(1);
+    // A memo over the column's 200 bytes: the stay's insert fails.
+    const QString tooLong(300, u'x');
+    EXPECT_FALSE(f.room(1).ApplySettlement(0, 1, 0, 20000, 1, 0, tooLong));
+    EXPECT_EQ(f.room(1).Status, 1);
+    EXPECT_EQ(f.room(1).TotalMoney, 0);
+    EXPECT_EQ(f.room(1).ESeq, 0);
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 0);
+    // The retry with a memo that fits: one stay, the price once.
+    EXPECT_TRUE(f.room(1).ApplySettlement(0, 1, 0, 20000, 1, 0, QStringLiteral("ok")));
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 1);
+    EXPECT_EQ(f.room(1).TotalMoney, 20000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 20000);
+}
+
+TEST(RoomEvent, SettlementOfAnOpenStayThatFailsKeepsTheStoredMoney) {
+    RoomFixture f(1);
+    f.room(1).HandleSignalValue(3);
+    ASSERT_TRUE(f.room(1).ApplySettlement(f.room(1).ESeq, 1, 0, 20000, 1, 0, QString()));
+    refuse(f, "Room");
+    EXPECT_FALSE(f.room(1).ApplySettlement(f.room(1).ESeq, 1, 0, 35000, 2, 0, QString()));
+    EXPECT_EQ(f.room(1).TotalMoney, 20000);
+    EXPECT_EQ(f.room(1).OutMoney, 0);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select InMoney From Enter")), 20000);
+}
+
+TEST(RoomEvent, LongStayPlannedEndSurvivesARestart) {
+    RoomFixture f(1);
+    f.room(1).HandleSignalValue(3); // a day-use check-in
+    ASSERT_TRUE(f.room(1).ApplySettlement(f.room(1).ESeq, 3, 4, 160000, 1, 0, QString()));
+    const TDateTime end = Clock::now().addDays(4);
+    EXPECT_EQ(f.room(1).STime, end);
+    f.reload();
+    EXPECT_EQ(f.room(1).STime, end);
+    EXPECT_EQ(f.room(1).InType, 3);
+    // Settled again on the long stay itself, for six nights.
+    ASSERT_TRUE(f.room(1).ApplySettlement(f.room(1).ESeq, 3, 6, 240000, 1, 0, QString()));
+    f.reload();
+    EXPECT_EQ(f.room(1).STime, Clock::now().addDays(6));
+}
