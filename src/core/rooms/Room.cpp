@@ -49,8 +49,11 @@ int TRoom::VacantOrReserved() const {
     try {
         return List->CountReservations(RIndex, Clock::now()) > 0 ? stReserved : stVacant;
     } catch (const DbError& e) {
+        // Guessing "vacant" could hand a booked room to a walk-in guest: the
+        // room keeps its status and the operator is told.
         LogSilentFailure(QStringLiteral("reservation count"), e);
-        return stVacant;
+        throw RecordError(QStringLiteral("오늘 예약 여부를 확인하지 못해 %1호 객실 상태를 바꾸지 않았습니다.\n%2")
+                              .arg(Num, e.text));
     }
 }
 
@@ -203,21 +206,24 @@ void TRoom::StartCleaning(int comm, int p) {
 }
 
 void TRoom::FinishStay(int comm) {
-    switch (Status) {
-    case stCleaning:
-        Status = uint8_t(VacantOrReserved());
-        if (InType >= itDayUse && InType <= itLongStay) RAction = uint8_t(16 + InType);
-        break;
-    case stCleaningVacant: Status = stVacant; RAction = 31; break;
-    case stCleaningReserved: Status = stReserved; RAction = 31; break;
-    case stCleaningRepair: Status = stRepair; RAction = 31; break;
-    case stCleaningOut: GoOut(comm); return; // the guest who is out keeps the stay
-    default: break;                         // 7 and 8: status and action stay
+    if (Status == stCleaningOut) { // the guest who is out keeps the stay
+        GoOut(comm);
+        return;
     }
-    STime = Clock::now();
-    Comm = uint8_t(comm);
-    resetStayFields();
     const bool written = guarded([&] {
+        switch (Status) {
+        case stCleaning:
+            Status = uint8_t(VacantOrReserved());
+            if (InType >= itDayUse && InType <= itLongStay) RAction = uint8_t(16 + InType);
+            break;
+        case stCleaningVacant: Status = stVacant; RAction = 31; break;
+        case stCleaningReserved: Status = stReserved; RAction = 31; break;
+        case stCleaningRepair: Status = stRepair; RAction = 31; break;
+        default: break; // 7 and 8: status and action stay
+        }
+        STime = Clock::now();
+        Comm = uint8_t(comm);
+        resetStayFields();
         List->SetStayColumn(QStringLiteral("FinishTime"), SqlDateTime(STime), ESeq);
         List->WriteStatus(*this, StatusColumns::Reset);
         List->AppendRoomEvent(*this); // still with the finished stay's number

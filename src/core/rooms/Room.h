@@ -113,6 +113,10 @@ public:
     void ToggleMode();
     bool ApplySettlement(int eSeq, int inType, int days, int price, int cashType, int member, const QString& memo);
 
+    // Runs steps as one room event (all writes or none; errors shown once the
+    // event is over). False when nothing was written.
+    bool guarded(const std::function<void()>& steps);
+
     RoomView& view();
     const TGlobal& settings() const;
 
@@ -121,7 +125,6 @@ private:
     void switchInType(int newType, int price, std::initializer_list<int> actingFrom, int fromStatus, int action,
                       bool count, bool stimeFromInTime);
     void resetStayFields();
-    bool guarded(const std::function<void()>& steps); // one room event; false when not written
     void checkOutSteps(int comm);
     void switchRepair(uint8_t status, uint8_t action);
 };

@@ -59,6 +59,11 @@ QString HoursMinutesText(int minutes) {
     return two(minutes / 60) + u':' + two(minutes % 60);
 }
 
+TDateTime DayUseLimitMinute(TDateTime start, int restOut) {
+    const int64_t reached = start.ms() + int64_t(restOut) * 60000;
+    return TDateTime::fromMs((reached + 59999) / 60000 * 60000);
+}
+
 Elapsed ElapsedOf(const TRoom& r, TDateTime now, int restOut) {
     Elapsed e;
     if (!r.STime.isSet()) return e; // nothing to count from
@@ -72,7 +77,7 @@ Elapsed ElapsedOf(const TRoom& r, TDateTime now, int restOut) {
         break;
     case stReserved:
     case stLongStay: e.text = day; break;        // arrival day, planned end
-    case stDayUse: e.blinking = restOut > 0 && m >= restOut; break;
+    case stDayUse: e.blinking = restOut > 0 && now >= DayUseLimitMinute(r.STime, restOut); break;
     default:
         if (r.Status >= stLeft && r.Status <= stCleaningRepair && r.InType == itLongStay) e.text = day;
         break;

@@ -80,6 +80,10 @@ struct Elapsed {
     bool operator==(const Elapsed&) const = default;
 };
 // restOut: the day-use limit in minutes (0 = no limit).
+// The minute a day-use stay reaches the limit (restOut minutes after its
+// start, rounded up to a whole minute): the tile blinks from then on and the
+// limit is announced in that same minute.
+TDateTime DayUseLimitMinute(TDateTime start, int restOut);
 Elapsed ElapsedOf(const TRoom& room, TDateTime now, int restOut);
 LabelLook ElapsedLook(const Elapsed& e, bool bar);
 

@@ -3,6 +3,7 @@
 #include "core/base/SqlLiterals.h"
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/RoomDisplay.h"
 #include <algorithm>
 
 namespace {
@@ -96,8 +97,7 @@ void TRoomList::HandleMinute(TDateTime m) {
             observer().statusLine(r->Num, 27);
         }
         // Day-use limit: announced once, in the minute it is reached.
-        if (r->Status == stDayUse && Global->RestOut > 0 &&
-            minuteOf(r->STime).addMs(int64_t(Global->RestOut) * MsPerMinute) == m)
+        if (r->Status == stDayUse && Global->RestOut > 0 && RoomDisplay::DayUseLimitMinute(r->STime, Global->RestOut) == m)
             observer().announce(*r, 30);
     }
     const int hm = minuteOfDay(m);

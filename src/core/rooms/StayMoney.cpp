@@ -91,9 +91,14 @@ bool ExtraChargeSession::remove(const ChargeRow& charge) {
 void ExtraChargeSession::finish() {
     if (changes_ == 0) return;
     int64_t sum = 0;
-    LoadCharges(*room_.List, eSeq_, sum);
-    room_.List->SetStayColumn(QStringLiteral("ADDMoney"), QString::number(sum), eSeq_);
-    room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
+    LoadCharges(*room_.List, eSeq_, sum); // a failed read leaves the sums to the next close
+    // The stay's sum and the room's money go together.
+    if (!room_.guarded([&] {
+            room_.List->SetStayColumn(QStringLiteral("ADDMoney"), QString::number(sum), eSeq_);
+            room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
+        }))
+        return;
+    changes_ = 0;
     room_.view().setInformationBlinking(room_.OutMoney > 0);
     room_.view().repaintInformation();
 }

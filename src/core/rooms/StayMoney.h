@@ -56,3 +56,7 @@ private:
     int eSeq_;
     int changes_ = 0;
 };
+
+// Sizes of the stay's text columns, in CP949 bytes.
+constexpr int StayMemoBytes = 200;
+constexpr int StayCarNumBytes = 20;

@@ -1,4 +1,6 @@
 #include "ui/board/FormAdd.h"
+#include "core/rooms/RecordErrors.h"
+#include <cstdio>
 #include "core/rooms/Room.h"
 #include "core/base/DisplayTexts.h"
 #include "core/base/MessageBoxes.h"
@@ -71,8 +73,13 @@ TForm_Add::TForm_Add(TRoom& room, QWidget* parent)
     buttons->addWidget(btn_Close);
     layout->addLayout(buttons);
 
-    goods_ = LoadSaleGoods(*room.List);
     cbox_Goods->addItem(QStringLiteral("품목선택"));
+    try {
+        goods_ = LoadSaleGoods(*room.List);
+        ready_ = true;
+    } catch (const DbError& e) {
+        ShowInfo(QStringLiteral("판매 품목을 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + e.text);
+    }
     for (const SaleGoods& g : goods_) cbox_Goods->addItem(g.name);
 
     connect(cbox_Goods, &QComboBox::currentIndexChanged, this, &TForm_Add::cbox_GoodsChange);
@@ -81,12 +88,34 @@ TForm_Add::TForm_Add(TRoom& room, QWidget* parent)
     connect(btn_Delete, &QPushButton::clicked, this, &TForm_Add::btn_DeleteClick);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
     connect(SGrid, &QTableWidget::itemSelectionChanged, this, [this] { btn_Delete->setEnabled(SGrid->currentRow() >= 0); });
-    Refresh();
+    if (ready_) ready_ = Refresh();
 }
 
-TForm_Add::~TForm_Add() { session_.finish(); }
+TForm_Add::~TForm_Add() {
+    // Normally done() has stored the sums already; nothing may leave a destructor.
+    try {
+        session_.finish();
+    } catch (const std::exception& e) {
+        fprintf(stderr, "extra charges of room %s: sums not stored: %s\n", qPrintable(room_.Num), e.what());
+    }
+}
 
-void TForm_Add::Refresh() {
+void TForm_Add::done(int result) {
+    ShowingRecordErrors([this] { session_.finish(); });
+    QDialog::done(result);
+}
+
+bool TForm_Add::Refresh() {
+    try {
+        fillCharges();
+        return true;
+    } catch (const DbError& e) {
+        ShowInfo(QStringLiteral("추가요금 내역을 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + e.text);
+        return false;
+    }
+}
+
+void TForm_Add::fillCharges() {
     Lbl_RNum->setText(room_.Num);
     {
         QSignalBlocker a(SEdt_Qty), b(cbox_Goods);

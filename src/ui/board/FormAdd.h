@@ -30,7 +30,9 @@ public:
     void SEdt_QtyChange(int qty);
     void btn_SaveClick();
     void btn_DeleteClick();
-    void Refresh();
+    bool Refresh(); // false when the charges could not be read (told already)
+    bool ready() const { return ready_; }
+    void done(int result) override; // stores the stay's sums
     int64_t sum() const { return sum_; }
     int changes() const { return session_.changes(); }
 
@@ -40,4 +42,6 @@ private:
     QVector<ChargeRow> charges_;
     int64_t sum_ = 0;
     ExtraChargeSession session_;
+    bool ready_ = false;
+    void fillCharges();
 };

@@ -1,4 +1,7 @@
 #include "ui/board/FormAmount.h"
+#include "core/base/Cp949.h"
+#include "core/rooms/RecordErrors.h"
+#include "ui/common/ColumnLimit.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/StayMoney.h"
 #include "core/settings/RunState.h"
@@ -52,6 +55,7 @@ TForm_Amount::TForm_Amount(TRoom& room, int eSeq, QWidget* parent) : QDialog(par
     cbox_Member->setCurrentIndex(-1);
     form->addRow(QStringLiteral("고객정보"), cbox_Member);
     edt_Memo = new QLineEdit(this);
+    LimitToColumn(edt_Memo, StayMemoBytes);
     form->addRow(QStringLiteral("메모"), edt_Memo);
     btn_Save = new QPushButton(QStringLiteral("저장"), this);
     btn_Save->setDefault(true);
@@ -62,8 +66,15 @@ TForm_Amount::TForm_Amount(TRoom& room, int eSeq, QWidget* parent) : QDialog(par
     buttons->addWidget(btn_Close);
     form->addRow(buttons);
 
+    StayForSettlement stay;
+    try {
+        if (eSeq != 0) stay = LoadStayForSettlement(*room.List, eSeq);
+        ready_ = true;
+    } catch (const DbError& e) {
+        // Settling on guessed values could overwrite the stay: the dialog does not open.
+        ShowInfo(QStringLiteral("입실 정보를 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + e.text);
+    }
     if (eSeq != 0) {
-        const StayForSettlement stay = LoadStayForSettlement(*room.List, eSeq);
         if (QAbstractButton* b = rg_InType->button(stay.inType)) b->setChecked(true);
         if (QAbstractButton* b = rg_CashType->button(stay.cashType)) b->setChecked(true);
         if (stay.inType == itLongStay) {
@@ -99,14 +110,20 @@ void TForm_Amount::SEdt_DayTermChange(int nights) { SEdt_Cost->setValue(Settleme
 void TForm_Amount::btn_SaveClick() {
     const int pos = cbox_Member->currentIndex();
     const int member = pos >= 0 && pos < CustomerNames.size() ? CustomerNames[pos].section(u'=', 0, 0).toInt() : 0;
-    try {
-        if (!room_.ApplySettlement(eSeq_, rg_InType->checkedId(), SEdt_DayTerm->value(), SEdt_Cost->value(),
-                                   rg_CashType->checkedId(), member, edt_Memo->text())) {
-            ShowInfo(QStringLiteral("정산 내용을 저장하지 못했습니다. 데이터베이스 연결을 확인해 주십시오."));
-            return;
-        }
-    } catch (const RecordError& e) {
-        ShowInfo(e.message); // the dialog stays open
+    const QString memo = edt_Memo->text();
+    if (Cp949Size(memo) > StayMemoBytes) {
+        ShowInfo(QStringLiteral("메모는 %1바이트(한글 %2자)까지 입력할 수 있습니다.").arg(StayMemoBytes).arg(StayMemoBytes / 2));
+        return;
+    }
+    // A failed settlement is rolled back whole and the room read back, so the
+    // dialog stays open and "저장" may simply be pressed again.
+    bool saved = false;
+    ShowingRecordErrors([&] {
+        saved = room_.ApplySettlement(eSeq_, rg_InType->checkedId(), SEdt_DayTerm->value(), SEdt_Cost->value(),
+                                      rg_CashType->checkedId(), member, memo);
+    });
+    if (!saved) {
+        ShowInfo(QStringLiteral("정산 내용을 저장하지 못했습니다. 데이터베이스 연결을 확인해 주십시오."));
         return;
     }
     accept();

@@ -29,8 +29,10 @@ public:
     void rg_InTypeClick(int inType);
     void SEdt_DayTermChange(int nights);
     void btn_SaveClick();
+    bool ready() const { return ready_; } // false when the stay could not be read (told already)
 
 private:
+    bool ready_ = false;
     TRoom& room_;
     int eSeq_;
 };

@@ -25,11 +25,11 @@ void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
     if (item == RoomMenuItem::Settle) {
         const int eSeq = room->Status >= stDayUse && room->Status <= stOut ? room->ESeq : 0;
         TForm_Amount dlg(*room, eSeq, this);
-        dlg.exec();
+        if (dlg.ready()) dlg.exec();
         room->view().setInformationBlinking(room->OutMoney > 0);
     } else if (item == RoomMenuItem::ExtraCharge) {
         TForm_Add dlg(*room, this);
-        dlg.exec();
+        if (dlg.ready()) dlg.exec();
     } else {
         NotAvailableYet(room->Num + RoomMenuText(item));
     }

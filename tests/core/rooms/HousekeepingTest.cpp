@@ -1,4 +1,5 @@
 // The minute tick, the purge of old records and the full reset.
+#include "core/rooms/RoomDisplay.h"
 #include "support/RoomFixture.h"
 #include <gtest/gtest.h>
 
@@ -53,6 +54,26 @@ TEST(MinuteTick, DayUseLimitIsAnnouncedOnceWhenReached) {
         f.list->MinuteTick();
     }
     EXPECT_EQ(f.observer.codes(), std::vector<int>{30});
+}
+
+TEST(MinuteTick, DayUseLimitIsAnnouncedInTheMinuteTheTileStartsBlinking) {
+    for (int second : {0, 20, 59}) {
+        RoomFixture f(1, at(2024, 7, 10, 14, 0, second));
+        f.list->Global->RestOut = 180;
+        f.room(1).HandleSignalValue(3);
+        f.observer.announced.clear();
+        int announcedAt = -1, blinkingFrom = -1;
+        for (int minute = 58; minute <= 63; ++minute) {
+            // The tick runs just after the minute starts.
+            Clock::set(at(2024, 7, 10, 16, 0, 0).addSecs(60 * minute).addMs(20));
+            f.list->MinuteTick();
+            if (announcedAt < 0 && !f.observer.announced.empty()) announcedAt = minute;
+            if (blinkingFrom < 0 && RoomDisplay::ElapsedOf(f.room(1), Clock::now(), 180).blinking) blinkingFrom = minute;
+        }
+        EXPECT_EQ(f.observer.codes(), std::vector<int>{30}) << second;
+        EXPECT_EQ(announcedAt, blinkingFrom) << second;
+        EXPECT_EQ(announcedAt, second == 0 ? 60 : 61) << second;
+    }
 }
 
 TEST(Purge, KeepsOpenStaysAndCutsEachTableByItsOwnTime) {

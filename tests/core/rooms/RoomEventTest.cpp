@@ -91,3 +91,22 @@ TEST(RoomEvent, LongStayPlannedEndSurvivesARestart) {
     f.reload();
     EXPECT_EQ(f.room(1).STime, Clock::now().addDays(6));
 }
+
+TEST(RoomEvent, FailedReservationCheckAfterCleaningIsShownAndTheRoomStays) {
+    RoomFixture f(1);
+    TRoom& r = f.room(1);
+    r.HandleSignalValue(3);
+    r.HandleSignalValue(4);
+    r.HandleSignalValue(5);
+    ASSERT_EQ(r.Status, stCleaning);
+    const int stay = r.ESeq;
+    // The bookings table cannot be read: the check fails.
+    f.list->db().write(QStringLiteral("ALTER TABLE KReserve ALTER COLUMN SDate TO SDate_Moved"));
+    r.HandleSignalValue(6);
+    ASSERT_EQ(f.messages.infos.size(), 1);
+    EXPECT_TRUE(f.messages.infos.first().contains(QStringLiteral("예약"))) << f.messages.infos.first().toStdString();
+    EXPECT_EQ(r.Status, stCleaning);
+    EXPECT_EQ(r.ESeq, stay);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), stCleaning);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where FinishTime is not null")), 0);
+}

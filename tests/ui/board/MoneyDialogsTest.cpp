@@ -131,3 +131,54 @@ TEST(ExtraChargeDialog, FailedInsertChangesNothingAndClosingUntouchedWritesNothi
     EXPECT_EQ(dlg.changes(), 0);
     EXPECT_EQ(f.messages.infos.size(), 1);
 }
+
+TEST(SettlementDialog, MemoIsKeptWithinItsColumnAndAFailedSaveCanBeRetried) {
+    RoomFixture f(1);
+    TForm_Amount dlg(f.room(1), 0);
+    // Typed or pasted: never more than the column's 200 bytes, cut between syllables.
+    dlg.edt_Memo->setText(QString(150, u'가'));
+    EXPECT_EQ(dlg.edt_Memo->text(), QString(100, u'가'));
+    dlg.edt_Memo->setText(QStringLiteral("x") + QString(150, u'가'));
+    EXPECT_EQ(dlg.edt_Memo->text(), QStringLiteral("x") + QString(99, u'가'));
+    // The first save meets a refusing database; the second one goes through once.
+    f.list->db().write(QStringLiteral("CREATE EXCEPTION NoStay 'no'"));
+    f.list->db().write(QStringLiteral("CREATE TRIGGER Enter_Refuse FOR Enter BEFORE INSERT AS BEGIN EXCEPTION NoStay; END"));
+    dlg.btn_SaveClick();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(f.room(1).Status, 1);
+    EXPECT_EQ(f.room(1).TotalMoney, 0);
+    f.list->db().write(QStringLiteral("DROP TRIGGER Enter_Refuse"));
+    dlg.btn_SaveClick();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 1);
+    EXPECT_EQ(f.room(1).TotalMoney, 20000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 20000);
+}
+
+// A database that cannot answer the dialogs' reads: a message, no crash, and
+// no dialog on guessed values.
+TEST(MoneyDialogs, FailingReadsAreToldAndNothingEscapes) {
+    RoomFixture f(1);
+    f.list->db().write(QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('맥주', 3000, 1)"));
+    TRoom& r = f.room(1);
+    r.HandleSignalValue(3);
+    {
+        // Closing after a booking whose sums cannot be read back: told, not thrown.
+        TForm_Add dlg(r);
+        ASSERT_TRUE(dlg.ready());
+        dlg.cbox_Goods->setCurrentIndex(1);
+        dlg.btn_SaveClick();
+        f.list->db().write(QStringLiteral("ALTER TABLE Cash ALTER COLUMN Cost TO Cost_Moved"));
+        dlg.reject();
+        EXPECT_FALSE(f.messages.infos.isEmpty());
+    }
+    f.messages.infos.clear();
+    f.list->db().write(QStringLiteral("ALTER TABLE Goods ALTER COLUMN OutPrice TO OutPrice_Moved"));
+    TForm_Add add(r);
+    EXPECT_FALSE(add.ready());
+    EXPECT_EQ(f.messages.infos.size(), 1);
+    f.list->db().write(QStringLiteral("ALTER TABLE Enter ALTER COLUMN Memo TO Memo_Moved"));
+    TForm_Amount amount(r, r.ESeq);
+    EXPECT_FALSE(amount.ready());
+    EXPECT_EQ(f.messages.infos.size(), 2);
+}
