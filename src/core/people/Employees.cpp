@@ -3,6 +3,18 @@
 #include "core/rooms/RoomList.h"
 
 namespace Employees {
+namespace {
+// The change is stored; a lookup list that could not be read again stays as
+// it was and is read at the next change or start.
+void reloadNames(TRoomList& list) {
+    try {
+        list.LoadEmployees();
+    } catch (const DbError& e) {
+        LogSilentFailure(QStringLiteral("Select Seq, Name From Emp"), e);
+    }
+}
+}
+
 QString MaskedJumin(const QString& jumin) {
     QString masked = jumin;
     for (qsizetype i = 7; i < masked.size(); ++i) masked[i] = u'*';
@@ -66,14 +78,14 @@ bool Save(TRoomList& list, const Employee& e) {
               QStringLiteral(", ADDR=") + addr + QStringLiteral(", EMAIL=") + email + QStringLiteral(", ETC=") + etc +
               QStringLiteral(" Where Seq = ") + QString::number(e.seq);
     if (!list.tryWrite(sql)) return false;
-    list.LoadEmployees();
+    reloadNames(list);
     return true;
 }
 
 bool Delete(TRoomList& list, int seq) {
     if (seq <= 4) return false; // never an operator account
     if (!list.tryWrite(QStringLiteral("Delete From Emp Where Seq = ") + QString::number(seq))) return false;
-    list.LoadEmployees();
+    reloadNames(list);
     return true;
 }
 }
