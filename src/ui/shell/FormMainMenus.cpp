@@ -10,6 +10,9 @@
 #include "ui/config/FormUserConfig.h"
 #include "ui/shell/ToolSignal.h"
 #include "ui/reports/FormDayEnter.h"
+#include "ui/calendar/FormMemo.h"
+#include "ui/people/FormEmp.h"
+#include "ui/people/FormEmpInOut.h"
 #include "core/admin/ReservedCommands.h"
 #include "ui/shell/FormMain.h"
 #include "ui/shell/ToolOption.h"
@@ -144,10 +147,10 @@ void TForm_Main::buildMenus() {
     pmenu_Add->addSeparator();
     item(pmenu_Add, "컴퓨터 ON/OFF 내역", [this] { TForm_Pctime f(this, RoomList.get()); f.exec(); });
     pmenu_Add->addSeparator();
-    item(pmenu_Add, "고용인관리", later("고용인관리"));
-    item(pmenu_Add, "출퇴근관리", later("출퇴근관리"));
+    item(pmenu_Add, "고용인관리", [this] { TForm_Emp f(this, RoomList.get()); f.exec(); });
+    item(pmenu_Add, "출퇴근관리", [this] { TForm_EmpInOut f(this, RoomList.get()); f.exec(); });
     pmenu_Add->addSeparator();
-    item(pmenu_Add, "달력메모", later("달력메모"));
+    item(pmenu_Add, "달력메모", [this] { TForm_Memo f(this, RoomList.get()); f.exec(); });
     item(pmenu_Add, "객실메모", [this] { TForm_RoomMemo f(this, *RoomList); f.exec(); });
 
     pmenu_Config = dropMenu(this);

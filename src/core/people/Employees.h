@@ -1,0 +1,36 @@
+#pragma once
+// The register of employees: the Emp rows above 4 (rows 1 to 4 are the
+// operator accounts and never appear here).
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class Database;
+class TRoomList;
+
+struct Employee {
+    int seq = 0; // 0: not stored yet
+    QString name, hand, jumin;
+    QDate inDate;
+    QString tel, addr, email, etc;
+};
+
+namespace Employees {
+// The list grid, in number order: running number, name, mobile, resident
+// registration number masked after its first seven characters, date of
+// joining "yyyy-mm-dd", address, and the employee number as a seventh cell.
+QVector<QStringList> ListRows(TRoomList& list);
+QString MaskedJumin(const QString& jumin);
+// "Seq=Name" in number order, as the lookup list holds them (for a run
+// without the lookup list, such as a report written from the command line).
+QStringList Names(Database& db);
+
+std::optional<Employee> Read(TRoomList& list, int seq);
+// Insert (seq 0) or update; the texts are stored trimmed. False when the
+// table refused the write (rolled back). The lookup list is reloaded after
+// a stored change.
+bool Save(TRoomList& list, const Employee& e);
+bool Delete(TRoomList& list, int seq);
+}

@@ -1,0 +1,77 @@
+// innboard-people-calendar-screenshots [OUTDIR]: draws the calendar memo on
+// September 2024 (추석 and its two neighbours) with a few memos, and the
+// attendance sheet of that month for six employees, offscreen, on a scratch
+// database (OUTDIR: docs/ of the sources). Pictures for people to look at;
+// the tests check the screens themselves.
+#include "ui/calendar/Calendar.h"
+#include "ui/calendar/FormMemo.h"
+#include "ui/people/FormEmpInOut.h"
+#include "core/base/DateTime.h"
+#include "core/db/Schema.h"
+#include "core/people/Attendance.h"
+#include "core/people/Employees.h"
+#include "core/rooms/RoomList.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include <QApplication>
+#include <QDir>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    ProgramDir = dir.path() + u'/';
+    QDir().mkpath(ProgramDir + QStringLiteral("data"));
+    CreateInstallation(ProgramDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
+                       LocalSettings::databasePassword(), false);
+    TRoomList list(QString(), ProgramDir);
+    list.LoadSettings();
+    Clock::set(TDateTime::fromDate(2024, 9, 10, 9, 30));
+
+    const char* names[] = {"김영희", "이철수", "박민수", "최지영", "정수진", "강동원"};
+    for (const char* n : names) {
+        Employee e;
+        e.name = QString::fromUtf8(n);
+        Employees::Save(list, e);
+    }
+    for (int d = 1; d <= 20; ++d) {
+        const QDate day(2024, 9, d);
+        for (int i = 0; i < 6; ++i) {
+            if ((d + i) % 7 == 0) continue; // a day off now and then
+            const int employee = 5 + i;
+            const bool night = i >= 4;
+            Attendance::Enter(list, employee, Attendance::Side::In, day, QTime(night ? 21 : 8, 50 + i));
+            if (d < 10) Attendance::Enter(list, employee, Attendance::Side::Out, day, QTime(night ? 7 : 18, 5 * i));
+        }
+    }
+
+    QDir().mkpath(out);
+    {
+        TForm_Memo memo(nullptr, &list);
+        memo.memos().Save({QStringLiteral("세탁물 수거 10시"), QStringLiteral("린넨 200장")}, QDate(2024, 9, 3));
+        memo.memos().Save({QStringLiteral("소방 점검"), QStringLiteral("보일러실 열어둘 것")}, QDate(2024, 9, 10));
+        memo.memos().Save({QStringLiteral("추석 연휴 요금")}, QDate(2024, 9, 13));
+        memo.memos().Save({QStringLiteral("정수기 필터 교체")}, QDate(2024, 9, 24));
+        memo.show();
+        memo.Calendar->setDate(QDate(2024, 9, 10));
+        QApplication::processEvents();
+        memo.grab().save(out + QStringLiteral("/calendar-memo.png"));
+    }
+    {
+        TForm_EmpInOut sheet(nullptr, &list);
+        sheet.show();
+        sheet.sedt_M->setValue(9);
+        sheet.SGrid->setCurrentCell(0, 10); // the night shift's clock-outs, after midnight
+        QApplication::processEvents();
+        sheet.grab().save(out + QStringLiteral("/attendance.png"));
+    }
+    Clock::reset();
+    printf("saved calendar-memo.png and attendance.png in %s\n", qPrintable(out));
+    return 0;
+}
