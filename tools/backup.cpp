@@ -10,8 +10,17 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
+// The engine's own exit handlers can crash a process that used the embedded
+// engine once it has been shut down: leave without running them.
+[[noreturn]] void leave(int code) {
+    fflush(stdout);
+    fflush(stderr);
+    _exit(code);
+}
+
 int usage() {
     fprintf(stderr, "usage: innboard-backup [--folder DIR] [DATABASE]\n"
                     "       innboard-backup --restore FILE TARGET\n");
@@ -33,7 +42,7 @@ int main(int argc, char** argv) {
         const BackupOutcome r = RestoreDatabase(args[1], QFileInfo(args[2]).absoluteFilePath(), account, progress);
         ShutDownDatabaseEngine();
         fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
-        return r.ok ? 0 : 1;
+        leave(r.ok ? 0 : 1);
     }
     QString folder;
     const qsizetype f = args.indexOf(QStringLiteral("--folder"));
@@ -50,5 +59,5 @@ int main(int argc, char** argv) {
     const BackupOutcome r = BackupDatabase(database, account, QFileInfo(folder).absoluteFilePath(), progress);
     ShutDownDatabaseEngine();
     fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
-    return r.ok ? 0 : 1;
+    leave(r.ok ? 0 : 1);
 }
