@@ -58,7 +58,9 @@ QStringList violations(const QString& file) {
         for (const DbRow& row : db.read(sql).rows) out << QString::fromUtf8(what) + QStringLiteral(" ") + row[0].toText();
     };
     each("open status without an open stay: room",
-         QStringLiteral("Select Cast(s.RIndex as VarChar(10)) From RStatus s Where s.Status in (4,5,6,7,8,9,11) and not exists "
+         QStringLiteral("Select Cast(s.RIndex as VarChar(10)) || ' status ' || s.Status || ' stay ' || s.ESeq || ' in-type ' || "
+                        "coalesce((select e.InType from Enter e where e.Seq = s.ESeq), -1) || ' finished ' || "
+                        "coalesce((select Cast(e.FinishTime as VarChar(24)) from Enter e where e.Seq = s.ESeq), '-') From RStatus s Where s.Status in (4,5,6,7,8,9,11) and not exists "
                         "(select 1 from Enter e where e.Seq = s.ESeq and e.FinishTime is null and e.InType between 1 and 3)"));
     each("open stay no room points to: stay",
          QStringLiteral("Select Cast(e.Seq as VarChar(10)) From Enter e Where e.FinishTime is null and e.InType between 1 and 3 "
