@@ -2,6 +2,7 @@
 // Writes a printable report of a database to a PDF file, without a screen:
 // for automation, and for a desk that files each day's reports.
 #include "core/db/Database.h"
+#include "core/people/Attendance.h"
 #include "core/reports/NamedReports.h"
 #include "core/settings/LocalSettings.h"
 #include "platform/ReportPrint.h"
@@ -16,7 +17,8 @@ int usage() {
             "usage: innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] DBFILE\n"
             "  reports: %s\n"
             "  daily-stays: the stays of the business day that begins at that date's closing time;\n"
-            "  --all adds the hidden stays, as operators 3 and 4 see them\n",
+            "  --all adds the hidden stays, as operators 3 and 4 see them\n"
+            "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n",
             qPrintable(ReportNames().join(QStringLiteral(", "))));
     return 2;
 }
@@ -29,6 +31,17 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     ReportRequest request;
     request.withHidden = args.removeAll(QStringLiteral("--all")) > 0;
+    // A month report takes --month YYYY-MM: its first day stands for it.
+    const qsizetype month = args.indexOf(QStringLiteral("--month"));
+    if (month >= 0 && month + 1 < args.size()) {
+        const std::optional<QDate> first = Attendance::ParseMonth(args[month + 1]);
+        if (!first) {
+            fprintf(stderr, "innboard-report: bad month \"%s\"; expected YYYY-MM\n", qPrintable(args[month + 1]));
+            return 2;
+        }
+        args[month] = QStringLiteral("--date");
+        args[month + 1] = first->toString(QStringLiteral("yyyy-MM-dd"));
+    }
     QString dateText, out;
     for (const QString option : {QStringLiteral("--date"), QStringLiteral("--out")}) {
         const qsizetype i = args.indexOf(option);

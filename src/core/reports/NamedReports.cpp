@@ -2,11 +2,19 @@
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
+#include "core/people/AttendancePage.h"
+#include "core/people/Employees.h"
 
 namespace {
 ReportPage dailyStays(Database& db, const ReportRequest& r) {
     const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
     return DailyStaysPage(BuildDailyStays(db, LoadRoomNumbers(db), q), r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
+// The month of the requested date.
+ReportPage attendance(Database& db, const ReportRequest& r) {
+    const QDate day = r.date.date();
+    return AttendancePage(Attendance::Printed(Attendance::Build(db, Employees::Names(db), day.year(), day.month())));
 }
 
 struct Entry {
@@ -15,6 +23,7 @@ struct Entry {
 };
 const Entry reports[] = {
     {"daily-stays", dailyStays},
+    {"attendance", attendance},
 };
 }
 

@@ -1,4 +1,6 @@
 #include "ui/people/FormEmpInOut.h"
+#include "core/people/AttendancePage.h"
+#include "platform/ReportPrint.h"
 #include "core/base/DateTime.h"
 #include "core/base/DisplayTexts.h"
 #include "core/base/MessageBoxes.h"
@@ -17,6 +19,8 @@
 TForm_EmpInOut::TForm_EmpInOut(QWidget* owner, TRoomList* roomList) : QDialog(owner), roomList_(roomList) {
     setWindowTitle(QStringLiteral("출퇴근 관리"));
     setFixedSize(1000, 700);
+    // "인쇄" previews the sheet through the shared grid report; tests replace it.
+    print = [this](const Attendance::Sheet& printed) { TPrint_DayEnter(AttendancePage(printed)).preview(this); };
     SGrid = new QTableWidget(this);
     SGrid->setGeometry(0, 0, 1000, 652);
     SGrid->setToolTip(QStringLiteral("해당날짜와 고용인을 선택하고, [시간입력] 버튼을 누르십시오."));

@@ -1,6 +1,7 @@
 // The monthly attendance sheet and the entry of times, against a real database file.
 #include "core/people/Attendance.h"
 #include "core/people/Employees.h"
+#include "core/reports/NamedReports.h"
 #include "support/AdminTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -126,4 +127,21 @@ TEST(Attendance, MonthOnTheCommandLine) {
         const std::optional<QDate> m = Attendance::ParseMonth(QString::fromUtf8(c.text));
         EXPECT_EQ(m.value_or(QDate()), c.month) << c.text;
     }
+}
+
+TEST(AttendanceReport, TheNamedReportPrintsTheMonthAtTheFixedPlaces) {
+    TestSupport::FreshDatabase fresh;
+    auto db = fresh.open();
+    db->write(QStringLiteral("Insert Into Emp(Seq, ID, Name) Values(5, 'kim', '김철수')"));
+    ReportRequest request;
+    request.date = TDateTime::fromDate(2024, 2, 1);
+    const std::optional<ReportPage> page = BuildNamedReport(*db, QStringLiteral("attendance"), request);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->title, QStringLiteral("출퇴근 관리"));
+    EXPECT_EQ(page->dateText, QStringLiteral("2024년 2월"));
+    EXPECT_EQ(page->rows.size(), 29); // a leap February
+    ASSERT_FALSE(page->columns.isEmpty());
+    EXPECT_EQ(page->columns.first().left, 5);
+    EXPECT_EQ(page->heads.size(), page->columns.size());
+    EXPECT_TRUE(page->heads.join(u' ').contains(QStringLiteral("김철수"))) << page->heads.join(u' ').toStdString();
 }
