@@ -47,3 +47,14 @@ bool SaveUserOptions(TRoomList& list, const UserOptions& o) {
     g.SaveDay = saveDay;
     return true;
 }
+
+bool SavePortAndDocking(TRoomList& list, const QString& port, bool optionDocked, bool timeDocked) {
+    const int option = FlagValue(optionDocked), time = FlagValue(timeDocked);
+    if (!list.tryWrite(QStringLiteral("Update RGlobal Set Comport=") + SqlText(port) + QStringLiteral(", TimeWidth=") +
+                       QString::number(option) + QStringLiteral(", TimeHeight=") + QString::number(time)))
+        return false;
+    list.Global->Comport = port;
+    list.Global->TimeWidth = option;
+    list.Global->TimeHeight = time;
+    return true;
+}

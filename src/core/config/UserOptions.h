@@ -25,3 +25,8 @@ UserOptions ReadUserOptions(const TGlobal& g);
 // One settings write; the settings record follows only once it is committed.
 // False when the write failed (rolled back, nothing changed).
 bool SaveUserOptions(TRoomList& list, const UserOptions& o);
+
+// The installer's serial port and the docking flags of the two tool windows
+// (stored as TimeWidth and TimeHeight), with one settings write; the record
+// follows only once the row is committed. False when the write failed.
+bool SavePortAndDocking(TRoomList& list, const QString& port, bool optionDocked, bool timeDocked);

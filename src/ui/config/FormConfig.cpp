@@ -3,6 +3,7 @@
 #include "core/base/MessageBoxes.h"
 #include "core/base/SqlLiterals.h"
 #include "core/config/RoomLayout.h"
+#include "core/config/UserOptions.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include <QCheckBox>
@@ -281,17 +282,9 @@ void TForm_Config::btn_SignalClick() {
 }
 
 void TForm_Config::done(int result) {
-    TGlobal& g = *list_.Global;
     const QString port = rbtn_Com1->isChecked() ? QStringLiteral("COM1") : QStringLiteral("COM2");
-    const int option = FlagValue(chk_Option->isChecked()), time = FlagValue(chk_Time->isChecked());
-    if (list_.tryWrite(QStringLiteral("Update RGlobal Set Comport=") + SqlText(port) + QStringLiteral(", TimeWidth=") +
-                       QString::number(option) + QStringLiteral(", TimeHeight=") + QString::number(time))) {
-        g.Comport = port;
-        g.TimeWidth = option;
-        g.TimeHeight = time;
-    } else {
+    if (!SavePortAndDocking(list_, port, chk_Option->isChecked(), chk_Time->isChecked()))
         ShowInfo(QStringLiteral("포트와 도구창 설정을 저장하지 못했습니다."));
-    }
     if (hooks_.layOutToolWindows) hooks_.layOutToolWindows();
     QDialog::done(result);
 }
