@@ -1,0 +1,104 @@
+#include "core/people/Customers.h"
+#include "core/base/DisplayTexts.h"
+#include "core/base/SqlLiterals.h"
+#include "core/db/Database.h"
+#include "core/rooms/RoomList.h"
+
+namespace Customers {
+const char* const DuplicateNameMessage =
+    "이름이 중복 되었습니다. '홍길동A' 형식으로 수정해서 등록 하십시오.";
+
+namespace {
+const char* const GroupBounds[GroupCount] = {"가", "나", "다", "라", "마", "바", "사", "아",
+                                             "자", "차", "카", "타", "파", "하", "기타"};
+const char* const GroupButtons[GroupCount] = {"ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅅ", "ㅇ",
+                                              "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ", "기타"};
+
+QString trimmedText(const QString& text) { return SqlText(text.trimmed()); }
+}
+
+QString GroupButtonText(int tag) {
+    return tag >= 1 && tag <= GroupCount ? QString::fromUtf8(GroupButtons[tag - 1]) : QString();
+}
+
+QString GroupCondition(int tag) {
+    if (tag == GroupCount) return QStringLiteral(" Where (Name < '가')");
+    if (tag < 1 || tag > GroupCount) return QStringLiteral(" Where (1 = 0)");
+    QString sql = QStringLiteral(" Where (Name >= ") + SqlText(QString::fromUtf8(GroupBounds[tag - 1])) +
+                  QStringLiteral(")  ");
+    if (tag < 14)
+        sql += QStringLiteral(" and ( name < ") + SqlText(QString::fromUtf8(GroupBounds[tag])) +
+               QStringLiteral(" ) ");
+    return sql;
+}
+
+QVector<QStringList> GroupRows(Database& db, int tag) {
+    const DbResult r = db.read(QStringLiteral("Select Seq, Name, Tel, Carnum, Lastcheck, Point, ATime, Etc") +
+                               QStringLiteral(" From Member ") + GroupCondition(tag) +
+                               QStringLiteral(" Order by Name, Seq "));
+    QVector<QStringList> rows;
+    rows.reserve(r.rows.size());
+    for (const DbRow& row : r.rows)
+        rows << QStringList{row[0].toText(), row[1].toText(), row[2].toText(), row[3].toText(),
+                            LongDateTimeText(row[4].toDateTime()), row[5].toText(),
+                            LongDateTimeText(row[6].toDateTime()), row[7].toText()};
+    return rows;
+}
+
+std::optional<Customer> Read(Database& db, int seq) {
+    const DbResult r = db.read(QStringLiteral("Select Name, Tel, Carnum, Etc  From Member Where Seq = ") +
+                               QString::number(seq));
+    if (r.isEmpty()) return std::nullopt;
+    const DbRow& row = r.rows.first();
+    return Customer{seq, row[0].toText(), row[1].toText(), row[2].toText(), row[3].toText()};
+}
+
+bool NameTaken(Transaction& tx, const QString& name, int exceptSeq) {
+    const DbResult r = tx.exec(QStringLiteral("Select Count(*) From Member Where Name = ") + trimmedText(name) +
+                               QStringLiteral(" and Seq <> ") + QString::number(exceptSeq));
+    return !r.isEmpty() && r.value(0, 0).toInt() > 0;
+}
+
+int Insert(Transaction& tx, const Customer& c) {
+    const DbResult r = tx.exec(
+        QStringLiteral("Insert Into Member(Name, Tel, Carnum, ATime, Point, Etc, Net)  Values( ") +
+        trimmedText(c.name) + QStringLiteral(", ") + trimmedText(c.tel) + QStringLiteral(", ") +
+        trimmedText(c.carNum) + QStringLiteral(", ") + SqlDateTime(Clock::now()) + QStringLiteral(", 0, ") +
+        trimmedText(c.etc) + QStringLiteral(", 0 ) Returning Seq"));
+    if (r.isEmpty()) throw DbError(QStringLiteral("Insert Into Member returned no number"));
+    return r.value(0, 0).toInt();
+}
+
+void ReloadLookups(TRoomList& list) {
+    try {
+        list.LoadCustomers();
+    } catch (const DbError& e) {
+        LogSilentFailure(QStringLiteral("Select Seq, Name, Tel From Member Order by Name "), e);
+    }
+}
+
+SaveResult Save(TRoomList& list, const Customer& c, int* savedSeq) {
+    int seq = c.seq;
+    {
+        Transaction tx(list.db(), Transaction::Isolation::ReadCommitted);
+        if (NameTaken(tx, c.name, c.seq)) return SaveResult::DuplicateName;
+        if (seq == 0) {
+            seq = Insert(tx, c);
+        } else {
+            tx.exec(QStringLiteral("Update Member Set Name = ") + trimmedText(c.name) + QStringLiteral(", Tel = ") +
+                    trimmedText(c.tel) + QStringLiteral(", Carnum = ") + trimmedText(c.carNum) +
+                    QStringLiteral(", Etc = ") + trimmedText(c.etc) + QStringLiteral(" Where seq = ") +
+                    QString::number(seq));
+        }
+        tx.commit();
+    }
+    if (savedSeq) *savedSeq = seq;
+    ReloadLookups(list);
+    return SaveResult::Saved;
+}
+
+void Delete(TRoomList& list, int seq) {
+    list.db().write(QStringLiteral("Delete From Member Where Seq = ") + QString::number(seq));
+    ReloadLookups(list);
+}
+}
