@@ -26,15 +26,18 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Customers, GroupsFollowTheStoredByteOrder) {
     Register r;
-    // 똠 is not among the 2,350 common syllables: CP949 stores it below 가,
-    // as is 힣, so both fall under 기타; Hanja sort after every Hangul syllable (ㅎ).
+    // The syllables outside the 2,350 common ones have CP949's extended codes,
+    // which sort by their code, not their reading: 똠 (0x8C..) lands below 가
+    // (기타), 힣 (0xC652) between 타 and 파 (ㅌ). Hanja sort after every
+    // Hangul syllable (ㅎ).
     for (const char* name : {"까치", "가나", "나비", "하나", "힣", "金씨", "Smith", "123", "똠방", "홍길동"}) r.add(name);
     const struct { int tag; QStringList names; } cases[] = {
         {1, {u("가나"), u("까치")}},
         {2, {u("나비")}},
         {3, {}},
         {14, {u("하나"), u("홍길동"), u("金씨")}},
-        {15, {u("123"), u("Smith"), u("똠방"), u("힣")}},
+        {12, {u("힣")}},
+        {15, {u("123"), u("Smith"), u("똠방")}},
     };
     for (const auto& c : cases) EXPECT_EQ(r.names(c.tag), c.names) << Customers::GroupButtonText(c.tag).toStdString();
 }
