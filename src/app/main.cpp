@@ -19,8 +19,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    // Before anything attaches a database, so that its client leaves our
-    // handlers of SIGTERM, SIGINT and SIGHUP alone.
+    // Before any thread exists: every later thread inherits the blocked
+    // SIGTERM, SIGINT and SIGHUP, which only our own waiting thread takes.
     StopSignals::install();
     // The screens are laid out in pixels for a fixed 96-DPI look.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         // on its own signal-woken threads.
         ::_exit(0);
     }
+    StopSignals::releaseForChildren(); // the restart command starts with the signals as usual
     ProgramExit::RunPendingRestart();
     return rc;
 }

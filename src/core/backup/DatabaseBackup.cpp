@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <csignal>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -216,6 +217,13 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
     env.insert(QStringLiteral("ISC_PASSWORD"), account.password);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // The program may hold SIGTERM, SIGINT and SIGHUP blocked for its own
+    // orderly stop; the restore program must stay stoppable by them.
+    p.setChildProcessModifier([] {
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
     p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-v"), QFileInfo(backupFile).absoluteFilePath(), target});
     if (!p.waitForStarted()) {
         out.message = QStringLiteral("복원 실패: gbak을 실행할 수 없습니다: ") + gbak;

@@ -436,3 +436,16 @@ void Transaction::rollback() {
 void LogSilentFailure(const QString& sql, const DbError& e) {
     fprintf(stderr, "database write failed: %s\n  statement: %s\n", qPrintable(e.text), qPrintable(sql));
 }
+
+namespace {
+int refuseSignalShutdown(const int reason, const int, void*) {
+    return reason == fb_shutrsn_signal ? 1 : 0; // non-zero at confirmation: no shutdown
+}
+}
+
+void RefuseClientShutdownOnSignals() {
+    static bool registered = false;
+    if (registered) return;
+    ISC_STATUS_ARRAY status{};
+    registered = fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr) == 0;
+}

@@ -118,6 +118,11 @@ private:
     QString name_, user_, password_;
 };
 
+// The database client shuts every connection down by itself when SIGINT or
+// SIGTERM comes; a program that stops in its own order (settings saved, then
+// detached) refuses that shutdown with this.
+void RefuseClientShutdownOnSignals();
+
 // Logs a write that the system lets fail silently: the operator is not
 // interrupted, but the failure is never invisible.
 void LogSilentFailure(const QString& sql, const DbError& e);

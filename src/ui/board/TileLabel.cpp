@@ -1,33 +1,60 @@
 #include "ui/board/TileLabel.h"
 #include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 QString CssColour(RoomDisplay::Rgb rgb) { return u'#' + QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, u'0'); }
 
-TileLabel::TileLabel(QWidget* parent) : QLabel(parent) { restyle(); }
-
-void TileLabel::setLook(const RoomDisplay::LabelLook& look) {
-    look_ = look;
-    restyle();
+namespace {
+constexpr int EdgeWidth = 2;
 }
 
-void TileLabel::setBorder(const QString& cssBorder) {
-    border_ = cssBorder;
-    restyle();
+TileLabel::TileLabel(QWidget* parent) : QLabel(parent) {
+    setLook(look_);
+}
+
+void TileLabel::setLook(const RoomDisplay::LabelLook& look) {
+    const bool textChanged = look.text != look_.text || palette().color(QPalette::WindowText) != QColor::fromRgb(look.text);
+    const bool backgroundChanged = look.background != look_.background;
+    look_ = look;
+    if (textChanged) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgb(look.text));
+        setPalette(p);
+    } else if (backgroundChanged) {
+        update();
+    }
+}
+
+void TileLabel::setBorder(Border border) {
+    if (border == border_) return;
+    border_ = border;
+    const int m = border == Border::Raised ? EdgeWidth : 0;
+    setContentsMargins(m, m, m, m);
+    update();
 }
 
 void TileLabel::setHoverFrame(bool on) {
     hoverFrame_ = on;
-    restyle();
+    update();
 }
 
-void TileLabel::restyle() {
-    const QString border = framed() ? QStringLiteral("2px solid black") : border_;
-    const QString sheet = QStringLiteral("QLabel { color: %1; background: %2; border: %3; padding: 0px; }")
-                              .arg(CssColour(look_.text),
-                                   look_.background ? CssColour(*look_.background) : QStringLiteral("transparent"), border);
-    if (sheet == sheet_) return; // re-polishing is not free: only on a change
-    sheet_ = sheet;
-    setStyleSheet(sheet);
+void TileLabel::paintEvent(QPaintEvent* e) {
+    {
+        QPainter p(this);
+        if (look_.background) p.fillRect(rect(), QColor::fromRgb(*look_.background));
+        if (border_ == Border::Raised) {
+            QPalette edge = palette();
+            edge.setColor(QPalette::Button, QColor::fromRgb(RoomDisplay::Colour::ButtonFace));
+            qDrawShadePanel(&p, rect(), edge, false, EdgeWidth);
+        }
+    }
+    QLabel::paintEvent(e);
+    if (framed()) {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, EdgeWidth));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void TileLabel::mousePressEvent(QMouseEvent* e) {
@@ -41,12 +68,12 @@ void TileLabel::mousePressEvent(QMouseEvent* e) {
 
 void TileLabel::enterEvent(QEnterEvent* e) {
     hovered_ = true;
-    restyle();
+    if (hoverFrame_) update();
     QLabel::enterEvent(e);
 }
 
 void TileLabel::leaveEvent(QEvent* e) {
     hovered_ = false;
-    restyle();
+    if (hoverFrame_) update();
     QLabel::leaveEvent(e);
 }

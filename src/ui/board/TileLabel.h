@@ -1,8 +1,9 @@
 #pragma once
 // A label of a room tile: colours set by look (text colour, background or
 // transparent, border), clicks reported, and an optional bold frame while the
-// mouse is over it. The look goes through the label's own style sheet, so a
-// style sheet on the board behind the tiles cannot paint over it.
+// mouse is over it. The label paints its look itself (no style sheet: a
+// style sheet gives every widget its own style object, which made a board of
+// 200 tiles slow to build and heavy to keep).
 #include "core/rooms/RoomDisplay.h"
 #include <QLabel>
 
@@ -13,8 +14,10 @@ public:
 
     void setLook(const RoomDisplay::LabelLook& look);
     RoomDisplay::LabelLook look() const { return look_; }
-    // A fixed border such as a raised button's ("none" by default).
-    void setBorder(const QString& cssBorder);
+    // A fixed border: none, or a raised button's edge of two pixels.
+    enum class Border { None, Raised };
+    void setBorder(Border border);
+    Border border() const { return border_; }
     // A bold flat frame while the mouse is over the label.
     void setHoverFrame(bool on);
     bool hoverFrame() const { return hoverFrame_; }
@@ -24,16 +27,15 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
 
 private:
-    void restyle();
     RoomDisplay::LabelLook look_{RoomDisplay::Colour::Black, std::nullopt};
-    QString border_ = QStringLiteral("none");
+    Border border_ = Border::None;
     bool hoverFrame_ = false, hovered_ = false;
-    QString sheet_;
 };
 
 QString CssColour(RoomDisplay::Rgb rgb); // "#rrggbb"

@@ -45,7 +45,7 @@ TRoomTile::TRoomTile(TRoom& room, TRoomList& list, QWidget* parent) : QWidget(pa
     lbl_Num = new TileLabel(this);
     lbl_Num->setCursor(Qt::PointingHandCursor);
     lbl_Num->setToolTip(QStringLiteral("객실 메뉴"));
-    btn_Mode = new QToolButton(this);
+    btn_Mode = new TileModeButton(this);
     btn_Mode->setAutoRaise(true);
     btn_Mode->setCursor(Qt::PointingHandCursor);
     btn_Mode->setFocusPolicy(Qt::NoFocus);
@@ -106,10 +106,10 @@ void TRoomTile::applyLayout(const TileLayout& l) {
     lbl_Info->setFont(tileFont(l.informationFont));
     if (l.bar()) {
         lbl_Num->setAlignment(Qt::AlignCenter);
-        lbl_Num->setBorder(QStringLiteral("2px outset ") + CssColour(Colour::ButtonFace));
+        lbl_Num->setBorder(TileLabel::Border::Raised);
     } else {
         lbl_Num->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        lbl_Num->setBorder(QStringLiteral("none"));
+        lbl_Num->setBorder(TileLabel::Border::None);
     }
     applyNumberLook();
 }
@@ -151,8 +151,7 @@ void TRoomTile::repaintMode() {
     if (!mode) return;
     btn_Mode->setText(mode->text);
     btn_Mode->setToolTip(mode->hint);
-    btn_Mode->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none; }")
-                                .arg(CssColour(mode->colour)));
+    btn_Mode->setGlyphColour(QColor::fromRgb(mode->colour));
 }
 
 void TRoomTile::repaintInformation() {

@@ -9,6 +9,7 @@
 #include "core/rooms/RoomMenu.h"
 #include <QPointer>
 #include <QTimer>
+#include "ui/board/TileModeButton.h"
 #include <QWidget>
 
 class QMenu;
@@ -61,7 +62,7 @@ public:
 
     TileLabel* lbl_Num;
     TileLabel* img_Door;
-    QToolButton* btn_Mode;
+    TileModeButton* btn_Mode;
     TileLabel* lbl_InTime;
     TileLabel* lbl_Elapsed;
     TileLabel* lbl_Info;

@@ -32,11 +32,7 @@ void copyFolder(const QString& from, const QString& to) {
 
 class StopSignal : public ::testing::TestWithParam<int> {};
 
-// DISABLED: not passing yet. The handler runs ("<signal> received: closing"),
-// but with SIGTERM/SIGINT the Firebird client still shuts the connection down
-// (its handler chains ours: the window positions cannot be saved), and with
-// SIGTERM/SIGHUP the process does not end within 5 s after the close.
-TEST_P(StopSignal, DISABLED_ClosesInOrderWithExitCodeZero) {
+TEST_P(StopSignal, ClosesInOrderWithExitCodeZero) {
     const int signal = GetParam();
     QTemporaryDir root;
     const QString program = root.filePath(QStringLiteral("innboard"));
