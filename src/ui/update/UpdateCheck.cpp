@@ -24,6 +24,14 @@ QString noUpdateText(const UpdateReport& r) {
     return QString::fromUtf8(UpToDate);
 }
 
+// The probe and the download keep the event loop running: a second click
+// meanwhile must not start a second check on the same files.
+bool checking = false;
+struct CheckingNow {
+    CheckingNow() { checking = true; }
+    ~CheckingNow() { checking = false; }
+};
+
 bool hostAnswers(const UpdateSource& source) {
     return source.host.isValid() && HostProbe::Probe(source.host.host(), source.probePort());
 }
@@ -50,6 +58,8 @@ UpdateReport RunWithProgress(QWidget* parent, const QString& dir, const UpdateSo
 }
 
 void FromMainMenu(QWidget* parent) {
+    if (checking) return;
+    CheckingNow guard;
     const UpdateSource source = UpdateSource::FromLocalSettings();
     if (!hostAnswers(source)) {
         ShowInfo(QStringLiteral("인터넷을 사용할 수 없습니다."));
@@ -61,6 +71,8 @@ void FromMainMenu(QWidget* parent) {
 }
 
 bool FromSplash(QWidget* parent) {
+    if (checking) return false;
+    CheckingNow guard;
     const UpdateReport r = RunWithProgress(parent, programDir(), UpdateSource::FromLocalSettings());
     if (r.replaced > 0) {
         ShowInfo(QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 다시 시작 하여 주십시오!"));
