@@ -1,4 +1,5 @@
 #include "app/FormSplash.h"
+#include "ui/update/UpdateCheck.h"
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -24,13 +25,17 @@ TForm_Splash::TForm_Splash(bool localMode, QWidget* parent) : QDialog(parent, Qt
     btn_Cancel->setGeometry(440, 330, 86, 30);
     Timer = new QTimer(this);
     Timer->setInterval(1000);
+    btn_Update = new QPushButton(QStringLiteral("★업데이트 확인★"), this);
+    btn_Update->setGeometry(24, 330, 150, 30);
     pbar_Run->hide();
     btn_Ok->hide();
     btn_Cancel->hide();
+    btn_Update->hide();
 
     connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Timer, &QTimer::timeout, this, &TForm_Splash::TimerTimer);
+    connect(btn_Update, &QPushButton::clicked, this, &TForm_Splash::btn_UpdateClick);
 
     if (localMode) {
         btn_Cancel->show();
@@ -47,6 +52,11 @@ void TForm_Splash::TimerTimer() {
     } else {
         pbar_Run->setValue(pbar_Run->value() + 10);
     }
+}
+
+// A replaced file takes effect at the next start: the program ends here.
+void TForm_Splash::btn_UpdateClick() {
+    if (UpdateCheck::FromSplash(this)) reject();
 }
 
 void TForm_Splash::paintEvent(QPaintEvent*) {

@@ -17,8 +17,10 @@ public:
     QPushButton* btn_Ok;
     QPushButton* btn_Cancel;
     QTimer* Timer;
+    QPushButton* btn_Update; // client mode: the program update; shown with the login
 
     void TimerTimer();
+    void btn_UpdateClick();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -2,6 +2,7 @@
 #include "core/admin/OffPeriodLog.h"
 #include "ui/admin/QtLoginPrompt.h"
 #include "ui/shell/FormMain.h"
+#include "ui/update/UpdateCheck.h"
 #include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
@@ -36,6 +37,7 @@ bool RunLocalStartup(TForm_Main& form) {
     form.Timer60->start();
     QTimer::singleShot(0, &form, &TForm_Main::Timer60Timer); // the first heartbeat at once
     form.CreateToolWindows();
+    UpdateCheck::ShowItemWhenHostAnswers(form.mitem_Update);
     form.startedOk_ = true;
     return true;
 }

@@ -17,6 +17,7 @@
 #include "ui/shell/FormMain.h"
 #include "ui/shell/ToolOption.h"
 #include "ui/shell/ToolTime.h"
+#include "ui/update/UpdateCheck.h"
 #include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
 #include <cstdio>
@@ -196,7 +197,7 @@ void TForm_Main::buildMenus() {
         if (timeWindow) timeWindow->setGeometry(1, 260, 135, 110);
     });
     home->setVisible(false);
-    mitem_Update = item(pmenu_Config, "최신버전 확인", later("최신버전 확인"));
+    mitem_Update = item(pmenu_Config, "최신버전 확인", [this] { UpdateCheck::FromMainMenu(this); });
     mitem_Update->setVisible(false);
     pmenu_Config->addSeparator();
     item(pmenu_Config, "프로그램정보", [this] { TForm_About f(this); f.exec(); });

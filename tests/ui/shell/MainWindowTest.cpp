@@ -11,6 +11,8 @@
 #include "support/Pty.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
+#include "support/TestSupport.h"
+#include "support/UpdateHost.h"
 #include <QTest>
 #include <QApplication>
 #include <QTimer>
@@ -217,4 +219,21 @@ TEST(MainWindow, SettlementMenuOpensTheDailyStayReport) {
     });
     f.window->pmenu_Account->actions().first()->trigger();
     EXPECT_EQ(title, QStringLiteral("일일 입실내역"));
+}
+
+TEST(MainWindow, UpdateItemShowsWhenTheUpdateHostAnswersAndRunsTheCheck) {
+    {
+        MainWindowFixture f; // no update host on this computer
+        QTest::qWait(50);
+        EXPECT_FALSE(f.window->mitem_Update->isVisible());
+    }
+    UpdateHost host;
+    host.configure();
+    host.publish({});
+    MainWindowFixture f;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window->mitem_Update->isVisible(); }, 5000));
+    MessageRecorder messages;
+    f.window->mitem_Update->trigger();
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("현재 사용하시는 버전이 최신 버전입니다.")});
+    EXPECT_EQ(host.http.requested, QStringList{QStringLiteral("/application/getversion.asp")});
 }
