@@ -1,4 +1,5 @@
 #include "app/FormSplash.h"
+#include "ui/remote/SplashLogin.h"
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -37,6 +38,8 @@ TForm_Splash::TForm_Splash(bool localMode, QWidget* parent) : QDialog(parent, Qt
         btn_Ok->show();
         pbar_Run->show();
         Timer->start();
+    } else {
+        remoteLogin = new SplashLogin(this);
     }
 }
 

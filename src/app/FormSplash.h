@@ -5,6 +5,7 @@
 #include <QPoint>
 
 class QProgressBar;
+class SplashLogin;
 class QPushButton;
 class QTimer;
 
@@ -17,6 +18,7 @@ public:
     QPushButton* btn_Ok;
     QPushButton* btn_Cancel;
     QTimer* Timer;
+    SplashLogin* remoteLogin = nullptr; // the login controls of remote client mode
 
     void TimerTimer();
 
