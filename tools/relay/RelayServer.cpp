@@ -23,19 +23,18 @@ RelayServer::~RelayServer() {
 }
 
 bool RelayServer::start(const QString& socketName, const QHostAddress& address, quint16 port) {
+    // A socket file left by a relay that died is taken over; a live relay is not.
+    // (Listening would not find out: the socket is made aside and renamed over the name.)
+    QLocalSocket probe;
+    probe.connectToServer(socketName);
+    if (probe.waitForConnected(500)) {
+        error_ = QStringLiteral("another relay is serving %1").arg(socketName);
+        return false;
+    }
+    QLocalServer::removeServer(socketName);
     if (!local_.listen(socketName)) {
-        // A socket file left by a relay that died is taken over; a live relay is not.
-        QLocalSocket probe;
-        probe.connectToServer(socketName);
-        if (probe.waitForConnected(500)) {
-            error_ = QStringLiteral("another relay is serving %1").arg(socketName);
-            return false;
-        }
-        QLocalServer::removeServer(socketName);
-        if (!local_.listen(socketName)) {
-            error_ = QStringLiteral("cannot serve the local socket %1: %2").arg(socketName, local_.errorString());
-            return false;
-        }
+        error_ = QStringLiteral("cannot serve the local socket %1: %2").arg(socketName, local_.errorString());
+        return false;
     }
     if (!tcp_.listen(address, port)) {
         error_ = QStringLiteral("cannot listen on %1 port %2: %3").arg(address.toString()).arg(port).arg(tcp_.errorString());

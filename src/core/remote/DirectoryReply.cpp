@@ -12,11 +12,12 @@ QStringList splitEntries(const QString& text) {
     for (QChar c : text) {
         if (c == u'"') quoted = !quoted;
         else if (!quoted && (c == u',' || c.unicode() < 0x20)) {
-            if (!entry.trimmed().isEmpty()) out << entry.trimmed();
+            // Not trimmed: a Base64 field may begin or end with a "+" sent as a blank.
+            if (!entry.trimmed().isEmpty()) out << entry;
             entry.clear();
         } else entry += c;
     }
-    if (!entry.trimmed().isEmpty()) out << entry.trimmed();
+    if (!entry.trimmed().isEmpty()) out << entry;
     return out;
 }
 

@@ -19,6 +19,12 @@ NoticeLink::NoticeLink(const QString& host, int port, int roomCount, QObject* pa
     });
 }
 
+// The socket says "disconnected" as it goes; by then the timers are gone.
+NoticeLink::~NoticeLink() {
+    socket_.disconnect(this);
+    socket_.abort();
+}
+
 void NoticeLink::open() { connectNow(); }
 
 void NoticeLink::connectNow() {

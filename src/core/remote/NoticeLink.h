@@ -16,6 +16,7 @@ public:
     static constexpr int TailWaitMs = 100;     // a notice without its line break is taken after this
 
     NoticeLink(const QString& host, int port, int roomCount, QObject* parent = nullptr);
+    ~NoticeLink() override;
     void open();
     bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 

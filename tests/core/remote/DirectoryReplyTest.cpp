@@ -40,7 +40,8 @@ TEST(DirectoryReply, LoginOutcomes) {
         {"matching password", good, QStringLiteral("Secret+1"), O::LoggedIn},
         {"password in other case, with blanks", good, QStringLiteral("  sECRET+1 "), O::LoggedIn},
         {"wrong password", good, QStringLiteral("Secret+2"), O::WrongPassword},
-        {"empty password", replyFor(QStringLiteral("h"), QString()), QString(), O::WrongPassword},
+        {"empty password typed", good, QString(), O::WrongPassword},
+        {"account without password", replyFor(QStringLiteral("h"), QString()), QString(), O::BadReply},
         {"spaces for plus", replyFor(QStringLiteral("203.0.113.9/3055"), QStringLiteral("Secret+1"), true),
          QStringLiteral("Secret+1"), O::LoggedIn},
         {"unknown id", QByteArray("nouser"), QStringLiteral("x"), O::UnknownId},
@@ -56,8 +57,8 @@ TEST(DirectoryReply, LoginOutcomes) {
     }
     // Enough spaces-for-plus to be sure one "+" was in play.
     int withPlus = 0;
-    for (int i = 0; i < 40; ++i) {
-        const QString pw = QStringLiteral("PW%1").arg(i);
+    for (int i = 0; i < 200; ++i) {
+        const QString pw = QStringLiteral("PASSWORD%1").arg(i);
         if (!cipher.encipher(pw).contains(u'+')) continue;
         ++withPlus;
         EXPECT_EQ(DirectoryLogin::Check(replyFor(QStringLiteral("h"), pw, true), pw, cipher).kind, O::LoggedIn) << pw.toStdString();

@@ -14,7 +14,8 @@ struct RelayStandIn {
     QTcpSocket* client = nullptr;
     bool listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
     bool accept() {
-        if (!server.waitForNewConnection(5000)) return false;
+        // The client is on this thread: its retries need the event loop running.
+        if (!QTest::qWaitFor([this] { return server.hasPendingConnections(); }, 8000)) return false;
         client = server.nextPendingConnection();
         return client != nullptr;
     }
@@ -44,7 +45,8 @@ TEST(RemoteFollower, NoticesReloadOnlyTheRoomsTheyName) {
         relay.send(chunk);
         QTest::qWait(30);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(f.observer.lines, QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}), 3000);
+    QTest::qWaitFor([&] { return f.observer.lines == QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}); }, 3000);
+    EXPECT_EQ(f.observer.lines, QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}));
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(f.room(r).Status, r == 3 || r == 5 ? 4 : 1) << r;
     EXPECT_EQ(f.list->MarkedRoom, 4); // list position of room 5, marked last
     // Day-use, overnight and checkout are announced; a door opening too; other actions are not.
@@ -53,7 +55,8 @@ TEST(RemoteFollower, NoticesReloadOnlyTheRoomsTheyName) {
         f.observer.announced.clear();
         changeAtFrontDesk(f, 2, 4, a.action);
         relay.send("2\n");
-        QTRY_COMPARE_WITH_TIMEOUT(f.room(2).RAction, a.action, 3000);
+        QTest::qWaitFor([&] { return f.room(2).RAction == a.action; }, 3000);
+        EXPECT_EQ(f.room(2).RAction, a.action);
         QTest::qWait(20);
         EXPECT_EQ(f.observer.announced.size(), a.announced ? 1u : 0u) << a.action;
     }
@@ -72,7 +75,8 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
     // The relay goes away; a room changes meanwhile, its notice is lost.
     relay.client->abort();
     relay.server.close();
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 3000);
+    QTest::qWaitFor([&] { return lost.count() == 1; }, 3000);
+    EXPECT_EQ(lost.count(), 1);
     changeAtFrontDesk(f, 2, 5, 2);
     QTest::qWait(NoticeLink::RetryMs + 500); // one failed retry: still said only once
     EXPECT_EQ(lost.count(), 1);
@@ -81,8 +85,10 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
     // Back on the same port: the client reconnects and reads every room again.
     ASSERT_TRUE(relay.listen(port));
     ASSERT_TRUE(relay.accept());
-    QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, NoticeLink::RetryMs + 3000);
+    QTest::qWaitFor([&] { return back.count() == 1; }, NoticeLink::RetryMs + 3000);
+    EXPECT_EQ(back.count(), 1);
     EXPECT_EQ(f.room(2).Status, 5);
     relay.send("2\n");
-    QTRY_COMPARE_WITH_TIMEOUT(f.observer.lines.size(), 1, 3000); // notices flow again
+    QTest::qWaitFor([&] { return f.observer.lines.size() == 1; }, 3000);
+    EXPECT_EQ(f.observer.lines.size(), 1); // notices flow again
 }

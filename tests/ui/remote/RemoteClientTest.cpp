@@ -18,6 +18,7 @@
 #include "ui/shell/FormMain.h"
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,8 +32,8 @@ struct ServerSettings {
         LocalSettings::setValue(QStringLiteral("remote/noticePort"), noticePort);
     }
     ~ServerSettings() {
-        for (const char* k : {"database/password", "database/host", "remote/noticePort"})
-            LocalSettings::setValue(QString::fromLatin1(k), QVariant());
+        QSettings s(LocalSettings::filePath(), QSettings::IniFormat);
+        for (const char* k : {"database/password", "database/host", "remote/noticePort"}) s.remove(QString::fromLatin1(k));
         RoomChangeNotice::install({});
         RelayNotifier::setServerName(QStringLiteral("TFormTidings"));
         LocalMode = false;
@@ -92,7 +93,8 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
 
     // A guest's key in room 2 (signal 130): the front desk checks in, the client follows.
     line.write(bytes({130, 3}));
-    QTRY_COMPARE_WITH_TIMEOUT(client.RoomList->Rooms(1)->Status, uint8_t(stDayUse), 5000);
+    QTest::qWaitFor([&] { return client.RoomList->Rooms(1)->Status == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(client.RoomList->Rooms(1)->Status, uint8_t(stDayUse));
     EXPECT_EQ(desk.Rooms(1)->Status, stDayUse);
     EXPECT_NE(tile->topBandColour(), vacant);
     EXPECT_TRUE(tile->marked());
@@ -100,22 +102,28 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
 
     // The relay dies: the client says so; a change made meanwhile is read once it is back.
     relay.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")), 5000);
+    QTest::qWaitFor([&] { return statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")); }, 5000);
+    EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")));
     line.write(bytes({131, 3})); // room 3, while no notice can travel
-    QTRY_COMPARE_WITH_TIMEOUT(desk.Rooms(2)->Status, uint8_t(stDayUse), 5000);
+    QTest::qWaitFor([&] { return desk.Rooms(2)->Status == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(desk.Rooms(2)->Status, uint8_t(stDayUse));
     QTest::qWait(200);
     EXPECT_EQ(client.RoomList->Rooms(2)->Status, stVacant);
     relay = std::make_unique<ToolProcess>(QStringLiteral("innboard-relay"),
         QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--port"), QString::number(relayPort),
                     QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(relay->ok()) << qPrintable(relay->output());
-    QTRY_COMPARE_WITH_TIMEOUT(client.RoomList->Rooms(2)->Status, uint8_t(stDayUse), NoticeLink::RetryMs + 5000);
+    QTest::qWaitFor([&] { return client.RoomList->Rooms(2)->Status == uint8_t(stDayUse); }, NoticeLink::RetryMs + 5000);
+    EXPECT_EQ(client.RoomList->Rooms(2)->Status, uint8_t(stDayUse));
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("다시 연결되었습니다")));
 
     // And notices flow again: room 4 checked in at the desk.
     line.write(bytes({132, 3}));
-    QTRY_COMPARE_WITH_TIMEOUT(client.RoomList->Rooms(3)->Status, uint8_t(stDayUse), 5000);
-    EXPECT_TRUE(messages.infos.isEmpty()) << qPrintable(messages.infos.join(u'\n'));
+    QTest::qWaitFor([&] { return client.RoomList->Rooms(3)->Status == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(client.RoomList->Rooms(3)->Status, uint8_t(stDayUse));
+    // Nothing went wrong on the way (the scratch program folder has no sound files: that one is said).
+    for (const QString& m : messages.infos)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("음성 안내 파일을 읽지 못했습니다."))) << qPrintable(m);
 }
 
 TEST(RemoteClient, AnUnreachableBusinessComputerEndsTheStartUpWithItsMessage) {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +87,7 @@ TEST(SplashLogin, TypingAddressOrIdClearsTheOther) {
     Settings settings{QString()};
     Login login;
     ASSERT_TRUE(login.l.Prepare());
+    login.splash.show();
     login.l.edt_Id->setText(QStringLiteral("ABC"));
     QTest::keyClicks(login.l.edt_IP, QStringLiteral("1"));
     EXPECT_TRUE(login.l.edt_Id->text().isEmpty());
