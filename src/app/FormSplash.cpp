@@ -1,5 +1,6 @@
 #include "app/FormSplash.h"
 #include "ui/update/UpdateCheck.h"
+#include "ui/remote/SplashLogin.h"
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -42,6 +43,9 @@ TForm_Splash::TForm_Splash(bool localMode, QWidget* parent) : QDialog(parent, Qt
         btn_Ok->show();
         pbar_Run->show();
         Timer->start();
+    } else {
+        remoteLogin = new SplashLogin(this);
+        btn_Update->show(); // a client checks for a newer program before it logs in
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 class QProgressBar;
+class SplashLogin;
 class QPushButton;
 class QTimer;
 
@@ -18,6 +19,7 @@ public:
     QPushButton* btn_Cancel;
     QTimer* Timer;
     QPushButton* btn_Update; // client mode: the program update; shown with the login
+    SplashLogin* remoteLogin = nullptr; // the login controls of remote client mode
 
     void TimerTimer();
     void btn_UpdateClick();

@@ -5,6 +5,8 @@
 #include "core/base/MessageBoxes.h"
 #include "app/FormSplash.h"
 #include "app/LocalStartup.h"
+#include "app/RemoteStartup.h"
+#include "ui/remote/SplashLogin.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "platform/RelayNotifier.h"
 #include "platform/QtMessageBoxes.h"
@@ -55,13 +57,14 @@ int main(int argc, char** argv) {
 
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     LocalMode = mode.isEmpty(); // any non-empty argument means remote client mode
-    if (!LocalMode) {
-        ShowInfo(QStringLiteral("원격 접속 모드는 아직 준비되지 않았습니다."));
-        return 1;
-    }
 
     {
         TForm_Splash splash(LocalMode);
+        // Remote client mode: without the network or the directory service the program ends here.
+        if (!LocalMode && !splash.remoteLogin->Prepare()) {
+            MessageBoxes::install(nullptr);
+            return 1;
+        }
         if (splash.exec() != QDialog::Accepted || StopSignals::received()) return 0;
     }
 
@@ -69,7 +72,13 @@ int main(int argc, char** argv) {
     {
         TForm_Main main;
         running = &main;
-        if (!RunLocalStartup(main)) return 1;
+        if (LocalMode && !RunLocalStartup(main)) return 1;
+        if (!LocalMode && !RunRemoteStartup(main)) {
+            // A database attach given up after its time bound may still wait
+            // inside the client library: leave without its exit handlers.
+            fflush(nullptr);
+            ::_exit(1);
+        }
         main.show();
         // A stop that came during the start-up (inside a message box's loop) has closed the window already.
         if (!StopSignals::received()) rc = app.exec();

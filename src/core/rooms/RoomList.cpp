@@ -8,6 +8,15 @@ TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObje
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {
     database_ = std::make_unique<Database>(DatabaseName(hostPrefix, programDir),
                                            LocalSettings::databaseUser(), LocalSettings::databasePassword());
+    startMinuteTimer();
+}
+
+TRoomList::TRoomList(std::unique_ptr<Database> database, const QString& programDir, QObject* parent)
+    : QObject(parent), Global(new TGlobal(this)), programDir_(programDir), database_(std::move(database)) {
+    startMinuteTimer();
+}
+
+void TRoomList::startMinuteTimer() {
     // The tick follows the clock's minutes; the minute the list is made in counts as handled.
     minuteTimer_.setSingleShot(true);
     connect(&minuteTimer_, &QTimer::timeout, this, &TRoomList::MinuteTick);

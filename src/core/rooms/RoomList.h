@@ -73,6 +73,9 @@ class TRoomList : public QObject {
 public:
     // hostPrefix: "" for the local file, else the remote database host prefix.
     TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent = nullptr);
+    // On a connection the caller has opened already (remote client mode
+    // opens it within a time bound before anything else runs).
+    TRoomList(std::unique_ptr<Database> database, const QString& programDir, QObject* parent = nullptr);
     ~TRoomList() override;
 
     static QString DatabaseName(const QString& hostPrefix, const QString& programDir);
@@ -220,6 +223,7 @@ private:
     void notifyRelay(int rIndex);
     void copyRoomRow(TRoom& r, const DbRow& v); // one row of the room query
     void scheduleNextTick();
+    void startMinuteTimer();
     std::vector<std::unique_ptr<TRoom>> rooms_;
     QTimer minuteTimer_;
     TDateTime lastMinute_;

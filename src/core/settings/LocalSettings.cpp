@@ -60,5 +60,16 @@ QString serialDevice(const QString& portName) {
 }
 
 bool lockdownEnabled() { return value(QStringLiteral("system/lockdown"), true).toBool(); }
+QString directoryHost() { return value(QStringLiteral("directory/host")).toString().trimmed(); }
+QString directoryVectorKey() { return value(QStringLiteral("directory/vectorKey")).toString(); }
+QString directoryCipherKey() { return value(QStringLiteral("directory/cipherKey")).toString(); }
+int noticePort() {
+    const int port = value(QStringLiteral("remote/noticePort"), 3051).toInt();
+    return port > 0 && port < 65536 ? port : 3051;
+}
+QString remoteProgramDir() {
+    return value(QStringLiteral("remote/programDir"), QStringLiteral("C:\\Innboard\\")).toString();
+}
+
 QString restartCommand() { return value(QStringLiteral("system/restartCommand"), QStringLiteral("systemctl reboot")).toString(); }
 }

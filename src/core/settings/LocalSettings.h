@@ -21,5 +21,11 @@ QString databaseUser();     // [database] user; SYSDBA
 QString databasePassword(); // [database] password; the server's factory default
 QString serialDevice(const QString& portName); // [serial] COM1 / COM2
 bool lockdownEnabled();     // [system] lockdown
+// Remote client mode.
+QString directoryHost();       // [directory] host: "name", "name:port" or an http(s) address
+QString directoryVectorKey();  // [directory] vectorKey: key texts of the directory's scrambling
+QString directoryCipherKey();  // [directory] cipherKey
+int noticePort();              // [remote] noticePort: the relay's TCP port, 3051
+QString remoteProgramDir();    // [remote] programDir: the business's folder for a typed address
 QString restartCommand();   // [system] restartCommand
 }

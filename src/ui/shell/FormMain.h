@@ -114,6 +114,7 @@ protected:
 
 private:
     friend bool RunLocalStartup(TForm_Main& form);
+    friend bool RunRemoteStartup(TForm_Main& form);
     void buildTopBar();
     void buildMenus();
     void buildStatusPanel();

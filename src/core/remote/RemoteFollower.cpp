@@ -1,0 +1,53 @@
+#include "core/remote/RemoteFollower.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomList.h"
+#include <cstdio>
+
+RemoteFollower::RemoteFollower(TRoomList& list, const QString& host, int port)
+    : QObject(&list), list_(list), link_(host, port, list.count(), this) {
+    connect(&link_, &NoticeLink::notice, this, &RemoteFollower::ApplyNotice);
+    connect(&link_, &NoticeLink::linkLost, this, [this](const QString& reason) {
+        fprintf(stderr, "notices: link to the front desk lost (%s); trying again every %d s\n", qPrintable(reason),
+                NoticeLink::RetryMs / 1000);
+        emit linkLost();
+    });
+    connect(&link_, &NoticeLink::linkRestored, this, [this] {
+        fprintf(stderr, "notices: link to the front desk is back; reading every room again\n");
+        ReloadAll();
+        emit linkRestored();
+    });
+}
+
+void RemoteFollower::ApplyNotice(int rIndex) {
+    TRoom* room = list_.roomByIndex(rIndex);
+    if (!room) return;
+    int action = 0;
+    try {
+        action = list_.ReloadRoomStatus(rIndex);
+        list_.ReloadCounters();
+    } catch (const std::exception& e) {
+        fprintf(stderr, "notices: room %d could not be read: %s\n", rIndex, e.what());
+        return;
+    }
+    switch (action) {
+    case 1: case 2: case 14: list_.observer().announce(*room, action); break;
+    case 24: list_.observer().announce(*room, action); room->view().repaintDoor(); break;
+    case 25: room->view().repaintDoor(); break;
+    default: break;
+    }
+    room->view().repaintTile();
+    list_.observer().statusLine(room->Num, action);
+    const int previous = list_.MarkedRoom;
+    if (previous >= 0 && previous < list_.count()) list_.Rooms(previous)->view().setMarked(false);
+    list_.MarkedRoom = rIndex - 1; // a list position, as the board's highlight timer reads it
+    room->view().setMarked(true);
+    emit roomMarked(rIndex - 1);
+}
+
+void RemoteFollower::ReloadAll() {
+    for (int i = 0; i < list_.count(); ++i) {
+        TRoom& room = *list_.Rooms(i);
+        list_.RestoreRoom(room); // status, open stay and counters, tile repainted; never throws
+        room.view().repaintDoor();
+    }
+}

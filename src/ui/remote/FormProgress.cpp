@@ -1,0 +1,44 @@
+#include "ui/remote/FormProgress.h"
+#include <QApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScreen>
+
+TForm_Progress::TForm_Progress(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setFixedSize(423, 115);
+    setStyleSheet(QStringLiteral("TForm_Progress { background: #A5DAD9; border: 1px solid #344972; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    pbar = new QProgressBar(this);
+    pbar->setGeometry(12, 12, 399, 22);
+    pbar->setRange(0, 100);
+    lbox = new QListWidget(this);
+    lbox->setGeometry(12, 44, 399, 59);
+    lbox->setFocusPolicy(Qt::NoFocus);
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+}
+
+TForm_Progress::~TForm_Progress() {
+    if (cursorSet_) QApplication::restoreOverrideCursor();
+}
+
+void TForm_Progress::SetProgress(int percent, const QString& text) {
+    pbar->setValue(percent);
+    lbox->clear();
+    lbox->addItem(text);
+    // The start-up runs on this thread: let the window paint before the next step.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm_Progress::showEvent(QShowEvent* e) {
+    if (!cursorSet_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    cursorSet_ = true;
+    QWidget::showEvent(e);
+}
+
+void TForm_Progress::hideEvent(QHideEvent* e) {
+    if (cursorSet_) QApplication::restoreOverrideCursor();
+    cursorSet_ = false;
+    QWidget::hideEvent(e);
+}

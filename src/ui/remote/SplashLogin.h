@@ -1,0 +1,39 @@
+#pragma once
+// The login of remote client mode on the splash: either the business
+// computer's address typed in, or an ID and password checked with the
+// directory service. The fields to remember are kept in the per-computer
+// settings ([General] id, ip).
+#include <QObject>
+
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class SplashLogin : public QObject {
+    Q_OBJECT
+public:
+    explicit SplashLogin(QDialog* splash);
+
+    QLineEdit *edt_IP, *edt_Id, *edt_Pass;
+    QCheckBox *chk_IP, *chk_ID;
+    QLabel* lbl_Pass;
+    QPushButton *btn_login, *btn_close;
+
+    // Before the splash is shown: the network and the directory service are
+    // there (else the user is told and false returned: the program ends),
+    // the controls show, filled from the remembered fields.
+    bool Prepare();
+    void btn_loginClick();
+
+    // This computer's screen width (tests set one).
+    static int ScreenWidth();
+    static void SetScreenWidthForTests(int width);
+
+private:
+    bool loginWithAddress();
+    bool loginWithId();
+    void rememberFields();
+    QDialog* splash_;
+};

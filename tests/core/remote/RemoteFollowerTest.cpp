@@ -1,0 +1,94 @@
+// The client side of the relay on a real loopback connection: a test server
+// plays the relay, the room list is a real one on a database file.
+#include "core/remote/RemoteFollower.h"
+#include "support/RoomFixture.h"
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+struct RelayStandIn {
+    QTcpServer server;
+    QTcpSocket* client = nullptr;
+    bool listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
+    bool accept() {
+        // The client is on this thread: its retries need the event loop running.
+        if (!QTest::qWaitFor([this] { return server.hasPendingConnections(); }, 8000)) return false;
+        client = server.nextPendingConnection();
+        return client != nullptr;
+    }
+    void send(const QByteArray& bytes) {
+        client->write(bytes);
+        client->flush();
+    }
+};
+
+// Room statuses changed "at the front desk": straight in the database.
+void changeAtFrontDesk(RoomFixture& f, int rIndex, int status, int action) {
+    f.list->db().write(QStringLiteral("Update RStatus Set Status=%1, RAction=%2 Where RIndex=%3").arg(status).arg(action).arg(rIndex));
+}
+}
+
+TEST(RemoteFollower, NoticesReloadOnlyTheRoomsTheyName) {
+    RoomFixture f(6);
+    RelayStandIn relay;
+    ASSERT_TRUE(relay.listen());
+    RemoteFollower follower(*f.list, QStringLiteral("127.0.0.1"), relay.server.serverPort());
+    follower.open();
+    ASSERT_TRUE(relay.accept());
+    for (int r = 1; r <= 6; ++r) changeAtFrontDesk(f, r, 4, 1);
+
+    // "0", "abc" and "99" are no rooms; "3\n5" is two of them, not room 35.
+    for (const QByteArray& chunk : {QByteArray("0\n"), QByteArray("abc\n"), QByteArray("99\n"), QByteArray("3\n5")}) {
+        relay.send(chunk);
+        QTest::qWait(30);
+    }
+    QTest::qWaitFor([&] { return f.observer.lines == QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}); }, 3000);
+    EXPECT_EQ(f.observer.lines, QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}));
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(f.room(r).Status, r == 3 || r == 5 ? 4 : 1) << r;
+    EXPECT_EQ(f.list->MarkedRoom, 4); // list position of room 5, marked last
+    // Day-use, overnight and checkout are announced; a door opening too; other actions are not.
+    const struct { int action; bool announced; } actions[] = {{1, true}, {2, true}, {14, true}, {24, true}, {25, false}, {9, false}};
+    for (const auto& a : actions) {
+        f.observer.announced.clear();
+        changeAtFrontDesk(f, 2, 4, a.action);
+        relay.send("2\n");
+        QTest::qWaitFor([&] { return f.room(2).RAction == a.action; }, 3000);
+        EXPECT_EQ(f.room(2).RAction, a.action);
+        QTest::qWait(20);
+        EXPECT_EQ(f.observer.announced.size(), a.announced ? 1u : 0u) << a.action;
+    }
+}
+
+TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
+    RoomFixture f(3);
+    RelayStandIn relay;
+    ASSERT_TRUE(relay.listen());
+    const quint16 port = relay.server.serverPort();
+    RemoteFollower follower(*f.list, QStringLiteral("127.0.0.1"), port);
+    QSignalSpy lost(&follower, &RemoteFollower::linkLost), back(&follower, &RemoteFollower::linkRestored);
+    follower.open();
+    ASSERT_TRUE(relay.accept());
+
+    // The relay goes away; a room changes meanwhile, its notice is lost.
+    relay.client->abort();
+    relay.server.close();
+    QTest::qWaitFor([&] { return lost.count() == 1; }, 3000);
+    EXPECT_EQ(lost.count(), 1);
+    changeAtFrontDesk(f, 2, 5, 2);
+    QTest::qWait(NoticeLink::RetryMs + 500); // one failed retry: still said only once
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(f.room(2).Status, 1);
+
+    // Back on the same port: the client reconnects and reads every room again.
+    ASSERT_TRUE(relay.listen(port));
+    ASSERT_TRUE(relay.accept());
+    QTest::qWaitFor([&] { return back.count() == 1; }, NoticeLink::RetryMs + 3000);
+    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(f.room(2).Status, 5);
+    relay.send("2\n");
+    QTest::qWaitFor([&] { return f.observer.lines.size() == 1; }, 3000);
+    EXPECT_EQ(f.observer.lines.size(), 1); // notices flow again
+}
