@@ -4,11 +4,20 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/people/AttendancePage.h"
 #include "core/people/Employees.h"
+#include "core/sales/DayLedger.h"
+#include "core/sales/Goods.h"
 
 namespace {
 ReportPage dailyStays(Database& db, const ReportRequest& r) {
     const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
     return DailyStaysPage(BuildDailyStays(db, LoadRoomNumbers(db), q), r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
+// The same business day as the daily stays.
+ReportPage dailyLedger(Database& db, const ReportRequest& r) {
+    const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
+    const DayLedger ledger = BuildDayLedger(db, Goods::Names(db), {q.start, q.end, q.withHidden});
+    return DayLedgerPage(ledger, r.date.format(QStringLiteral("yyyy-mm-dd")));
 }
 
 // The month of the requested date.
@@ -24,6 +33,7 @@ struct Entry {
 const Entry reports[] = {
     {"daily-stays", dailyStays},
     {"attendance", attendance},
+    {"daily-ledger", dailyLedger},
 };
 }
 

@@ -22,6 +22,12 @@ struct ReportPage {
     static constexpr int LandscapeBandWidth = 1047;
     static constexpr int PortraitBandWidth = 718;
 
+    // The print report that draws the page: the landscape grid report
+    // (TPrint_DayEnter) or the portrait one with framed bands
+    // (TPrint_DayInOut).
+    enum class Form { DayEnter, DayInOut };
+    Form form = Form::DayEnter;
+
     QString title;     // centred in the title band of the first page
     QString dateText;  // right-aligned in the title band
     bool landscape = true;
