@@ -5,6 +5,7 @@
 #include "core/people/Attendance.h"
 #include "core/reports/NamedReports.h"
 #include "core/settings/LocalSettings.h"
+#include "platform/PrintDayInOut.h"
 #include "platform/ReportPrint.h"
 #include <QDate>
 #include <QFileInfo>
@@ -19,6 +20,8 @@ int usage() {
             "  daily-stays: the stays of the business day that begins at that date's closing time;\n"
             "  --all adds the hidden stays, as operators 3 and 4 see them\n"
             "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n"
+            "  daily-ledger: the sales and expenses of the same business day as daily-stays, and their\n"
+            "  settlement; --all adds the hidden stays and their charges\n"
             "  signals: the room events of the same business day as daily-stays, newest first;\n"
             "  --room NUM lists one room only, --no-doors leaves out the door events\n"
             "  day-rooms: the stays of that business day room by room, with the turnover summary\n"
@@ -82,7 +85,10 @@ int main(int argc, char** argv) {
         const auto page = BuildNamedReport(db, name, request);
         db.close();
         QString error;
-        if (!page || !ReportPrint::WritePdf(*page, out, &error)) {
+        const bool written = page && (page->form == ReportPage::Form::DayInOut
+                                          ? TPrint_DayInOut(*page, TPrint_DayInOut::LayoutFor(*page)).writePdf(out, &error)
+                                          : TPrint_DayEnter(*page).writePdf(out, &error));
+        if (!written) {
             fprintf(stderr, "innboard-report: cannot write %s: %s\n", qPrintable(out), qPrintable(error));
             return 1;
         }

@@ -7,6 +7,8 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/people/AttendancePage.h"
 #include "core/people/Employees.h"
+#include "core/sales/DayLedger.h"
+#include "core/sales/Goods.h"
 
 namespace {
 ReportPage dailyStays(Database& db, const ReportRequest& r) {
@@ -37,6 +39,13 @@ ReportPage monthStays(Database& db, const ReportRequest& r) {
     return MonthStaysPage(BuildMonthStays(db, LoadCloseTime(db), day.year(), day.month(), r.withHidden));
 }
 
+// The same business day as the daily stays.
+ReportPage dailyLedger(Database& db, const ReportRequest& r) {
+    const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
+    const DayLedger ledger = BuildDayLedger(db, Goods::Names(db), {q.start, q.end, q.withHidden});
+    return DayLedgerPage(ledger, r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
 // The month of the requested date.
 ReportPage attendance(Database& db, const ReportRequest& r) {
     const QDate day = r.date.date();
@@ -53,6 +62,7 @@ const Entry reports[] = {
     {"signals", signalHistory},
     {"day-rooms", dayRooms},
     {"month-stays", monthStays},
+    {"daily-ledger", dailyLedger},
 };
 }
 

@@ -110,6 +110,8 @@ ReportPage SignalHistoryPage(const SignalHistory& history, const QString& dateTe
     ReportPage page;
     page.title = QStringLiteral("전체객실 신호내역");
     page.dateText = dateText;
+    page.form = ReportPage::Form::DayInOut;
+    page.newspaperColumns = 2;
     page.landscape = false;
     page.bandHeight = 20;
     page.lineTop = 18;

@@ -4,7 +4,7 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
-#include "platform/ReportPrint.h"
+#include "platform/PrintDayInOut.h"
 #include "ui/reports/ReportGrid.h"
 #include "ui/reports/SignalGrid.h"
 #include <QCheckBox>
@@ -134,7 +134,7 @@ ReportPage TForm_Signal::printPage() const {
 }
 
 namespace {
-TPrint_DayEnter signalReport(const ReportPage& page) { return TPrint_DayEnter(page); }
+TPrint_DayInOut signalReport(const ReportPage& page) { return TPrint_DayInOut(page, TPrint_DayInOut::LayoutFor(page)); }
 }
 
 bool TForm_Signal::writePdf(const QString& path, QString* error) const {

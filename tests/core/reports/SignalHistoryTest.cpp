@@ -113,6 +113,8 @@ TEST_F(SignalHistoryTest, PrintedPageRunsTheVisibleColumnsWithinHalfAPortraitPag
     event(1, 1, at(10, 0));
     const ReportPage page = SignalHistoryPage(list(), QStringLiteral("2024-07-08"));
     EXPECT_FALSE(page.landscape);
+    EXPECT_EQ(page.form, ReportPage::Form::DayInOut);
+    EXPECT_EQ(page.newspaperColumns, 2);
     EXPECT_EQ(page.title, QStringLiteral("전체객실 신호내역"));
     EXPECT_EQ(page.heads, SignalHeads());
     ASSERT_EQ(page.columns.size(), Count);

@@ -72,6 +72,26 @@ TEST(ReportTool, DailyStaysOfADayToPdfWithHiddenStaysOnlyWithAll) {
     EXPECT_TRUE(allText.contains(QStringLiteral("합계90,000")));
 }
 
+TEST(ReportTool, DailyLedgerOfADayToPdfWithBothHalvesAndTheTotals) {
+    ReportDatabase d;
+    {
+        auto db = d.fresh.open();
+        db->write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) "
+                                 "Values('세탁비', 80000, 1, '2024-07-08 12:00:00', '', 0)"));
+        db->close();
+    }
+    const QString pdf = d.out.filePath(QStringLiteral("ledger.pdf"));
+    const ToolRun r = run(QStringLiteral("innboard-report"),
+                          {QStringLiteral("daily-ledger"), QStringLiteral("--date"), QStringLiteral("2024-07-08"),
+                           QStringLiteral("--out"), pdf, d.fresh.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString text = squeezed(TestSupport::PdfText(pdf));
+    for (const char* part : {"일판매/지출", "2024-07-08", "판매지출", "순번품목건수금액순번품목건수금액",
+                             "1대실120,0001세탁비180,000", "2숙박145,000", "합계65,000합계80,000"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_EQ(TestSupport::PdfPages(pdf), 1);
+}
+
 TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
     ReportDatabase d;
     const QString pdf = d.out.filePath(QStringLiteral("x.pdf"));

@@ -115,7 +115,7 @@ TEST(SignalReport, PrintsTheTitleBandOnceAndTheEventsInTwoColumns) {
     // Two rows side by side on one line: the left column's and the right's.
     const QStringList twoRows = lines.filter(QRegularExpression(QStringLiteral("07-08 \\d\\d:\\d\\d:\\d\\d.*07-08 \\d\\d:\\d\\d:\\d\\d")));
     EXPECT_GT(twoRows.size(), 20) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(TestSupport::PdfPages(path), 3);
+    EXPECT_EQ(TestSupport::PdfPages(path), 2); // 100 bands on the first page, under the title
 
     onNextModal([](QWidget* w) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
