@@ -91,7 +91,7 @@ TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : QDialog(owner), 
     SGrid->viewport()->setCursor(Qt::PointingHandCursor);
     SGrid->setItemDelegate(new DayRoomCellDelegate(SGrid));
     const QVector<int> widths = DayRoomWidths();
-    int width = 24;
+    int width = 56; // margins, frame and the vertical scroll bar
     for (int c = 0; c < widths.size(); ++c) {
         SGrid->setColumnWidth(c, widths[c]);
         width += widths[c];
