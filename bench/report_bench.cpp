@@ -5,8 +5,11 @@
 //   reports: worst ratio X (name)
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
+#include "core/reports/DayRooms.h"
+#include "core/reports/MonthStays.h"
 #include "core/reports/NamedReports.h"
 #include "core/reports/RoomNumbers.h"
+#include "core/reports/SignalHistory.h"
 #include "core/reports/StayDetail.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
@@ -75,14 +78,41 @@ int main(int argc, char** argv) {
                           db.read(StayDetailSql::charges(stay));
                           db.read(StayDetailSql::events(stay));
                       })};
+    const SignalQuery newest{q.start, q.end, 0, false, false, false};
+    const TDateTime now = Clock::now();
+    int signalRows = 0;
+    results << Result{QStringLiteral("signals"),
+                      bestMs(Runs, [&] { signalRows = int(ListRoomSignals(db, rooms, newest, now).rows.size()); }),
+                      bestMs(Runs, [&] { db.read(SignalHistorySql(newest)); })};
+    SignalQuery byRoom = newest;
+    byRoom.byRoom = true;
+    byRoom.withoutDoors = true;
+    results << Result{QStringLiteral("signals by room"),
+                      bestMs(Runs, [&] { ListRoomSignals(db, rooms, byRoom, now); }),
+                      bestMs(Runs, [&] { db.read(SignalHistorySql(byRoom)); })};
+    results << Result{QStringLiteral("day rooms"), bestMs(Runs, [&] { BuildDayRooms(db, rooms, q, now); }),
+                      bestMs(Runs, [&] {
+                          db.read(DayRoomStaysSql(q));
+                          db.read(TurnoverSql(q));
+                      })};
+    const QDate month = day.date().addMonths(-1); // a whole month
+    const MonthStaySheet days = MonthStayDays(close, month.year(), month.month());
+    int monthStays = 0;
+    results << Result{QStringLiteral("month stays"),
+                      bestMs(Runs, [&] {
+                          monthStays = int(BuildMonthStays(db, close, month.year(), month.month(), false).totals.value(1));
+                      }),
+                      bestMs(Runs, [&] { db.read(MonthStaysSql(days.start, days.end, false)); })};
     const DbResult size = db.read(QStringLiteral("Select Count(*) From Enter"));
     printf("database: %s, %.0f MB, %d stays\n", qPrintable(args[0]), QFileInfo(args[0]).size() / 1048576.0,
            size.value(0, 0).toInt());
     printf("daily stays of %s: %d rows; stay detail of stay %d: %d events\n", qPrintable(q.start.format("yyyy-mm-dd")),
            rows, stay, events);
+    printf("signals of that day: %d events; day rooms: %d rooms; month stays of %s: %d day-use stays\n", signalRows,
+           int(rooms.size()), qPrintable(days.monthText()), monthStays);
     const Result* worst = nullptr;
     for (const Result& r : results) {
-        printf("%-12s builder %8.3f ms   bare SQL %8.3f ms   ratio %.2f\n", qPrintable(r.name), r.builder, r.bare, r.ratio());
+        printf("%-16s builder %8.3f ms   bare SQL %8.3f ms   ratio %.2f\n", qPrintable(r.name), r.builder, r.bare, r.ratio());
         if (!worst || r.ratio() > worst->ratio()) worst = &r;
     }
     db.close();

@@ -1,10 +1,11 @@
-// innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] DBFILE
+// innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] [--room NUM] [--no-doors] DBFILE
 // Writes a printable report of a database to a PDF file, without a screen:
 // for automation, and for a desk that files each day's reports.
 #include "core/db/Database.h"
 #include "core/people/Attendance.h"
 #include "core/reports/NamedReports.h"
 #include "core/settings/LocalSettings.h"
+#include "platform/PrintDayInOut.h"
 #include "platform/ReportPrint.h"
 #include <QDate>
 #include <QFileInfo>
@@ -14,11 +15,17 @@
 namespace {
 int usage() {
     fprintf(stderr,
-            "usage: innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] DBFILE\n"
+            "usage: innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] [--room NUM] [--no-doors] DBFILE\n"
             "  reports: %s\n"
             "  daily-stays: the stays of the business day that begins at that date's closing time;\n"
             "  --all adds the hidden stays, as operators 3 and 4 see them\n"
-            "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n",
+            "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n"
+            "  daily-ledger: the sales and expenses of the same business day as daily-stays, and their\n"
+            "  settlement; --all adds the hidden stays and their charges\n"
+            "  signals: the room events of the same business day as daily-stays, newest first;\n"
+            "  --room NUM lists one room only, --no-doors leaves out the door events\n"
+            "  day-rooms: the stays of that business day room by room, with the turnover summary\n"
+            "  month-stays (--month YYYY-MM in place of --date): stays and money by day of the month\n",
             qPrintable(ReportNames().join(QStringLiteral(", "))));
     return 2;
 }
@@ -31,6 +38,13 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     ReportRequest request;
     request.withHidden = args.removeAll(QStringLiteral("--all")) > 0;
+    request.withoutDoors = args.removeAll(QStringLiteral("--no-doors")) > 0;
+    const qsizetype room = args.indexOf(QStringLiteral("--room"));
+    if (room >= 0) {
+        if (room + 1 >= args.size() || args[room + 1].isEmpty()) return usage();
+        request.room = args[room + 1];
+        args.remove(room, 2);
+    }
     // A month report takes --month YYYY-MM: its first day stands for it.
     const qsizetype month = args.indexOf(QStringLiteral("--month"));
     if (month >= 0 && month + 1 < args.size()) {
@@ -71,13 +85,19 @@ int main(int argc, char** argv) {
         const auto page = BuildNamedReport(db, name, request);
         db.close();
         QString error;
-        if (!page || !ReportPrint::WritePdf(*page, out, &error)) {
+        const bool written = page && (page->form == ReportPage::Form::DayInOut
+                                          ? TPrint_DayInOut(*page, TPrint_DayInOut::LayoutFor(*page)).writePdf(out, &error)
+                                          : TPrint_DayEnter(*page).writePdf(out, &error));
+        if (!written) {
             fprintf(stderr, "innboard-report: cannot write %s: %s\n", qPrintable(out), qPrintable(error));
             return 1;
         }
     } catch (const DbError& e) {
         fprintf(stderr, "innboard-report: %s: %s\n", qPrintable(dbFile), qPrintable(e.text));
         return 1;
+    } catch (const ReportRequestError& e) {
+        fprintf(stderr, "innboard-report: %s in %s\n", qPrintable(e.text), qPrintable(dbFile));
+        return 2;
     }
     printf("wrote %s\n", qPrintable(out));
     return 0;

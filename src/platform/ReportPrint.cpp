@@ -42,17 +42,24 @@ void drawTitle(QPainter& p, const ReportPage& page) {
     p.drawLine(0, TitleBandHeight - 1, w, TitleBandHeight - 1);
 }
 
-void drawBand(QPainter& p, const ReportPage& page, const QStringList& cells, int top) {
-    const int w = page.bandWidth();
+// One band at (x, top), `width` wide: the cells that start inside it, then
+// the lines the layout asks for.
+void drawBand(QPainter& p, const ReportPage& page, const ReportPrint::Layout& layout, const QStringList& cells, int x,
+              int top, int width) {
     p.setFont(reportFont(CellPixels, false));
     for (int c = 0; c < page.columns.size() && c < cells.size(); ++c) {
         const ReportColumn& col = page.columns[c];
-        if (col.left >= w || cells[c].isEmpty()) continue; // beyond the band: not printed
-        const int width = col.width > 0 ? std::min(col.width, w - col.left) : w - col.left;
-        p.drawText(QRect(col.left, top + 1, width, page.lineTop - 2), alignmentOf(col.align) | Qt::AlignVCenter,
+        if (col.left >= width || cells[c].isEmpty()) continue; // beyond the band: not printed
+        const int w = col.width > 0 ? std::min(col.width, width - col.left) : width - col.left;
+        p.drawText(QRect(x + col.left, top + 1, w, page.lineTop - 2), alignmentOf(col.align) | Qt::AlignVCenter,
                    cells[c]);
     }
-    p.drawLine(0, top + page.lineTop, w, top + page.lineTop);
+    if (layout.rowLine) p.drawLine(x, top + page.lineTop, x + width, top + page.lineTop);
+    if (layout.bandFrame) {
+        const int bottom = top + page.bandHeight - 1, right = x + width - 1;
+        p.drawLine(x, bottom, right, bottom);
+        p.drawLine(right, top, right, bottom);
+    }
 }
 }
 
@@ -66,32 +73,40 @@ void ReportPrint::SetUpPage(QPagedPaintDevice& device, const ReportPage& page) {
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 }
 
-int ReportPrint::Paint(QPagedPaintDevice& device, const ReportPage& page) {
+int ReportPrint::Paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layout) {
     QPainter p;
     if (!p.begin(&device)) return 0;
     const double scale = device.logicalDpiY() / Dpi;
     p.scale(device.logicalDpiX() / Dpi, scale);
     p.setPen(QPen(Qt::black, 1));
     const int pageHeight = int(device.height() / scale);
-    int pages = 1;
+    const int columns = std::max(layout.newspaperColumns, 1);
+    const int columnWidth = page.bandWidth() / columns;
+    int pages = 1, column = 0;
     drawTitle(p, page);
-    int top = TitleBandHeight;
-    // Bands never split: one that does not fit starts the next page.
+    int pageTop = TitleBandHeight; // where the columns of this page begin
+    int top = pageTop;
+    // Bands never split: one that does not fit starts the next column, and
+    // after the last column the next page.
     const int step = std::max(page.bandHeight, 1);
     for (const QStringList& band : page.bands()) {
-        if (top + step > pageHeight && top > 0) {
-            device.newPage();
-            ++pages;
-            top = 0;
+        if (top + step > pageHeight && top > pageTop) {
+            if (++column >= columns) {
+                device.newPage();
+                ++pages;
+                column = 0;
+                pageTop = 0;
+            }
+            top = pageTop;
         }
-        drawBand(p, page, band, top);
+        drawBand(p, page, layout, band, column * columnWidth, top, columnWidth);
         top += step;
     }
     p.end();
     return pages;
 }
 
-bool ReportPrint::WritePdf(const ReportPage& page, const QString& path, QString* error) {
+bool ReportPrint::WritePdf(const ReportPage& page, const QString& path, QString* error, const Layout& layout) {
     // QPdfWriter reports nothing when it cannot open its file: try it first.
     {
         QFile probe(path);
@@ -105,39 +120,46 @@ bool ReportPrint::WritePdf(const ReportPage& page, const QString& path, QString*
     writer.setCreator(QStringLiteral("innboard"));
     writer.setTitle(page.title);
     SetUpPage(writer, page);
-    if (Paint(writer, page) == 0) {
+    if (Paint(writer, page, layout) == 0) {
         if (error) *error = QStringLiteral("cannot draw on ") + path;
         return false;
     }
     return true;
 }
 
-TPrint_DayEnter::TPrint_DayEnter(ReportPage page)
-    : page_(std::move(page)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    ReportPrint::SetUpPage(*printer_, page_);
-    printer_->setDocName(page_.title);
+ReportPrint::GridReport::GridReport(ReportPage page, Layout layout) : page_(std::move(page)), layout_(layout) {}
+
+ReportPrint::GridReport::~GridReport() = default;
+
+QPrinter& ReportPrint::GridReport::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        SetUpPage(*printer_, page_);
+        printer_->setDocName(page_.title);
+    }
+    return *printer_;
 }
 
-TPrint_DayEnter::~TPrint_DayEnter() = default;
-
-std::unique_ptr<QPrintPreviewDialog> TPrint_DayEnter::makePreview(QWidget* owner) {
-    auto dlg = std::make_unique<QPrintPreviewDialog>(printer_.get(), owner);
+std::unique_ptr<QPrintPreviewDialog> ReportPrint::GridReport::makePreview(QWidget* owner) {
+    auto dlg = std::make_unique<QPrintPreviewDialog>(&printer(), owner);
     dlg->setWindowTitle(page_.title);
     dlg->setWindowState(Qt::WindowMaximized);
     QObject::connect(dlg.get(), &QPrintPreviewDialog::paintRequested, dlg.get(), [this](QPrinter* printer) {
         // The operator may have turned the page in the printer dialog; the
         // report keeps its own layout.
-        ReportPrint::SetUpPage(*printer, page_);
-        ReportPrint::Paint(*printer, page_);
+        SetUpPage(*printer, page_);
+        Paint(*printer, page_, layout_);
     });
     return dlg;
 }
 
-void TPrint_DayEnter::preview(QWidget* owner) {
+void ReportPrint::GridReport::preview(QWidget* owner) {
     auto dlg = makePreview(owner);
     dlg->exec();
 }
 
-bool TPrint_DayEnter::writePdf(const QString& path, QString* error) const {
-    return ReportPrint::WritePdf(page_, path, error);
+bool ReportPrint::GridReport::writePdf(const QString& path, QString* error) const {
+    return WritePdf(page_, path, error, layout_);
 }
+
+TPrint_DayEnter::TPrint_DayEnter(ReportPage page) : GridReport(std::move(page), {}) {}

@@ -13,27 +13,38 @@ class QPrintPreviewDialog;
 class QWidget;
 
 namespace ReportPrint {
+// How the bands run down the page, past what the page itself says.
+struct Layout {
+    // Newspaper columns: the bands fill the first column of a page from top
+    // to bottom, then the next one; each column is bandWidth / n wide and a
+    // cell that starts beyond its column is not printed. The title band
+    // spans the whole width of the first page.
+    int newspaperColumns = 1;
+    bool rowLine = true;   // the line under each band at the page's lineTop
+    bool bandFrame = false; // a line along each band's bottom and right edge
+};
+
 // A4, the page's orientation, 10 mm margins on every side.
 void SetUpPage(QPagedPaintDevice& device, const ReportPage& page);
 // Draws every page; returns the number of pages drawn.
-int Paint(QPagedPaintDevice& device, const ReportPage& page);
+int Paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layout = {});
 // Writes the report to a PDF file; false with the reason when the file
 // cannot be written.
-bool WritePdf(const ReportPage& page, const QString& path, QString* error = nullptr);
+bool WritePdf(const ReportPage& page, const QString& path, QString* error = nullptr, const Layout& layout = {});
 // The font the reports print in: a monospaced Hangul face.
 QStringList FontFamilies();
-}
 
-// TPrint_DayEnter: the grid report every printable screen prints through.
-// The caller fills the page, then opens the preview (modal, maximised), from
-// which the operator prints or saves a PDF.
-class TPrint_DayEnter {
+// A page and its layout on a printer, with the modal preview. The print
+// reports below are this with their own fixed layouts.
+class GridReport {
 public:
-    explicit TPrint_DayEnter(ReportPage page);
-    ~TPrint_DayEnter();
+    GridReport(ReportPage page, Layout layout);
+    virtual ~GridReport();
 
     const ReportPage& page() const { return page_; }
-    QPrinter& printer() { return *printer_; }
+    const Layout& layout() const { return layout_; }
+    // Made when first asked for: writing a PDF file needs no printer.
+    QPrinter& printer();
     // The preview dialog, not yet shown; tests and screenshots look into it.
     std::unique_ptr<QPrintPreviewDialog> makePreview(QWidget* owner);
     void preview(QWidget* owner); // modal; returns when it closes
@@ -41,5 +52,16 @@ public:
 
 private:
     ReportPage page_;
+    Layout layout_;
     std::unique_ptr<QPrinter> printer_;
+};
+}
+
+// TPrint_DayEnter: the grid report every printable screen prints through.
+// The caller fills the page, then opens the preview (modal, maximised), from
+// which the operator prints or saves a PDF. One column, a line under each
+// row, in the page's own orientation.
+class TPrint_DayEnter : public ReportPrint::GridReport {
+public:
+    explicit TPrint_DayEnter(ReportPage page);
 };

@@ -1,14 +1,49 @@
 #include "core/reports/NamedReports.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
+#include "core/reports/DayRooms.h"
+#include "core/reports/MonthStays.h"
+#include "core/reports/SignalHistory.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/people/AttendancePage.h"
 #include "core/people/Employees.h"
+#include "core/sales/DayLedger.h"
+#include "core/sales/Goods.h"
 
 namespace {
 ReportPage dailyStays(Database& db, const ReportRequest& r) {
     const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
     return DailyStaysPage(BuildDailyStays(db, LoadRoomNumbers(db), q), r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
+// The room events of the same business day as the daily stays.
+ReportPage signalHistory(Database& db, const ReportRequest& r) {
+    const DailyStayQuery day = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
+    const QStringList rooms = LoadRoomNumbers(db);
+    SignalQuery q{day.start, day.end, 0, false, r.withoutDoors, r.withHidden};
+    if (!r.room.isEmpty()) {
+        q.rIndex = int(rooms.indexOf(r.room)) + 1;
+        if (q.rIndex <= 0) throw ReportRequestError{QStringLiteral("no room ") + r.room};
+    }
+    return SignalHistoryPage(ListRoomSignals(db, rooms, q, Clock::now()), r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
+ReportPage dayRooms(Database& db, const ReportRequest& r) {
+    const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
+    return DayRoomsPage(BuildDayRooms(db, LoadRoomNumbers(db), q, Clock::now()), r.date.format(QStringLiteral("yyyy-mm-dd")));
+}
+
+// The month of the requested date, its days from one closing time to the next.
+ReportPage monthStays(Database& db, const ReportRequest& r) {
+    const QDate day = r.date.date();
+    return MonthStaysPage(BuildMonthStays(db, LoadCloseTime(db), day.year(), day.month(), r.withHidden));
+}
+
+// The same business day as the daily stays.
+ReportPage dailyLedger(Database& db, const ReportRequest& r) {
+    const DailyStayQuery q = BusinessDayBeginningOn(LoadCloseTime(db), r.date, r.withHidden);
+    const DayLedger ledger = BuildDayLedger(db, Goods::Names(db), {q.start, q.end, q.withHidden});
+    return DayLedgerPage(ledger, r.date.format(QStringLiteral("yyyy-mm-dd")));
 }
 
 // The month of the requested date.
@@ -24,6 +59,10 @@ struct Entry {
 const Entry reports[] = {
     {"daily-stays", dailyStays},
     {"attendance", attendance},
+    {"signals", signalHistory},
+    {"day-rooms", dayRooms},
+    {"month-stays", monthStays},
+    {"daily-ledger", dailyLedger},
 };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The printable reports by the names the report command knows them:
-// "daily-stays", and those of the screens to come.
+// "daily-stays", "attendance", "signals", "day-rooms", "month-stays".
 #include "core/base/DateTime.h"
 #include "core/reports/ReportPage.h"
 #include <QString>
@@ -9,13 +9,20 @@
 
 class Database;
 
+struct ReportRequestError {
+    QString text;
+};
+
 struct ReportRequest {
     TDateTime date;          // the day asked for
     bool withHidden = false; // hidden rows, as operators 3 and 4 see them
+    QString room;            // signals: one room by its number; empty for all
+    bool withoutDoors = false; // signals: leave out the door events
 };
 
 QStringList ReportNames();
-// None for a name no report has.
+// None for a name no report has. Throws DbError when the database cannot be
+// read, and ReportRequestError for a room number the board does not have.
 std::optional<ReportPage> BuildNamedReport(Database& db, const QString& name, const ReportRequest& request);
 // The closing time of the settings (10:00 when none is stored).
 TDateTime LoadCloseTime(Database& db);

@@ -22,6 +22,15 @@ struct ReportPage {
     static constexpr int LandscapeBandWidth = 1047;
     static constexpr int PortraitBandWidth = 718;
 
+    // The print report that draws the page: the landscape grid report
+    // (TPrint_DayEnter) or the portrait one with framed bands
+    // (TPrint_DayInOut).
+    enum class Form { DayEnter, DayInOut };
+    Form form = Form::DayEnter;
+    // The portrait report only: the bands run down this many newspaper
+    // columns, framed, without the line under each row (the signal history).
+    int newspaperColumns = 1;
+
     QString title;     // centred in the title band of the first page
     QString dateText;  // right-aligned in the title band
     bool landscape = true;

@@ -7,4 +7,6 @@ QString GroupedAmount(qint64 value) {
     return value < 0 ? u'-' + digits : digits;
 }
 
+QString AmountText(qint64 value) { return value == 0 ? QStringLiteral("0") : GroupedAmount(value); }
+
 QString WonAmount(qint64 value) { return QStringLiteral("₩") + GroupedAmount(value); }

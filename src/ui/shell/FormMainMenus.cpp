@@ -10,6 +10,9 @@
 #include "ui/config/FormUserConfig.h"
 #include "ui/shell/ToolSignal.h"
 #include "ui/reports/FormDayEnter.h"
+#include "ui/reports/FormDayRoom.h"
+#include "ui/reports/FormMonthEnter.h"
+#include "ui/reports/FormSignal.h"
 #include "ui/calendar/FormMemo.h"
 #include "ui/people/FormEmp.h"
 #include "ui/people/FormEmpInOut.h"
@@ -129,11 +132,11 @@ void TForm_Main::buildMenus() {
         TForm_DayEnter form(this, *RoomList, *loginPrompt);
         form.exec();
     });
-    item(pmenu_Account, "일일 입실내역 (객실별)", later("일일 입실내역 (객실별)"));
+    item(pmenu_Account, "일일 입실내역 (객실별)", [this] { TForm_DayRoom f(this, *RoomList); f.exec(); });
     pmenu_Account->addSeparator();
-    item(pmenu_Account, "월 입실내역 (날짜순)", later("월 입실내역 (날짜순)"));
+    item(pmenu_Account, "월 입실내역 (날짜순)", [this] { TForm_MonthEnter f(this, *RoomList); f.exec(); });
     pmenu_Account->addSeparator();
-    pmenu_Account->setDefaultAction(item(pmenu_Account, "전체 신호내역", later("전체 신호내역")));
+    pmenu_Account->setDefaultAction(item(pmenu_Account, "전체 신호내역", [this] { TForm_Signal f(this, *RoomList); f.exec(); }));
 
     pmenu_InOut = dropMenu(this);
     item(pmenu_InOut, "판매 상품내역", later("판매 상품내역"));

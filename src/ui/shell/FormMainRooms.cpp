@@ -2,6 +2,8 @@
 // menus open.
 #include "ui/board/FormAdd.h"
 #include "ui/board/FormAmount.h"
+#include "ui/board/FormMoning.h"
+#include "ui/board/FormRoomSignal.h"
 #include "ui/shell/FormMain.h"
 #include "core/rooms/Room.h"
 #include "ui/board/TileRoom.h"
@@ -33,6 +35,12 @@ void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
         if (dlg.ready()) dlg.exec();
     } else if (item == RoomMenuItem::StayDetail) {
         TForm_InTypeInfo::Open(this, *RoomList, room->ESeq);
+    } else if (item == RoomMenuItem::MorningCall) {
+        TForm_Moning dlg(*room, this); // stores the call itself, and the tile shows it
+        dlg.exec();
+    } else if (item == RoomMenuItem::SignalHistory) {
+        TForm_RoomSignal dlg(this, *RoomList, *room);
+        dlg.exec();
     } else {
         NotAvailableYet(room->Num + RoomMenuText(item));
     }

@@ -72,6 +72,26 @@ TEST(ReportTool, DailyStaysOfADayToPdfWithHiddenStaysOnlyWithAll) {
     EXPECT_TRUE(allText.contains(QStringLiteral("합계90,000")));
 }
 
+TEST(ReportTool, DailyLedgerOfADayToPdfWithBothHalvesAndTheTotals) {
+    ReportDatabase d;
+    {
+        auto db = d.fresh.open();
+        db->write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) "
+                                 "Values('세탁비', 80000, 1, '2024-07-08 12:00:00', '', 0)"));
+        db->close();
+    }
+    const QString pdf = d.out.filePath(QStringLiteral("ledger.pdf"));
+    const ToolRun r = run(QStringLiteral("innboard-report"),
+                          {QStringLiteral("daily-ledger"), QStringLiteral("--date"), QStringLiteral("2024-07-08"),
+                           QStringLiteral("--out"), pdf, d.fresh.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString text = squeezed(TestSupport::PdfText(pdf));
+    for (const char* part : {"일판매/지출", "2024-07-08", "판매지출", "순번품목건수금액순번품목건수금액",
+                             "1대실120,0001세탁비180,000", "2숙박145,000", "합계65,000합계80,000"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_EQ(TestSupport::PdfPages(pdf), 1);
+}
+
 TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
     ReportDatabase d;
     const QString pdf = d.out.filePath(QStringLiteral("x.pdf"));
@@ -112,4 +132,44 @@ TEST(ReportTool, CreatedbFillsAHistoryForTheDemoBoardAndTurnsForcedWritesBackOn)
     for (const QStringList& bad : {QStringList{"--rooms", "4", path + "x"}, QStringList{"--demo", "--rooms", "x", path + "y"},
                                    QStringList{"--demo", "--history", "-3", path + "z"}})
         EXPECT_EQ(run(QStringLiteral("innboard-createdb"), bad).exitCode, 2) << bad.join(u' ').toStdString();
+}
+
+TEST(ReportTool, SignalsDayRoomsAndMonthStaysToPdf) {
+    ReportDatabase d;
+    {
+        auto db = d.fresh.open();
+        StayRows::addEvent(*db, 0, 2, 1, at(8, 10, 30));
+        StayRows::addEvent(*db, 0, 2, 24, at(8, 10, 31));
+        StayRows::addEvent(*db, 0, 3, 16, at(8, 11));
+        db->close();
+    }
+    const QString pdf = d.out.filePath(QStringLiteral("r.pdf"));
+    auto report = [&](QStringList args) {
+        QFile::remove(pdf);
+        args << QStringLiteral("--out") << pdf << d.fresh.path();
+        const ToolRun r = run(QStringLiteral("innboard-report"), args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(u' ').toStdString() << ": " << r.err.toStdString();
+        return squeezed(TestSupport::PdfText(pdf));
+    };
+    const struct { QStringList args; QStringList has, hasNot; } cases[] = {
+        {{"signals", "--date", "2024-07-08"},
+         {"전체객실신호내역", "순번객실명내역발생시간경과시간(초)입력", "102문열림07-0810:31:00", "103청소07-0811:00:00"}, {}},
+        {{"signals", "--date", "2024-07-08", "--room", "103"}, {"103청소"}, {"문열림", "대실"}},
+        {{"signals", "--date", "2024-07-08", "--no-doors"}, {"102대실"}, {"문열림"}},
+        {{"day-rooms", "--date", "2024-07-08"},
+         {"일일입실내역(객실별)", "순번101102103", "대실숙박", "07-0810:3007-0909:59"}, {"07-0910:01"}},
+        {{"month-stays", "--month", "2024-07"},
+         {"월별입실내역2024년7월", "8일110065000300068000045000", "9일10009900009900000"}, {}},
+    };
+    for (const auto& c : cases) {
+        const QString text = report(c.args);
+        for (const QString& part : c.has) EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+        for (const QString& part : c.hasNot) EXPECT_FALSE(text.contains(part)) << part.toStdString();
+    }
+    const ToolRun unknown = run(QStringLiteral("innboard-report"), {QStringLiteral("signals"), QStringLiteral("--date"),
+                                                                    QStringLiteral("2024-07-08"), QStringLiteral("--room"),
+                                                                    QStringLiteral("999"), QStringLiteral("--out"), pdf,
+                                                                    d.fresh.path()});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("no room 999"))) << unknown.err.toStdString();
 }

@@ -8,6 +8,7 @@
 #include "core/settings/LocalSettings.h"
 #include "core/voice/VoiceAnnouncer.h"
 #include "ui/shell/ToolTime.h"
+#include "ui/board/TileRoom.h"
 #include "support/Pty.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -236,4 +238,51 @@ TEST(MainWindow, UpdateItemShowsWhenTheUpdateHostAnswersAndRunsTheCheck) {
     f.window->mitem_Update->trigger();
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("현재 사용하시는 버전이 최신 버전입니다.")});
     EXPECT_EQ(host.http.requested, QStringList{QStringLiteral("/application/getversion.asp")});
+}
+
+// The room menu's "호 모닝콜" and "호 객실 신호내역" open their dialogs on the
+// board's own room; the settlement menu opens the three statistics windows.
+TEST(MainWindow, RoomMenuOpensTheMorningCallAndTheRoomsSignalHistory) {
+    MainWindowFixture f;
+    TRoom* room = f.window->roomList()->Rooms(0);
+    TRoomTile* tile = nullptr;
+    for (TRoomTile* t : f.window->findChildren<TRoomTile*>())
+        if (&t->room() == room) tile = t;
+    ASSERT_NE(tile, nullptr);
+    const struct { const char* item; const char* title; } cases[] = {
+        {"호 모닝콜", "모닝콜"},
+        {"호 객실 신호내역", "\\"},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        int rows = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            title = w->windowTitle();
+            if (auto* grid = w->findChild<QTableWidget*>()) rows = grid->rowCount();
+            w->close();
+        });
+        tile->chooseMenuItem(QString::fromUtf8(c.item));
+        EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.item;
+        if (title == QStringLiteral("\\")) EXPECT_GE(rows, 1) << "the check-in of room 101 today";
+    }
+}
+
+TEST(MainWindow, SettlementMenuOpensTheStatisticsWindows) {
+    MainWindowFixture f;
+    QStringList titles;
+    const QList<QAction*> actions = f.window->pmenu_Account->actions();
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a == actions.first()) continue;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                titles << w->windowTitle();
+                w->close();
+            }
+        });
+        a->trigger();
+    }
+    EXPECT_EQ(titles, (QStringList{"일일 입실내역(객실별)", "월별 입실내역", "전체객실 신호내역"}));
+    EXPECT_EQ(f.window->pmenu_Account->defaultAction()->text(), QStringLiteral("전체 신호내역"));
 }

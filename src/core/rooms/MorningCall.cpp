@@ -1,0 +1,29 @@
+#include "core/rooms/MorningCall.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomList.h"
+
+MorningCallChoice MorningCallOf(const TRoom& room, TDateTime now) {
+    if (room.ATime.isSet()) return {room.ATime.date(), QTime(room.ATime.hour(), room.ATime.minute(), room.ATime.second()), true};
+    return {now.date(), QTime(now.hour(), 0, 0), false};
+}
+
+TDateTime MorningCallAt(const QDate& date, const QTime& time) {
+    return TDateTime::fromDate(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
+}
+
+bool StoreMorningCall(TRoom& room, TDateTime at) {
+    const TDateTime before = room.ATime;
+    room.ATime = at.isSet() ? at : TDateTime();
+    if (!room.List->WriteStatus(room, StatusColumn::ATime)) {
+        room.ATime = before;
+        return false;
+    }
+    room.view().refreshTimes();
+    return true;
+}
+
+QString MorningCallSavedText() { return QStringLiteral("모닝콜 정보가 저장되었습니다."); }
+QString MorningCallClearedText() { return QStringLiteral("모닝콜를 해제 하였습니다."); }
+QString MorningCallFailedText() {
+    return QStringLiteral("모닝콜 정보를 저장하지 못했습니다. 객실의 모닝콜은 바뀌지 않았습니다.");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A room's morning call: the minute at which the front desk is reminded to
+// wake the guest (the minute tick announces it). The room's ATime holds it;
+// no date means none.
+#include "core/base/DateTime.h"
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+class TRoom;
+
+// What the morning-call dialog starts with: the room's call, or today at the
+// current whole hour when none is set.
+struct MorningCallChoice {
+    QDate date;
+    QTime time;
+    bool isSet = false; // a call can be removed
+};
+MorningCallChoice MorningCallOf(const TRoom& room, TDateTime now);
+
+// The call for a date and a time of day, to the second.
+TDateTime MorningCallAt(const QDate& date, const QTime& time);
+
+// Stores the call (an unset time removes it) in the room's status row. Only
+// once the database took it does the room change and its tile show it; false
+// when the write failed, with the room as it was.
+bool StoreMorningCall(TRoom& room, TDateTime at);
+
+QString MorningCallSavedText();   // "모닝콜 정보가 저장되었습니다."
+QString MorningCallClearedText(); // "모닝콜를 해제 하였습니다."
+QString MorningCallFailedText();

@@ -1,0 +1,69 @@
+#include "ui/board/FormMoning.h"
+#include "core/base/MessageBoxes.h"
+#include "core/rooms/MorningCall.h"
+#include "core/rooms/Room.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+TForm_Moning::TForm_Moning(TRoom& room, QWidget* owner) : QDialog(owner), room_(room) {
+    setWindowTitle(QStringLiteral("모닝콜"));
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    Lbl_RNum = new QLabel(room.Num, this);
+    Lbl_RNum->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    DP = new QDateEdit(this);
+    DP->setCalendarPopup(true);
+    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    TP = new QTimeEdit(this);
+    TP->setDisplayFormat(QStringLiteral("H:mm"));
+    fields->addWidget(new QLabel(QStringLiteral("객실번호"), this), 0, 0);
+    fields->addWidget(Lbl_RNum, 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("날짜"), this), 1, 0);
+    fields->addWidget(DP, 1, 1);
+    fields->addWidget(new QLabel(QStringLiteral("시간"), this), 2, 0);
+    fields->addWidget(TP, 2, 1);
+    layout->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    btn_Save = new QPushButton(QStringLiteral("저장"), this);
+    btn_Save->setDefault(true);
+    btn_MCancel = new QPushButton(QStringLiteral("모닝콜해제"), this);
+    btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    for (QPushButton* b : {btn_Save, btn_MCancel, btn_Close}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    const MorningCallChoice start = MorningCallOf(room, Clock::now());
+    DP->setDate(start.date);
+    TP->setTime(start.time);
+    btn_MCancel->setEnabled(start.isSet);
+
+    connect(btn_Save, &QPushButton::clicked, this, &TForm_Moning::btn_SaveClick);
+    connect(btn_MCancel, &QPushButton::clicked, this, &TForm_Moning::btn_MCancelClick);
+    connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TForm_Moning::~TForm_Moning() = default;
+
+// A refused write is told and leaves the dialog open: the operator may try
+// again or close it, and the room keeps the call it had.
+void TForm_Moning::btn_SaveClick() {
+    if (!StoreMorningCall(room_, MorningCallAt(DP->date(), TP->time()))) {
+        ShowInfo(MorningCallFailedText());
+        return;
+    }
+    ShowInfo(MorningCallSavedText());
+    accept();
+}
+
+void TForm_Moning::btn_MCancelClick() {
+    if (!StoreMorningCall(room_, TDateTime())) {
+        ShowInfo(MorningCallFailedText());
+        return;
+    }
+    ShowInfo(MorningCallClearedText());
+    accept();
+}

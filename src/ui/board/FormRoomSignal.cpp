@@ -1,0 +1,62 @@
+#include "ui/board/FormRoomSignal.h"
+#include "core/db/Database.h"
+#include "core/reports/DailyStays.h"
+#include "core/reports/RoomNumbers.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomList.h"
+#include "core/settings/RunState.h"
+#include "ui/reports/SignalGrid.h"
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TForm_RoomSignal::TForm_RoomSignal(QWidget* owner, TRoomList& list, const TRoom& room)
+    : QDialog(owner), list_(list), rIndex_(room.RIndex) {
+    setWindowTitle(QStringLiteral("\\"));
+    auto* layout = new QVBoxLayout(this);
+    SGrid2 = MakeSignalGrid(this, RoomSignalHeads(), RoomSignalWidths(), 20);
+    layout->addWidget(SGrid2, 1);
+    auto* bottom = new QHBoxLayout;
+    DP = new QDateEdit(this);
+    DP->setCalendarPopup(true);
+    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this));
+    bottom->addWidget(DP);
+    bottom->addStretch(1);
+    bottom->addWidget(btn_Close);
+    layout->addLayout(bottom);
+    connect(DP, &QDateEdit::dateChanged, this, &TForm_RoomSignal::DPChange);
+    connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+
+    int width = 40;
+    for (int w : RoomSignalWidths()) width += w;
+    resize(width, 480);
+    const QSignalBlocker block(DP);
+    DP->setDate(Clock::now().date());
+    Fill();
+}
+
+TForm_RoomSignal::~TForm_RoomSignal() = default;
+
+void TForm_RoomSignal::Fill() {
+    filledDate_ = DP->date();
+    ++fills_;
+    const DailyStayQuery day =
+        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+    const SignalQuery q{day.start, day.end, rIndex_, false, false, day.withHidden};
+    try {
+        history_ = ListRoomSignals(list_.db(), RoomNumbersOf(list_), q, Clock::now());
+    } catch (const DbError& e) {
+        LogSilentFailure(SignalHistorySql(q), e);
+        history_ = SignalHistory{q.start, q.end, {}, {}};
+    }
+    FillSignalGrid(SGrid2, history_);
+}
+
+void TForm_RoomSignal::DPChange() {
+    if (DP->date() != filledDate_) Fill();
+}

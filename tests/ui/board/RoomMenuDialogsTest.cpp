@@ -1,0 +1,120 @@
+// The morning-call dialog and a room's signal history, from the room's menu,
+// on a real database and a real tile, offscreen.
+#include "ui/board/FormMoning.h"
+#include "ui/board/FormRoomSignal.h"
+#include "ui/board/TileLabel.h"
+#include "ui/board/TileRoom.h"
+#include "core/rooms/RoomDisplay.h"
+#include "support/RoomFixture.h"
+#include "support/StayRows.h"
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+using namespace RoomDisplay;
+
+namespace {
+TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+
+// One room with its tile, at 14:37 on July 10th.
+struct TileBoard {
+    TileBoard() : f(1, at(10, 14, 37)) {
+        f.list->LoadDoorImages(160);
+        tile = std::make_unique<TRoomTile>(f.room(1), *f.list, &work);
+        tile->layOut(160);
+        work.resize(400, 400);
+        work.show();
+    }
+    TDateTime stored() { return f.list->db().read(QStringLiteral("Select ATime From RStatus Where RIndex = 1")).value(0, 0).toDateTime(); }
+    LabelLook inTimeLook() const { return tile->lbl_InTime->look(); }
+    RoomFixture f;
+    QWidget work;
+    std::unique_ptr<TRoomTile> tile;
+};
+}
+
+TEST(MorningCallDialog, SavesTomorrowsCallShowsItOnTheTileAndRemovesIt) {
+    TileBoard b;
+    const LabelLook plain = b.inTimeLook();
+    {
+        TForm_Moning dlg(b.f.room(1));
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("모닝콜"));
+        EXPECT_EQ(dlg.Lbl_RNum->text(), QStringLiteral("101"));
+        EXPECT_EQ(dlg.DP->date(), QDate(2024, 7, 10));
+        EXPECT_EQ(dlg.TP->time(), QTime(14, 0));
+        EXPECT_EQ(dlg.TP->displayFormat(), QStringLiteral("H:mm"));
+        EXPECT_FALSE(dlg.btn_MCancel->isEnabled());
+        EXPECT_TRUE(dlg.btn_Save->isDefault());
+        dlg.DP->setDate(QDate(2024, 7, 11));
+        dlg.TP->setTime(QTime(7, 30));
+        dlg.btn_SaveClick();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(b.f.messages.infos, QStringList{QStringLiteral("모닝콜 정보가 저장되었습니다.")});
+    EXPECT_EQ(b.stored(), at(11, 7, 30));
+    EXPECT_EQ(b.inTimeLook(), (LabelLook{Colour::Black, Colour::Lime}));
+    {
+        TForm_Moning dlg(b.f.room(1));
+        EXPECT_EQ(dlg.DP->date(), QDate(2024, 7, 11));
+        EXPECT_EQ(dlg.TP->time(), QTime(7, 30));
+        ASSERT_TRUE(dlg.btn_MCancel->isEnabled());
+        dlg.btn_MCancel->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(b.f.messages.infos.last(), QStringLiteral("모닝콜를 해제 하였습니다."));
+    EXPECT_FALSE(b.stored().isSet());
+    EXPECT_FALSE(b.f.room(1).ATime.isSet());
+    EXPECT_EQ(b.inTimeLook(), plain);
+}
+
+TEST(MorningCallDialog, ARefusedWriteIsToldAndChangesNothingAndCloseChangesNothing) {
+    TileBoard b;
+    {
+        TForm_Moning dlg(b.f.room(1));
+        dlg.btn_Close->click();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    }
+    EXPECT_FALSE(b.stored().isSet());
+    b.f.list->db().write(QStringLiteral("CREATE EXCEPTION NoCall 'no morning call'"));
+    b.f.list->db().write(QStringLiteral("CREATE TRIGGER RStatus_NoCall FOR RStatus BEFORE UPDATE AS BEGIN EXCEPTION NoCall; END"));
+    TForm_Moning dlg(b.f.room(1));
+    dlg.btn_SaveClick();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(b.f.messages.infos.size(), 1);
+    EXPECT_FALSE(b.f.messages.infos[0].contains(QStringLiteral("저장되었습니다")));
+    EXPECT_FALSE(b.f.room(1).ATime.isSet());
+    EXPECT_FALSE(b.stored().isSet());
+    EXPECT_NE(b.inTimeLook(), (LabelLook{Colour::Black, Colour::Lime}));
+}
+
+TEST(RoomSignalDialog, ListsThisRoomsDayAndReadsAgainOnlyForAnotherDate) {
+    RoomFixture f(2, at(8, 14));
+    Database& db = f.list->db();
+    StayRows::addEvent(db, 0, 1, 16, at(8, 11), 2);
+    StayRows::addEvent(db, 0, 1, 31, at(8, 11, 30), 1);
+    StayRows::addEvent(db, 0, 2, 1, at(8, 12), 2);
+    StayRows::addEvent(db, 0, 1, 24, at(9, 11), 2);
+    TForm_RoomSignal dlg(nullptr, *f.list, f.room(1));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("\\"));
+    QStringList heads;
+    for (int c = 0; c < dlg.SGrid2->columnCount(); ++c) heads << dlg.SGrid2->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(heads, (QStringList{"순번", "객실번호", "신호내역", "발생시간", "경과시간(초)", "자동/수동"}));
+    EXPECT_EQ(dlg.SGrid2->columnWidth(3), 170);
+    EXPECT_EQ(dlg.SGrid2->verticalHeader()->defaultSectionSize(), 20);
+    ASSERT_EQ(dlg.SGrid2->rowCount(), 2);
+    EXPECT_EQ(dlg.SGrid2->item(0, 2)->text(), QStringLiteral("청소완료"));
+    EXPECT_EQ(dlg.SGrid2->item(0, 4)->text(), QStringLiteral("02:30:00"));
+    EXPECT_EQ(dlg.SGrid2->item(0, 5)->text(), QStringLiteral("수동"));
+    EXPECT_EQ(dlg.SGrid2->item(1, 2)->foreground().color(), QColor(0, 0x80, 0));
+    EXPECT_EQ(dlg.fills(), 1);
+
+    dlg.DP->setDate(dlg.DP->date()); // the same date: nothing read
+    EXPECT_EQ(dlg.fills(), 1);
+    dlg.DP->setDate(QDate(2024, 7, 9));
+    EXPECT_EQ(dlg.fills(), 2);
+    EXPECT_EQ(dlg.SGrid2->rowCount(), 1);
+    EXPECT_EQ(dlg.SGrid2->item(0, 2)->text(), QStringLiteral("문열림"));
+}

@@ -1,0 +1,80 @@
+// innboard-stats-screenshots [OUTDIR]: the two dialogs of a room's menu (the
+// morning call and the room's signal history) and the three statistics
+// windows (signal history, room-by-room day sheet, monthly sheet), offscreen,
+// on a scratch sample board with a few days of history (OUTDIR: docs/ of
+// the sources).
+#include "core/db/DemoBoard.h"
+#include "core/db/Schema.h"
+#include "core/reports/DemoHistory.h"
+#include "core/rooms/MorningCall.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomList.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include "ui/board/FormMoning.h"
+#include "ui/board/FormRoomSignal.h"
+#include "ui/reports/FormDayRoom.h"
+#include "ui/reports/FormMonthEnter.h"
+#include "ui/reports/FormSignal.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+void save(QWidget& w, const QString& path) {
+    w.show();
+    QApplication::processEvents();
+    if (!w.grab().save(path)) fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else printf("wrote %s\n", qPrintable(path));
+}
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    ProgramDir = dir.path() + u'/';
+    QDir().mkpath(ProgramDir + QStringLiteral("data"));
+    QDir().mkpath(ProgramDir + QStringLiteral("images"));
+    for (const QString& f : QDir(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images")).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images/") + f, ProgramDir + QStringLiteral("images/") + f);
+    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
+    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    // A fixed afternoon, so that the pictures do not change from run to run.
+    Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
+    {
+        TRoomList list(QString(), ProgramDir);
+        WriteDemoBoard(list.db(), 30);
+        WriteDemoHistory(list.db(), 30, 10, Clock::now());
+        list.LoadAll(true);
+        CurrentOperator = 0;
+        TRoom& room = *list.Rooms(4);
+        StoreMorningCall(room, TDateTime::fromDate(2024, 7, 10, 7, 30));
+        {
+            TForm_Moning dlg(room);
+            save(dlg, out + QStringLiteral("/morning-call.png"));
+        }
+        {
+            TForm_RoomSignal dlg(nullptr, list, room);
+            save(dlg, out + QStringLiteral("/room-signals.png"));
+        }
+        {
+            TForm_Signal form(nullptr, list);
+            form.resize(form.width(), 720);
+            save(form, out + QStringLiteral("/signal-history.png"));
+        }
+        {
+            TForm_DayRoom form(nullptr, list);
+            save(form, out + QStringLiteral("/day-rooms.png"));
+        }
+        {
+            TForm_MonthEnter form(nullptr, list);
+            save(form, out + QStringLiteral("/month-stays.png"));
+        }
+    }
+    return 0;
+}
