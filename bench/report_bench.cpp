@@ -8,6 +8,8 @@
 #include "core/reports/NamedReports.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/reports/StayDetail.h"
+#include "core/reservations/ReservationMonth.h"
+#include "core/reservations/ReservationPage.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
 #include <QCoreApplication>
@@ -75,11 +77,20 @@ int main(int argc, char** argv) {
                           db.read(StayDetailSql::charges(stay));
                           db.read(StayDetailSql::events(stay));
                       })};
+    // The reservation calendar of the history's last month, and its printout.
+    const QDate month = day.date();
+    int printedRows = 0;
+    results << Result{QStringLiteral("reservations"), bestMs(SmallRuns, [&] {
+                          const auto grid = Reservations::BuildMonth(db, rooms, month.year(), month.month());
+                          printedRows = int(Reservations::MonthPage(Reservations::Printed(grid, QString())).rows.size());
+                      }),
+                      bestMs(SmallRuns, [&] { db.read(Reservations::MonthSql(month.year(), month.month())); })};
     const DbResult size = db.read(QStringLiteral("Select Count(*) From Enter"));
     printf("database: %s, %.0f MB, %d stays\n", qPrintable(args[0]), QFileInfo(args[0]).size() / 1048576.0,
            size.value(0, 0).toInt());
     printf("daily stays of %s: %d rows; stay detail of stay %d: %d events\n", qPrintable(q.start.format("yyyy-mm-dd")),
            rows, stay, events);
+    printf("reservations of %d-%02d: %d printed rows\n", month.year(), month.month(), printedRows);
     const Result* worst = nullptr;
     for (const Result& r : results) {
         printf("%-12s builder %8.3f ms   bare SQL %8.3f ms   ratio %.2f\n", qPrintable(r.name), r.builder, r.bare, r.ratio());

@@ -18,7 +18,8 @@ int usage() {
             "  reports: %s\n"
             "  daily-stays: the stays of the business day that begins at that date's closing time;\n"
             "  --all adds the hidden stays, as operators 3 and 4 see them\n"
-            "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n",
+            "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n"
+            "  reservations (--month YYYY-MM in place of --date): the month's booking calendar\n",
             qPrintable(ReportNames().join(QStringLiteral(", "))));
     return 2;
 }

@@ -4,6 +4,7 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/people/AttendancePage.h"
 #include "core/people/Employees.h"
+#include "core/reservations/ReservationPage.h"
 
 namespace {
 ReportPage dailyStays(Database& db, const ReportRequest& r) {
@@ -17,6 +18,13 @@ ReportPage attendance(Database& db, const ReportRequest& r) {
     return AttendancePage(Attendance::Printed(Attendance::Build(db, Employees::Names(db), day.year(), day.month())));
 }
 
+// The month of the requested date, as the reservation calendar prints it.
+ReportPage reservations(Database& db, const ReportRequest& r) {
+    const QDate day = r.date.date();
+    const auto grid = Reservations::BuildMonth(db, LoadRoomNumbers(db), day.year(), day.month());
+    return Reservations::MonthPage(Reservations::Printed(grid, QString::fromUtf8(Reservations::CalendarTitle)));
+}
+
 struct Entry {
     const char* name;
     ReportPage (*build)(Database&, const ReportRequest&);
@@ -24,6 +32,7 @@ struct Entry {
 const Entry reports[] = {
     {"daily-stays", dailyStays},
     {"attendance", attendance},
+    {"reservations", reservations},
 };
 }
 
