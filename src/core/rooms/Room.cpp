@@ -286,7 +286,9 @@ void TRoom::ReserveRoom(TDateTime date, int dialogMode) {
     STime = arrival;
     RAction = 20;
     guarded([&] {
-        List->WriteStatus(*this, StatusColumns::Time);
+        // The in-type is stored too: after a restart the guest's arrival
+        // still checks in overnight, not in the mode the vacant room had.
+        List->WriteStatus(*this, StatusColumns::Time | StatusColumn::InType);
         List->AppendRoomEvent(*this);
         notify(false, 0);
     });

@@ -27,7 +27,7 @@ NewBooking booking(int rIndex, QDate first, int nights, int member = 1) {
 // A room list of three rooms with the customer 홍길동 (Seq 1) registered.
 struct BookingFixture : RoomFixture {
     BookingFixture() : RoomFixture(3) {
-        list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel) Values(1, '홍길동', '010-1111-2222')"));
+        list->db().write(QStringLiteral("Update Member Set Name = '홍길동', Tel = '010-1111-2222' Where Seq = 1"));
         list->LoadCustomers();
     }
 };
@@ -87,12 +87,12 @@ TEST(Bookings, CustomerChosenTypedOrMissing) {
         int member;
         const char* typed;
         Outcome outcome;
-        int members; // Member rows afterwards
+        int members; // Member rows afterwards (the installation holds eight)
     } cases[] = {
-        {"chosen from the list", 1, "", Outcome::Saved, 1},
-        {"nothing chosen or typed", 0, "   ", Outcome::NoCustomer, 1},
-        {"an existing name typed", 0, " 홍길동 ", Outcome::DuplicateName, 1},
-        {"a new name typed", 0, " 김영희 ", Outcome::Saved, 2},
+        {"chosen from the list", 1, "", Outcome::Saved, 8},
+        {"nothing chosen or typed", 0, "   ", Outcome::NoCustomer, 8},
+        {"an existing name typed", 0, " 홍길동 ", Outcome::DuplicateName, 8},
+        {"a new name typed", 0, " 김영희 ", Outcome::Saved, 9},
     };
     for (const auto& c : cases) {
         BookingFixture f;
@@ -119,7 +119,7 @@ TEST(Bookings, TypedNewCustomerIsRegisteredWithTheBookingAndItsNumber) {
     const BookResult r = Book(*f.list, b);
     ASSERT_EQ(r.outcome, Outcome::Saved) << qPrintable(r.error);
     EXPECT_TRUE(r.newCustomer);
-    ASSERT_GT(r.member, 1);
+    ASSERT_GT(r.member, 8);
     const DbResult m = f.list->db().read(QStringLiteral("Select Name, Tel From Member Where Seq = ") + QString::number(r.member));
     ASSERT_EQ(m.rows.size(), 1);
     EXPECT_EQ(m.value(0, 0).toText(), QStringLiteral("김영희"));
@@ -140,7 +140,7 @@ TEST(Bookings, FailedBookingLeavesNeitherBookingNorNewCustomer) {
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(r.message().startsWith(QStringLiteral("예약을 저장하지 못했습니다.")));
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
-    EXPECT_EQ(f.count(QStringLiteral("Member")), 1);
+    EXPECT_EQ(f.count(QStringLiteral("Member")), 8);
 
     // A room that is not configured cannot be booked.
     EXPECT_EQ(Book(*f.list, booking(9, july(10), 1)).outcome, Outcome::Failed);

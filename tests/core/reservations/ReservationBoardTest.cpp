@@ -27,7 +27,7 @@ struct BookingDesk : RecordingObserver {
 
 struct BoardFixture : RoomFixture {
     BoardFixture() : RoomFixture(2) {
-        list->db().write(QStringLiteral("Insert Into Member(Seq, Name) Values(1, '홍길동')"));
+        list->db().write(QStringLiteral("Update Member Set Name = '홍길동' Where Seq = 1"));
         desk.list = list.get();
         list->setObserver(&desk);
     }

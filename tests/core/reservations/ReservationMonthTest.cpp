@@ -13,8 +13,8 @@ const QStringList Rooms{QStringLiteral("101"), QStringLiteral("102"), QStringLit
 
 struct MonthDatabase {
     MonthDatabase() {
-        db->write(QStringLiteral("Insert Into Member(Seq, Name) Values(1, '홍길동')"));
-        db->write(QStringLiteral("Insert Into Member(Seq, Name) Values(2, '김영희')"));
+        db->write(QStringLiteral("Update Member Set Name = '홍길동' Where Seq = 1"));
+        db->write(QStringLiteral("Update Member Set Name = '김영희' Where Seq = 2"));
     }
     void book(int rIndex, int member, const char* first, const char* last) {
         db->write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(%1, %2, '%3', '%4')")
@@ -49,7 +49,8 @@ TEST(ReservationMonth, BookingsAreClippedToTheShownMonth) {
     const QString hong = QStringLiteral("홍길동"), kim = QStringLiteral("김영희");
     EXPECT_EQ(m.booked(2024, 6, 0), days(hong, 30, 30));
     EXPECT_EQ(m.booked(2024, 7, 0), days(hong, 1, 2));
-    EXPECT_EQ(m.booked(2024, 6, 1), days(kim, 20, 30));
+    EXPECT_EQ(m.booked(2024, 5, 1), days(kim, 20, 31));
+    EXPECT_EQ(m.booked(2024, 6, 1), days(kim, 1, 30));
     EXPECT_EQ(m.booked(2024, 7, 1), days(kim, 1, 31));
     EXPECT_EQ(m.booked(2024, 8, 1), days(kim, 1, 5));
     EXPECT_EQ(m.booked(2024, 7, 2), days(hong, 31, 31));
@@ -59,7 +60,7 @@ TEST(ReservationMonth, BookingsAreClippedToTheShownMonth) {
 TEST(ReservationMonth, CellsKnowTheirBookingAndCustomer) {
     MonthDatabase m;
     m.book(2, 2, "2024-07-10", "2024-07-11");
-    m.book(3, 7, "2024-07-10", "2024-07-10"); // a customer deleted since
+    m.book(3, 99, "2024-07-10", "2024-07-10"); // a customer deleted since
     m.book(9, 1, "2024-07-10", "2024-07-10"); // a room no longer on the board
     const MonthGrid g = BuildMonth(*m.db, Rooms, 2024, 7);
     ASSERT_EQ(g.cells.size(), 3);

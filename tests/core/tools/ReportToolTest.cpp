@@ -76,8 +76,8 @@ TEST(ReportTool, ReservationsOfAMonthToPdfWithTheLastDayOnThePage) {
     ReportDatabase d;
     {
         auto db = d.fresh.open();
-        db->write(QStringLiteral("Insert Into Member(Seq, Name) Values(1, '홍길동')"));
-        db->write(QStringLiteral("Insert Into Member(Seq, Name) Values(2, '김영희')"));
+        db->write(QStringLiteral("Update Member Set Name = '홍길동' Where Seq = 1"));
+        db->write(QStringLiteral("Update Member Set Name = '김영희' Where Seq = 2"));
         db->write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 2, '2024-07-01', '2024-07-01')"));
         db->write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(3, 1, '2024-07-31', '2024-08-02')"));
         db->close();

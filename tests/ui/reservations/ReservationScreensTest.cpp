@@ -18,7 +18,7 @@ namespace {
 // Three rooms on Wednesday 2024-07-10, with 홍길동 (Seq 1) registered.
 struct ScreenFixture : RoomFixture {
     ScreenFixture() : RoomFixture(3) {
-        list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel) Values(1, '홍길동', '010-1111-2222')"));
+        list->db().write(QStringLiteral("Update Member Set Name = '홍길동', Tel = '010-1111-2222' Where Seq = 1"));
         list->LoadCustomers();
         list->setObserver(&desk);
     }
@@ -45,7 +45,10 @@ struct ScreenFixture : RoomFixture {
     } desk;
 };
 
-void choose(TForm_Reserve& dlg, int index) {
+// Picks 홍길동 from the list as the operator would.
+void choose(TForm_Reserve& dlg) {
+    const int index = dlg.cbox_Member->findText(QStringLiteral("홍길동"));
+    ASSERT_GE(index, 0);
     dlg.cbox_Member->setCurrentIndex(index);
     emit dlg.cbox_Member->activated(index);
 }
@@ -76,15 +79,15 @@ TEST(ReserveDialog, NewBookingDefaultsAndCostForSeveralNights) {
 TEST(ReserveDialog, SavingRefusesWithTheMessageAndKeepsTheInput) {
     ScreenFixture f;
     f.book(1, "2024-07-12", "2024-07-12");
-    const struct { const char* name; const char* typed; int chosen; int nights; const char* says; } cases[] = {
-        {"empty customer", "", -1, 1, "고객정보를 입력해야 예약할 수 있습니다."},
-        {"existing name typed", "홍길동", -1, 1, "이미등록된 고객이름 입니다."},
-        {"nights over another booking", "", 0, 3, "다른고객의 예약일과 중복됩니다."},
+    const struct { const char* name; const char* typed; bool chosen; int nights; const char* says; } cases[] = {
+        {"empty customer", "", false, 1, "고객정보를 입력해야 예약할 수 있습니다."},
+        {"existing name typed", "홍길동", false, 1, "이미등록된 고객이름 입니다."},
+        {"nights over another booking", "", true, 3, "다른고객의 예약일과 중복됩니다."},
     };
     for (const auto& c : cases) {
         f.messages.infos.clear();
         TForm_Reserve dlg(nullptr, f.room(1), Clock::now(), 1);
-        if (c.chosen >= 0) choose(dlg, c.chosen);
+        if (c.chosen) choose(dlg);
         else dlg.cbox_Member->setEditText(QString::fromUtf8(c.typed));
         dlg.SEdt_DayTerm->setValue(c.nights);
         dlg.edt_Memo->setText(QStringLiteral("메모"));
@@ -95,14 +98,14 @@ TEST(ReserveDialog, SavingRefusesWithTheMessageAndKeepsTheInput) {
         EXPECT_EQ(dlg.edt_Memo->text(), QStringLiteral("메모")) << c.name;
     }
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
-    EXPECT_EQ(f.count(QStringLiteral("Member")), 1);
+    EXPECT_EQ(f.count(QStringLiteral("Member")), 8);
 }
 
 TEST(ReserveDialog, ChosenOrTypedCustomerIsBooked) {
     ScreenFixture f;
     {
         TForm_Reserve dlg(nullptr, f.room(1), Clock::now(), 1);
-        choose(dlg, 0);
+        choose(dlg);
         EXPECT_EQ(dlg.edt_Tel->text(), QStringLiteral("010-1111-2222"));
         dlg.btn_Save->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -111,14 +114,14 @@ TEST(ReserveDialog, ChosenOrTypedCustomerIsBooked) {
     {
         // Picking an entry and then typing over it makes a new customer.
         TForm_Reserve dlg(nullptr, f.room(2), Clock::now(), 1);
-        choose(dlg, 0);
+        choose(dlg);
         dlg.cbox_Member->lineEdit()->clear();
         QTest::keyClicks(dlg.cbox_Member->lineEdit(), QStringLiteral("Kim"));
         dlg.edt_Tel->setText(QStringLiteral("010-5555-6666"));
         dlg.btn_Save->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted) << qPrintable(f.messages.infos.join(u'\n'));
         const int member = f.scalar(QStringLiteral("Select Member From KReserve Where RIndex = 2"));
-        EXPECT_GT(member, 1);
+        EXPECT_GT(member, 8);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Member Where Name = 'Kim' and Tel = '010-5555-6666'")), 1);
         EXPECT_TRUE(CustomerNames.contains(QString::number(member) + QStringLiteral("=Kim")));
     }
@@ -159,7 +162,7 @@ TEST(ReserveDialog, ExistingBookingFromItsSecondNight) {
 TEST(ReservationCalendar, ShowsTheMonthWithNamesColoursAndWidths) {
     ScreenFixture f;
     f.book(2, "2024-06-28", "2024-07-02");
-    f.book(3, "2024-07-31", "2024-08-01", 7); // a customer deleted since
+    f.book(3, "2024-07-31", "2024-08-01", 99); // a customer deleted since
     TForm_RList form(nullptr, *f.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("예약등록/조회"));
     EXPECT_EQ(form.sedt_Y->value(), 2024);
@@ -208,8 +211,7 @@ TEST(ReservationCalendar, DoubleClickBooksOrOpensAndHeadersDoNothing) {
 
     // Booked today from the calendar: the cell shows the name and the room is reserved.
     f.desk.fill = [](TForm_Reserve& dlg) {
-        dlg.cbox_Member->setCurrentIndex(0);
-        emit dlg.cbox_Member->activated(0);
+        choose(dlg);
         dlg.btn_SaveClick();
     };
     form.SGridDblClick(4, 10);
