@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
     }
     Clock::set(TDateTime::fromDate(2024, 7, 10, 15, 0));
     TRoomList list(QString(), ProgramDir);
-    list.LoadAll(true);
+    // The rooms and the customers are all the two screens need.
+    list.LoadSettings();
+    list.LoadRooms(true);
+    list.LoadCustomers();
 
     const struct { int rIndex, day, nights; const char* name; const char* tel; } bookings[] = {
         {2, 28, 5, "김영희", "010-2345-6789"}, {3, 10, 1, "이철수", "010-3456-7890"}, {5, 12, 3, "박민수", ""},

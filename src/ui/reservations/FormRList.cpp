@@ -58,7 +58,9 @@ TForm_RList::TForm_RList(QWidget* owner, TRoomList& list) : QDialog(owner), list
     SGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     SGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     SGrid->verticalHeader()->setMinimumSectionSize(RowHeight);
-    SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A month with many named nights is wider than the window: its last days
+    // must stay within reach.
+    SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -35,6 +35,7 @@ QString valueAt(const QStringList& lookup, int index) {
 TForm_Reserve::TForm_Reserve(QWidget* owner, TRoom& room, TDateTime date, int mode)
     : QDialog(owner), room_(room), mode_(mode) {
     setWindowTitle(QStringLiteral("객실 예약"));
+    setMinimumWidth(280);
     auto* form = new QFormLayout(this);
     Lbl_RNum = new QLabel(room.Num, this);
     form->addRow(QStringLiteral("객실번호"), Lbl_RNum);

@@ -6,6 +6,7 @@
 #include "support/RoomFixture.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
