@@ -15,13 +15,6 @@ namespace {
 QString n(int64_t v) { return QString::number(v); }
 QString dateLiteral(const QDate& d) { return SqlDate(TDateTime::fromQDate(d)); }
 
-// A desk that waited for the room's lock may be told that the row changed
-// under it; the whole save is then run again and sees the other booking.
-bool worthRetrying(const DbError& e) {
-    return e.text.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive) ||
-           e.text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive);
-}
-
 BookResult bookOnce(Database& db, const NewBooking& b) {
     BookResult result;
     Transaction tx(db, Transaction::Isolation::ReadCommitted);
@@ -115,15 +108,14 @@ BookResult Book(Database& db, const NewBooking& b) {
         result.error = QStringLiteral("예약날짜와 숙박기간을 확인해 주십시오.");
         return result;
     }
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return bookOnce(db, b);
-        } catch (const DbError& e) {
-            if (attempt < 3 && worthRetrying(e)) continue;
-            LogSilentFailure(QStringLiteral("booking of room %1").arg(b.rIndex), e);
-            result.error = e.text;
-            return result;
-        }
+    try {
+        // A desk that waited for the room's lock reads the other desk's
+        // committed nights (read committed) and is refused as an overlap.
+        return bookOnce(db, b);
+    } catch (const DbError& e) {
+        LogSilentFailure(QStringLiteral("booking of room %1").arg(b.rIndex), e);
+        result.error = e.text;
+        return result;
     }
 }
 
