@@ -11,6 +11,8 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/reports/SignalHistory.h"
 #include "core/reports/StayDetail.h"
+#include "core/reservations/ReservationMonth.h"
+#include "core/reservations/ReservationPage.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
 #include <QCoreApplication>
@@ -103,6 +105,14 @@ int main(int argc, char** argv) {
                           monthStays = int(BuildMonthStays(db, close, month.year(), month.month(), false).totals.value(1));
                       }),
                       bestMs(Runs, [&] { db.read(MonthStaysSql(days.start, days.end, false)); })};
+    // The reservation calendar of the history's last month, and its printout.
+    const QDate bookingMonth = day.date();
+    int printedRows = 0;
+    results << Result{QStringLiteral("reservations"), bestMs(SmallRuns, [&] {
+                          const auto grid = Reservations::BuildMonth(db, rooms, bookingMonth.year(), bookingMonth.month());
+                          printedRows = int(Reservations::MonthPage(Reservations::Printed(grid, QString())).rows.size());
+                      }),
+                      bestMs(SmallRuns, [&] { db.read(Reservations::MonthSql(bookingMonth.year(), bookingMonth.month())); })};
     const DbResult size = db.read(QStringLiteral("Select Count(*) From Enter"));
     printf("database: %s, %.0f MB, %d stays\n", qPrintable(args[0]), QFileInfo(args[0]).size() / 1048576.0,
            size.value(0, 0).toInt());
@@ -110,6 +120,7 @@ int main(int argc, char** argv) {
            rows, stay, events);
     printf("signals of that day: %d events; day rooms: %d rooms; month stays of %s: %d day-use stays\n", signalRows,
            int(rooms.size()), qPrintable(days.monthText()), monthStays);
+    printf("reservations of %d-%02d: %d printed rows\n", bookingMonth.year(), bookingMonth.month(), printedRows);
     const Result* worst = nullptr;
     for (const Result& r : results) {
         printf("%-16s builder %8.3f ms   bare SQL %8.3f ms   ratio %.2f\n", qPrintable(r.name), r.builder, r.bare, r.ratio());

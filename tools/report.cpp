@@ -25,7 +25,8 @@ int usage() {
             "  signals: the room events of the same business day as daily-stays, newest first;\n"
             "  --room NUM lists one room only, --no-doors leaves out the door events\n"
             "  day-rooms: the stays of that business day room by room, with the turnover summary\n"
-            "  month-stays (--month YYYY-MM in place of --date): stays and money by day of the month\n",
+            "  month-stays (--month YYYY-MM in place of --date): stays and money by day of the month\n"
+            "  reservations (--month YYYY-MM in place of --date): the month's booking calendar\n",
             qPrintable(ReportNames().join(QStringLiteral(", "))));
     return 2;
 }

@@ -14,7 +14,6 @@ constexpr double Dpi = 96.0;       // report positions are in 1/96 inch
 constexpr int TitleBandHeight = 40;
 constexpr int TitlePixels = 24;    // 18 pt
 constexpr int DatePixels = 16;     // 12 pt
-constexpr int CellPixels = 12;     // 9 pt
 
 QFont reportFont(int pixels, bool bold) {
     QFont f;
@@ -46,7 +45,7 @@ void drawTitle(QPainter& p, const ReportPage& page) {
 // the lines the layout asks for.
 void drawBand(QPainter& p, const ReportPage& page, const ReportPrint::Layout& layout, const QStringList& cells, int x,
               int top, int width) {
-    p.setFont(reportFont(CellPixels, false));
+    p.setFont(reportFont(page.cellPixels, false));
     for (int c = 0; c < page.columns.size() && c < cells.size(); ++c) {
         const ReportColumn& col = page.columns[c];
         if (col.left >= width || cells[c].isEmpty()) continue; // beyond the band: not printed

@@ -9,6 +9,7 @@
 #include "core/people/Employees.h"
 #include "core/sales/DayLedger.h"
 #include "core/sales/Goods.h"
+#include "core/reservations/ReservationPage.h"
 
 namespace {
 ReportPage dailyStays(Database& db, const ReportRequest& r) {
@@ -52,6 +53,13 @@ ReportPage attendance(Database& db, const ReportRequest& r) {
     return AttendancePage(Attendance::Printed(Attendance::Build(db, Employees::Names(db), day.year(), day.month())));
 }
 
+// The month of the requested date, as the reservation calendar prints it.
+ReportPage reservations(Database& db, const ReportRequest& r) {
+    const QDate day = r.date.date();
+    const auto grid = Reservations::BuildMonth(db, LoadRoomNumbers(db), day.year(), day.month());
+    return Reservations::MonthPage(Reservations::Printed(grid, QString::fromUtf8(Reservations::CalendarTitle)));
+}
+
 struct Entry {
     const char* name;
     ReportPage (*build)(Database&, const ReportRequest&);
@@ -63,6 +71,7 @@ const Entry reports[] = {
     {"day-rooms", dayRooms},
     {"month-stays", monthStays},
     {"daily-ledger", dailyLedger},
+    {"reservations", reservations},
 };
 }
 

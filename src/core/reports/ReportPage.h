@@ -36,6 +36,7 @@ struct ReportPage {
     bool landscape = true;
     int bandHeight = 20;  // one band per row
     int lineTop = 18;     // the line under each row, from the band's top
+    int cellPixels = 12;  // the rows' print, in 1/96 inch (12: 9 pt)
     QVector<ReportColumn> columns;
     QStringList heads;              // the first band
     QVector<QStringList> rows;      // one band each, cells by column

@@ -286,13 +286,23 @@ void TRoom::ReserveRoom(TDateTime date, int dialogMode) {
     STime = arrival;
     RAction = 20;
     guarded([&] {
-        List->WriteStatus(*this, StatusColumns::Time);
+        // The in-type is stored too: after a restart the guest's arrival
+        // still checks in overnight, not in the mode the vacant room had.
+        List->WriteStatus(*this, StatusColumns::Time | StatusColumn::InType);
         List->AppendRoomEvent(*this);
         notify(false, 0);
     });
 }
 
 void TRoom::CancelReservation(TDateTime date) {
+    // The delete takes the whole booking, not only this night: a booking of
+    // several nights goes only when the operator says so.
+    const auto [first, last] = List->CoveringReservation(RIndex, date);
+    if (last.dayNumber() > first.dayNumber() &&
+        !AskConfirm(QStringLiteral("%1호 %2 ~ %3 (%4박) 예약 전체가 취소됩니다.\n취소하시겠습니까?")
+                        .arg(Num, first.format(QStringLiteral("yyyy-mm-dd")), last.format(QStringLiteral("yyyy-mm-dd")))
+                        .arg(last.dayNumber() - first.dayNumber() + 1)))
+        return;
     guarded([&] {
         List->DeleteReservations(RIndex, date);
         if (Status != stReserved || date.dayNumber() != Clock::now().dayNumber()) return;

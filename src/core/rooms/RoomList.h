@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // A failed loading step: the fixed message of the step, and what went wrong.
@@ -155,6 +156,9 @@ public:
     void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
     int CountReservations(int rIndex, TDateTime day);
     void DeleteReservations(int rIndex, TDateTime day);
+    // First and last night of the room's booking that covers the day; both
+    // unset when the day is free.
+    std::pair<TDateTime, TDateTime> CoveringReservation(int rIndex, TDateTime day);
 
     // Housekeeping.
     void MinuteTick();        // runs once per clock minute

@@ -142,6 +142,15 @@ int TRoomList::CountReservations(int rIndex, TDateTime day) {
     return res.isEmpty() ? 0 : res.value(0, 0).toInt();
 }
 
+std::pair<TDateTime, TDateTime> TRoomList::CoveringReservation(int rIndex, TDateTime day) {
+    const QString d = SqlDate(day);
+    const DbResult res = db().read(QStringLiteral("Select SDate, EDate From KReserve Where (RIndex = ") + n(rIndex) +
+                                   QStringLiteral(") and (SDate <= ") + d + QStringLiteral(") and (EDate >= ") + d +
+                                   QStringLiteral(")"));
+    if (res.isEmpty()) return {};
+    return {res.value(0, 0).toDateTime(), res.value(0, 1).toDateTime()};
+}
+
 void TRoomList::DeleteReservations(int rIndex, TDateTime day) {
     const QString d = SqlDate(day);
     tryWrite(QStringLiteral("Delete From KReserve  Where (RIndex = ") + n(rIndex) + QStringLiteral(") and (SDate <= ") +

@@ -16,6 +16,7 @@
 #include "ui/calendar/FormMemo.h"
 #include "ui/people/FormEmp.h"
 #include "ui/people/FormEmpInOut.h"
+#include "ui/reservations/FormRList.h"
 #include "core/admin/ReservedCommands.h"
 #include "ui/shell/FormMain.h"
 #include "ui/shell/ToolOption.h"
@@ -210,7 +211,13 @@ void TForm_Main::buildMenus() {
         {bbtn_account, pmenu_Account}, {bbtn_Inout, pmenu_InOut}, {RzBmpButton7, pmenu_Add}, {bbtn_Config, pmenu_Config}};
     for (const auto& d : drops)
         connect(d.button, &QPushButton::clicked, this, [b = d.button, m = d.menu] { m->popup(b->mapToGlobal(QPoint(0, b->height()))); });
-    connect(bbtn_Reserve, &QPushButton::clicked, this, [this] { NotAvailableYet(QStringLiteral("예약")); });
+    connect(bbtn_Reserve, &QPushButton::clicked, this, [this] {
+        if (!RoomList) return;
+        RoomList->runWhenIdle([this] {
+            TForm_RList calendar(this, *RoomList);
+            calendar.exec();
+        });
+    });
 }
 
 void TForm_Main::recordsPurged() {

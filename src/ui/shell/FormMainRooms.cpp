@@ -8,6 +8,8 @@
 #include "core/rooms/Room.h"
 #include "ui/board/TileRoom.h"
 #include "ui/reports/FormInTypeInfo.h"
+#include "ui/reservations/FormReserve.h"
+#include <QApplication>
 #include <QFrame>
 
 void TForm_Main::roomCreated(TRoom& room) {
@@ -33,6 +35,10 @@ void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
     } else if (item == RoomMenuItem::ExtraCharge) {
         TForm_Add dlg(*room, this);
         if (dlg.ready()) dlg.exec();
+    } else if (item == RoomMenuItem::EditReservation) {
+        // Today's booking, to look at or to change its money and memo; the room stays as it is.
+        TForm_Reserve dlg(this, *room, Clock::now(), TForm_Reserve::Existing);
+        if (dlg.ready()) dlg.exec();
     } else if (item == RoomMenuItem::StayDetail) {
         TForm_InTypeInfo::Open(this, *RoomList, room->ESeq);
     } else if (item == RoomMenuItem::MorningCall) {
@@ -53,7 +59,8 @@ void TForm_Main::roomsFreeing() {
     tiles_.clear();
 }
 
-bool TForm_Main::reserveDialog(TRoom& room, TDateTime, int, TDateTime&) {
-    NotAvailableYet(room.Num + QStringLiteral("호 객실예약"));
-    return false;
+bool TForm_Main::reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) {
+    // Over the window that asked: the board's menu or the reservation calendar.
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    return RunReserveDialog(owner, room, date, mode, arrival);
 }

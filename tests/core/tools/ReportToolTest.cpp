@@ -92,6 +92,37 @@ TEST(ReportTool, DailyLedgerOfADayToPdfWithBothHalvesAndTheTotals) {
     EXPECT_EQ(TestSupport::PdfPages(pdf), 1);
 }
 
+TEST(ReportTool, ReservationsOfAMonthToPdfWithTheLastDayOnThePage) {
+    ReportDatabase d;
+    {
+        auto db = d.fresh.open();
+        db->write(QStringLiteral("Update Member Set Name = '홍길동' Where Seq = 1"));
+        db->write(QStringLiteral("Update Member Set Name = '김영희' Where Seq = 2"));
+        db->write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 2, '2024-07-01', '2024-07-01')"));
+        db->write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(3, 1, '2024-07-31', '2024-08-02')"));
+        db->close();
+    }
+    const QString pdf = d.out.filePath(QStringLiteral("reservations.pdf"));
+    const ToolRun r = run(QStringLiteral("innboard-report"), {QStringLiteral("reservations"), QStringLiteral("--month"),
+                                                              QStringLiteral("2024-07"), QStringLiteral("--out"), pdf,
+                                                              d.fresh.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(TestSupport::PdfPages(pdf), 1);
+    const QString text = TestSupport::PdfText(pdf);
+    const QString flat = squeezed(text);
+    for (const char* part : {"예약등록/조회", "2024년7월", "날짜12345", "293031", "객실월화수목금토일"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    // Room 103's line ends with the name in the 31st's column, whole.
+    const QStringList lines = text.split(u'\n');
+    const auto room = [&](const char* num) {
+        for (const QString& line : lines)
+            if (line.trimmed().startsWith(QString::fromLatin1(num))) return line.trimmed();
+        return QString();
+    };
+    EXPECT_TRUE(room("101").contains(QStringLiteral("김영희"))) << text.toStdString();
+    EXPECT_TRUE(room("103").endsWith(QStringLiteral("홍길동"))) << text.toStdString();
+}
+
 TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
     ReportDatabase d;
     const QString pdf = d.out.filePath(QStringLiteral("x.pdf"));

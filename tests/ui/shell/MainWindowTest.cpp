@@ -9,6 +9,8 @@
 #include "core/voice/VoiceAnnouncer.h"
 #include "ui/shell/ToolTime.h"
 #include "ui/board/TileRoom.h"
+#include "ui/reservations/FormReserve.h"
+#include "core/rooms/RoomMenu.h"
 #include "support/Pty.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
@@ -285,4 +287,43 @@ TEST(MainWindow, SettlementMenuOpensTheStatisticsWindows) {
     }
     EXPECT_EQ(titles, (QStringList{"일일 입실내역(객실별)", "월별 입실내역", "전체객실 신호내역"}));
     EXPECT_EQ(f.window->pmenu_Account->defaultAction()->text(), QStringLiteral("전체 신호내역"));
+}
+
+TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog) {
+    MainWindowFixture f;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        title = w->windowTitle();
+        w->close();
+    });
+    f.window->bbtn_Reserve->click();
+    EXPECT_EQ(title, QStringLiteral("예약등록/조회"));
+
+    // "호 객실예약" on a vacant room: booked for today with a new customer, the room is reserved.
+    TRoom* room = f.window->roomList()->Rooms(1);
+    ASSERT_EQ(room->Status, stVacant);
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TForm_Reserve*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        dlg->cbox_Member->setEditText(QStringLiteral("김영희"));
+        dlg->btn_Save->click();
+    });
+    ASSERT_TRUE(CarryOutMenuItem(*room, RoomMenuText(RoomMenuItem::Reserve)));
+    EXPECT_EQ(room->Status, stReserved);
+    EXPECT_EQ(room->RAction, 20);
+
+    // "호 예약정보 수정" shows today's booking and leaves the room as it is.
+    QString customer;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TForm_Reserve*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        customer = dlg->cbox_Member->currentText();
+        dlg->close();
+    });
+    f.window->OpenRoomDialog(room, RoomMenuItem::EditReservation);
+    EXPECT_EQ(customer, QStringLiteral("김영희"));
+    EXPECT_EQ(room->Status, stReserved);
+    EXPECT_EQ(room->RAction, 20);
 }
