@@ -13,6 +13,9 @@
 #include "core/reports/StayDetail.h"
 #include "core/reservations/ReservationMonth.h"
 #include "core/reservations/ReservationPage.h"
+#include "core/sales/DayLedger.h"
+#include "core/sales/Goods.h"
+#include "core/sales/MonthLedger.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
 #include <QCoreApplication>
@@ -113,6 +116,33 @@ int main(int argc, char** argv) {
                           printedRows = int(Reservations::MonthPage(Reservations::Printed(grid, QString())).rows.size());
                       }),
                       bestMs(SmallRuns, [&] { db.read(Reservations::MonthSql(bookingMonth.year(), bookingMonth.month())); })};
+    // The daily ledger (goods names read once, as the window does) and the
+    // monthly ledger of the month of that day: 3 statements per day.
+    const LedgerRange range{q.start, q.end, false};
+    const QHash<int, QString> goods = Goods::Names(db);
+    int ledgerRows = 0;
+    results << Result{QStringLiteral("day ledger"),
+                      bestMs(Runs, [&] { ledgerRows = BuildDayLedger(db, goods, range).totalsRow() + 1; }),
+                      bestMs(Runs, [&] {
+                          db.read(DayLedgerSql::roomSales(range));
+                          db.read(DayLedgerSql::goodsSales(range));
+                          db.read(DayLedgerSql::expenses(range));
+                      })};
+    const QDate ledgerMonth = day.date();
+    qint64 monthSales = 0;
+    results << Result{QStringLiteral("month ledger"),
+                      bestMs(5, [&] {
+                          const MonthLedger m = BuildMonthLedger(db, close, ledgerMonth.year(), ledgerMonth.month(), false);
+                          monthSales = m.roomTotal + m.extraTotal;
+                      }),
+                      bestMs(5, [&] {
+                          for (int d = 1; d <= ledgerMonth.daysInMonth(); ++d) {
+                              const LedgerRange r = MonthLedgerDayRange(close, ledgerMonth.year(), ledgerMonth.month(), d, false);
+                              db.read(MonthLedgerSql::roomCharges(r));
+                              db.read(MonthLedgerSql::extraCharges(r));
+                              db.read(MonthLedgerSql::expenses(r));
+                          }
+                      })};
     const DbResult size = db.read(QStringLiteral("Select Count(*) From Enter"));
     printf("database: %s, %.0f MB, %d stays\n", qPrintable(args[0]), QFileInfo(args[0]).size() / 1048576.0,
            size.value(0, 0).toInt());
@@ -121,6 +151,8 @@ int main(int argc, char** argv) {
     printf("signals of that day: %d events; day rooms: %d rooms; month stays of %s: %d day-use stays\n", signalRows,
            int(rooms.size()), qPrintable(days.monthText()), monthStays);
     printf("reservations of %d-%02d: %d printed rows\n", bookingMonth.year(), bookingMonth.month(), printedRows);
+    printf("day ledger: %d grid rows; month ledger of %s: sales %lld\n", ledgerRows,
+           qPrintable(ledgerMonth.toString(QStringLiteral("yyyy-MM"))), monthSales);
     const Result* worst = nullptr;
     for (const Result& r : results) {
         printf("%-16s builder %8.3f ms   bare SQL %8.3f ms   ratio %.2f\n", qPrintable(r.name), r.builder, r.bare, r.ratio());

@@ -64,12 +64,18 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         Transaction t(db);
         const char* names[] = {"맥주", "음료수", "컵라면", "칫솔세트"};
         const int prices[] = {4000, 2000, 3000, 1000};
+        // Sale goods (mode 1) for the charges, expense items (mode 2) for the
+        // expense book, so that both catalogues have something to show.
         for (int i = 0; i < 4; ++i)
             goods << t.exec(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values(") +
                             SqlText(QString::fromUtf8(names[i])) + QStringLiteral(", 0, ") + num(prices[i]) +
-                            QStringLiteral(", 2, '') Returning Seq"))
+                            QStringLiteral(", 1, '') Returning Seq"))
                          .value(0, 0)
                          .toInt();
+        const char* expenseItems[] = {"세탁비", "비품구입", "식대", "수리비"};
+        for (const char* item : expenseItems)
+            t.exec(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values(") +
+                   SqlText(QString::fromUtf8(item)) + QStringLiteral(", 5000, 0, 2, '')"));
         t.commit();
     }
     const int goodsPrice[] = {4000, 2000, 3000, 1000};

@@ -121,7 +121,7 @@ ReportPage DayLedgerPage(const DayLedger& ledger, const QString& dateText) {
     page.bandHeight = 20;
     page.lineTop = 18;
     page.columns = {{10, 55, A::Left},  {70, 125, A::Left},  {200, 75, A::Right},
-                    {280, 68, A::Right}, {300, 1, A::Left},   {350, 55, A::Left},
+                    {280, 64, A::Right}, {300, 1, A::Left},   {350, 55, A::Left},
                     {410, 125, A::Left}, {540, 75, A::Right}, {620, 95, A::Right}};
     const QVector<QStringList> rows = ledger.gridRows();
     page.heads = rows.first();

@@ -17,6 +17,11 @@
 #include "ui/people/FormEmp.h"
 #include "ui/people/FormEmpInOut.h"
 #include "ui/reservations/FormRList.h"
+#include "ui/people/FormMList.h"
+#include "ui/sales/FormDayInout.h"
+#include "ui/sales/FormExpense.h"
+#include "ui/sales/FormMonthInout.h"
+#include "ui/sales/GoodsForms.h"
 #include "core/admin/ReservedCommands.h"
 #include "ui/shell/FormMain.h"
 #include "ui/shell/ToolOption.h"
@@ -140,15 +145,16 @@ void TForm_Main::buildMenus() {
     pmenu_Account->setDefaultAction(item(pmenu_Account, "전체 신호내역", [this] { TForm_Signal f(this, *RoomList); f.exec(); }));
 
     pmenu_InOut = dropMenu(this);
-    item(pmenu_InOut, "판매 상품내역", later("판매 상품내역"));
-    item(pmenu_InOut, "지출 상품내역", later("지출 상품내역"));
-    item(pmenu_InOut, "지출 등록", later("지출 등록"));
+    item(pmenu_InOut, "판매 상품내역", [this] { TForm_GList f(this, RoomList->db()); f.exec(); });
+    item(pmenu_InOut, "지출 상품내역", [this] { TForm_GEList f(this, RoomList->db()); f.exec(); });
+    item(pmenu_InOut, "지출 등록", [this] { TForm_Expense f(this, *RoomList); f.exec(); });
     pmenu_InOut->addSeparator();
-    pmenu_InOut->setDefaultAction(item(pmenu_InOut, "일 판매/지출", later("일 판매/지출")));
-    item(pmenu_InOut, "월 판매/지출", later("월 판매/지출"));
+    pmenu_InOut->setDefaultAction(
+        item(pmenu_InOut, "일 판매/지출", [this] { TForm_DayInout f(this, *RoomList); f.exec(); }));
+    item(pmenu_InOut, "월 판매/지출", [this] { TForm_MonthInout f(this, *RoomList); f.exec(); });
 
     pmenu_Add = dropMenu(this);
-    item(pmenu_Add, "고객조회", later("고객조회"));
+    item(pmenu_Add, "고객조회", [this] { TForm_MList f(this, *RoomList); f.exec(); });
     pmenu_Add->addSeparator();
     item(pmenu_Add, "컴퓨터 ON/OFF 내역", [this] { TForm_Pctime f(this, RoomList.get()); f.exec(); });
     pmenu_Add->addSeparator();

@@ -40,4 +40,11 @@ TEST(DemoHistory, StaysChargesAndEventsAgreeAndNothingLiesInTheFuture) {
     EXPECT_EQ(n("Select Count(*) From Room Where RIndex < 1 or RIndex > 5"), 0);
     for (int type = 1; type <= 4; ++type)
         EXPECT_GT(n("Select Count(*) From Enter Where InType = " + QString::number(type)), 0) << type;
+    // Charges are of sale goods, expenses of expense items: the ledgers name them.
+    EXPECT_EQ(n("Select Count(*) From Cash c Where Not Exists "
+                "(Select 1 From Goods g Where g.Seq = c.GSeq and g.Mode = 1 and g.Seq > 10)"),
+              0);
+    EXPECT_EQ(n("Select Count(*) From Expense x Where Not Exists "
+                "(Select 1 From Goods g Where g.Name = x.Name and g.Mode = 2 and g.Seq > 10)"),
+              0);
 }

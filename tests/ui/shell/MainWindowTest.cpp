@@ -327,3 +327,23 @@ TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog)
     EXPECT_EQ(room->Status, stReserved);
     EXPECT_EQ(room->RAction, 20);
 }
+
+TEST(MainWindow, SalesAndCustomerMenusOpenTheirScreens) {
+    MainWindowFixture f;
+    QStringList titles;
+    auto open = [&](QAction* a) {
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            titles << w->windowTitle();
+            w->close();
+        });
+        a->trigger();
+    };
+    for (QAction* a : f.window->pmenu_InOut->actions())
+        if (!a->isSeparator()) open(a);
+    open(f.window->pmenu_Add->actions().first());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("판매상품 조회"), QStringLiteral("지출 내역"), QStringLiteral("지출내역"),
+                                   QStringLiteral("일 판매/지출"), QStringLiteral("월 수입/지출"), QStringLiteral("고객조회")}));
+    EXPECT_EQ(f.window->pmenu_InOut->defaultAction()->text(), QStringLiteral("일 판매/지출"));
+}

@@ -1,0 +1,74 @@
+#include "ui/people/FormMInsert.h"
+#include "core/base/MessageBoxes.h"
+#include "core/db/Database.h"
+#include "core/people/Customers.h"
+#include "core/rooms/RoomList.h"
+#include "ui/common/ColumnLimit.h"
+#include "ui/common/EntryHelpers.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TForm_MInsert::TForm_MInsert(QWidget* owner, TRoomList& list, int seq) : QDialog(owner), list_(list), seq_(seq) {
+    setWindowTitle(QStringLiteral("고객등록"));
+    setFixedSize(360, 280);
+    int y = 12;
+    auto line = [this, &y](const char* caption, int bytes) {
+        (new QLabel(QString::fromUtf8(caption), this))->setGeometry(12, y + 2, 70, 22);
+        auto* e = new QLineEdit(this);
+        e->setGeometry(86, y, 260, 24);
+        LimitToColumn(e, bytes);
+        y += 30;
+        return e;
+    };
+    edt_Name = line("이름", Customers::NameBytes);
+    edt_Tel = line("연락처", Customers::TelBytes);
+    edt_Carnum = line("차량번호", Customers::CarNumBytes);
+    (new QLabel(QStringLiteral("메모"), this))->setGeometry(12, y + 2, 70, 22);
+    memo_Etc = new QPlainTextEdit(this);
+    memo_Etc->setGeometry(86, y, 260, 120);
+    y += 130;
+    btn_Save = new QPushButton(QStringLiteral("저장"), this);
+    btn_Save->setGeometry(166, y, 85, 28);
+    btn_Save->setDefault(true);
+    btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    btn_Close->setGeometry(261, y, 85, 28);
+    connect(btn_Save, &QPushButton::clicked, this, &TForm_MInsert::btn_SaveClick);
+    connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+    if (seq_ > 0) {
+        try {
+            if (const std::optional<Customer> c = Customers::Read(list_.db(), seq_)) {
+                edt_Name->setText(c->name);
+                edt_Tel->setText(c->tel);
+                edt_Carnum->setText(c->carNum);
+                memo_Etc->setPlainText(FromStoredLines(c->etc));
+            }
+        } catch (const DbError& e) {
+            LogSilentFailure(QStringLiteral("read customer ") + QString::number(seq_), e);
+            ShowInfo(SaveFailedText());
+        }
+    }
+    CentreOnScreen(this);
+}
+
+void TForm_MInsert::btn_SaveClick() {
+    Customer c;
+    c.seq = seq_;
+    c.name = edt_Name->text();
+    c.tel = edt_Tel->text();
+    c.carNum = edt_Carnum->text();
+    c.etc = ToStoredLines(memo_Etc->toPlainText().trimmed());
+    if (!MemoFits(c.etc, Customers::EtcBytes)) return;
+    try {
+        if (Customers::Save(list_, c, &savedSeq_) == Customers::SaveResult::DuplicateName) {
+            ShowInfo(QString::fromUtf8(Customers::DuplicateNameMessage));
+            return;
+        }
+    } catch (const DbError& e) {
+        LogSilentFailure(QStringLiteral("save customer"), e);
+        ShowInfo(SaveFailedText());
+        return;
+    }
+    accept();
+}
