@@ -4,24 +4,56 @@
 // of everything older than the stored keeping time (the first purge after a
 // long time, or after the keeping time was shortened), each followed by the
 // first full read of the event table, which pays for the deleted rows'
-// garbage collection. The board is frozen for the purge itself only.
-// The last line:
-//   purge: one day X ms (then Y ms), all Z ms (then W ms), N events
+// garbage collection. The purge runs in steps as at 05:00, one step per turn
+// of the event loop; the longest time the loop waited between two turns is
+// how long the board was frozen at most. The last line:
+//   purge: one day X ms (longest freeze F ms, then Y ms), all Z ms (longest freeze G ms, then W ms), N events
 #include "core/db/Database.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
 #include "core/settings/SettingsRecord.h"
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 namespace {
 using Clk = std::chrono::steady_clock;
 double since(Clk::time_point t0) { return std::chrono::duration<double, std::milli>(Clk::now() - t0).count(); }
+
+struct Purged {
+    double total = 0, longestFreeze = 0;
+};
+
+// The purge as the minute tick runs it, with a probe that turns with the loop.
+Purged purgeInSteps(TRoomList& list) {
+    Purged out;
+    QEventLoop loop;
+    QTimer probe;
+    probe.setInterval(0);
+    auto last = Clk::now();
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        out.longestFreeze = std::max(out.longestFreeze, since(last));
+        last = Clk::now();
+    });
+    const auto t0 = Clk::now();
+    probe.start();
+    bool done = false;
+    list.PurgeOldRecordsInSteps([&] {
+        done = true;
+        loop.quit();
+    });
+    out.longestFreeze = std::max(out.longestFreeze, since(last));
+    if (!done) loop.exec();
+    out.total = since(t0);
+    return out;
+}
 
 int count(TRoomList& list, const char* table) {
     return list.db().read(QStringLiteral("Select Count(*) From ") + QLatin1String(table)).value(0, 0).toInt();
@@ -53,27 +85,24 @@ int main(int argc, char** argv) {
 
     // The daily case: the records of the oldest day go.
     list.Global->SaveDay = std::max(1, historyDays - 1);
+    const Purged oneDay = purgeInSteps(list);
     auto t0 = Clk::now();
-    list.PurgeOldRecords();
-    const double oneDay = since(t0);
-    t0 = Clk::now();
     const int afterOneDay = count(list, "Room");
     const double oneDayRead = since(t0);
 
     list.Global->SaveDay = storedDays;
-    t0 = Clk::now();
-    list.PurgeOldRecords();
-    const double all = since(t0);
+    const Purged all = purgeInSteps(list);
     t0 = Clk::now();
     const int afterAll = count(list, "Room");
     const double allRead = since(t0);
 
     printf("history of %d days, %d events; keeping %d days\n", historyDays, eventsBefore, storedDays);
-    printf("one day: %d events purged in %.1f ms, the next full read %.1f ms\n", eventsBefore - afterOneDay, oneDay,
-           oneDayRead);
-    printf("all older than %d days: %d events purged in %.1f ms, the next full read %.1f ms\n", storedDays,
-           afterOneDay - afterAll, all, allRead);
-    printf("purge: one day %.1f ms (then %.1f ms), all %.1f ms (then %.1f ms), %d events\n", oneDay, oneDayRead, all,
-           allRead, eventsBefore);
+    printf("one day: %d events purged in %.1f ms (longest freeze %.1f ms), the next full read %.1f ms\n",
+           eventsBefore - afterOneDay, oneDay.total, oneDay.longestFreeze, oneDayRead);
+    printf("all older than %d days: %d events purged in %.1f ms (longest freeze %.1f ms), the next full read %.1f ms\n",
+           storedDays, afterOneDay - afterAll, all.total, all.longestFreeze, allRead);
+    printf("purge: one day %.1f ms (longest freeze %.1f ms, then %.1f ms), all %.1f ms (longest freeze %.1f ms, then "
+           "%.1f ms), %d events\n",
+           oneDay.total, oneDay.longestFreeze, oneDayRead, all.total, all.longestFreeze, allRead, eventsBefore);
     return 0;
 }

@@ -163,7 +163,14 @@ public:
     // Housekeeping.
     void MinuteTick();        // runs once per clock minute
     void HandleMinute(TDateTime minute);
+    // Deletes the records older than the keeping time (open stays and their
+    // charges stay), in steps of at most PurgeStepRows rows a table, each step
+    // its own transaction. PurgeOldRecords runs every step at once;
+    // PurgeOldRecordsInSteps runs one step now and the rest one per event-loop
+    // turn, so that a big purge never freezes the board, then calls `done`.
+    static constexpr int PurgeStepRows = 1000;
     void PurgeOldRecords();
+    void PurgeOldRecordsInSteps(std::function<void()> done);
     bool ReinitializeAll();
     bool ResetAllData();
     TDateTime lastHandledMinute() const { return lastMinute_; }
@@ -227,6 +234,9 @@ private:
     void notifyRelay(int rIndex);
     void copyRoomRow(TRoom& r, const DbRow& v); // one row of the room query
     void scheduleNextTick();
+    // One purge step: true while rows older than `cutOff` may be left.
+    bool purgeStep(const QString& cutOff);
+    void continuePurge(const QString& cutOff, std::function<void()> done);
     void startMinuteTimer();
     std::vector<std::unique_ptr<TRoom>> rooms_;
     QTimer minuteTimer_;

@@ -4,6 +4,7 @@
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"
 #include "core/rooms/RoomDisplay.h"
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -108,10 +109,7 @@ void TRoomList::HandleMinute(TDateTime m) {
         SetSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
         observer().countersChanged();
     }
-    if (hm == 5 * 60) {
-        PurgeOldRecords();
-        observer().recordsPurged();
-    }
+    if (hm == 5 * 60) PurgeOldRecordsInSteps([this] { observer().recordsPurged(); });
     if (IsFlagOn(Global->AutoSleep)) {
         if (hm == minuteOfDay(Global->SleepTime)) SetVacantRoomsOvernight();
         else if (hm == minuteOfDay(Global->RestTime)) SetVacantRoomsDayUse();
@@ -120,13 +118,49 @@ void TRoomList::HandleMinute(TDateTime m) {
 
 // ------------------------------------------------------------------ purge and reset
 
+bool TRoomList::purgeStep(const QString& cutOff) {
+    const QString rows = QStringLiteral(" ROWS ") + QString::number(PurgeStepRows) + QStringLiteral(";\n");
+    const QString sql =
+        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS\nBEGIN\n  N = 0;\n") +
+        QStringLiteral("  DELETE FROM Enter WHERE InTime < ") + cutOff + QStringLiteral(" and not ") +
+        OpenStayOf.arg(QStringLiteral("Enter.Seq")) + rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
+        QStringLiteral("  DELETE FROM Cash WHERE ATime < ") + cutOff + QStringLiteral(" and not ") +
+        OpenStayOf.arg(QStringLiteral("Cash.ESeq")) + rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
+        QStringLiteral("  DELETE FROM Room WHERE ATime < ") + cutOff + rows +
+        QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n  SUSPEND;\nEND");
+    try {
+        Transaction tx(db());
+        const DbResult r = tx.exec(sql);
+        tx.commit();
+        return !r.isEmpty() && r.value(0, 0).toInt() >= PurgeStepRows;
+    } catch (const DbError& e) {
+        LogSilentFailure(sql, e);
+        ++failedWrites_;
+        return false; // tried again at the next purge
+    }
+}
+
+namespace {
+QString purgeCutOff(int keepDays) { return SqlDateTime(Clock::now().addDays(-keepDays)); }
+}
+
 void TRoomList::PurgeOldRecords() {
-    const QString cutOff = SqlDateTime(Clock::now().addDays(-Global->SaveDay));
-    tryWriteAll({QStringLiteral("Delete From Enter Where InTime < ") + cutOff + QStringLiteral(" and not ") +
-                     OpenStayOf.arg(QStringLiteral("Enter.Seq")),
-                 QStringLiteral("Delete From Cash Where ATime < ") + cutOff + QStringLiteral(" and not ") +
-                     OpenStayOf.arg(QStringLiteral("Cash.ESeq")),
-                 QStringLiteral("Delete From Room Where ATime < ") + cutOff});
+    const QString cutOff = purgeCutOff(Global->SaveDay);
+    while (purgeStep(cutOff)) {
+    }
+}
+
+void TRoomList::PurgeOldRecordsInSteps(std::function<void()> done) {
+    continuePurge(purgeCutOff(Global->SaveDay), std::move(done));
+}
+
+void TRoomList::continuePurge(const QString& cutOff, std::function<void()> done) {
+    if (!purgeStep(cutOff)) {
+        if (done) done();
+        return;
+    }
+    // The board's frames, ticks and clicks run between two steps.
+    QTimer::singleShot(0, this, [this, cutOff, done = std::move(done)]() mutable { continuePurge(cutOff, std::move(done)); });
 }
 
 namespace {

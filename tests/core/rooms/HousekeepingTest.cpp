@@ -1,6 +1,7 @@
 // The minute tick, the purge of old records and the full reset.
 #include "core/rooms/RoomDisplay.h"
 #include "support/RoomFixture.h"
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +97,24 @@ TEST(Purge, KeepsOpenStaysAndCutsEachTableByItsOwnTime) {
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Cash Where ESeq=") + QString::number(open)), 1);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Cash Where ESeq=") + QString::number(closed)), 1); // booked after the cut-off
     EXPECT_EQ(f.count(QStringLiteral("Room")), 0);
+}
+
+// A big purge (a year of events once the keeping time is shortened) runs in
+// steps, one per event-loop turn, so the board's frames and ticks go on
+// meanwhile; the daily backup waits for its end.
+TEST(Purge, ABigPurgeRunsInStepsAndTellsWhenItIsDone) {
+    RoomFixture f(1, at(2024, 7, 10, 5, 0));
+    const int old = TRoomList::PurgeStepRows * 2 + 500;
+    f.list->db().write(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < ") + QString::number(old) +
+                       QStringLiteral(") DO BEGIN INSERT INTO Room(RIndex, RAction, ATime) VALUES(1, 1, '2024-07-01 12:00:00'); "
+                                      "I = I + 1; END END"));
+    f.list->db().write(QStringLiteral("INSERT INTO Room(RIndex, RAction, ATime) VALUES(1, 2, '2024-07-09 12:00:00')"));
+    bool done = false;
+    f.list->PurgeOldRecordsInSteps([&] { done = true; });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(f.count(QStringLiteral("Room")), old + 1 - TRoomList::PurgeStepRows) << "one step at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    EXPECT_EQ(f.count(QStringLiteral("Room")), 1) << "the day kept";
 }
 
 TEST(Reset, ReinitializeKeepsSeedRowsAndIsAllOrNothing) {
