@@ -12,12 +12,24 @@ public:
 };
 StderrHandler fallback;
 MessageHandler* current = &fallback;
+std::function<void()> beforeMessage;
+void prepare() {
+    if (beforeMessage) beforeMessage();
+}
 }
 
 namespace MessageBoxes {
 MessageHandler& handler() { return *current; }
 void install(MessageHandler* h) { current = h ? h : &fallback; }
+void setBeforeMessage(std::function<void()> f) { beforeMessage = std::move(f); }
 }
 
-void ShowInfo(const QString& text) { MessageBoxes::handler().info(text); }
-bool AskConfirm(const QString& text, int x, int y) { return MessageBoxes::handler().confirm(text, x, y); }
+void ShowInfo(const QString& text) {
+    prepare();
+    MessageBoxes::handler().info(text);
+}
+
+bool AskConfirm(const QString& text, int x, int y) {
+    prepare();
+    return MessageBoxes::handler().confirm(text, x, y);
+}

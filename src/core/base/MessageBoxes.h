@@ -1,6 +1,7 @@
 #pragma once
 // The one place through which the system tells and asks the operator.
 #include <QString>
+#include <functional>
 
 class MessageHandler {
 public:
@@ -14,6 +15,9 @@ MessageHandler& handler();
 // Installs h (not owned); nullptr restores the default, which writes to
 // stderr and answers Cancel, so that a headless run never blocks.
 void install(MessageHandler* h);
+// Runs before every message (an empty function: nothing), so that writes
+// still open are committed and no row stays locked while the operator reads.
+void setBeforeMessage(std::function<void()> f);
 }
 
 // Tell the operator, or ask OK/Cancel (true for OK), through the installed handler.

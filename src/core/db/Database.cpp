@@ -240,18 +240,39 @@ void Database::setForcedWrites(const QString& name, const QString& user, const Q
 }
 
 void Database::write(const QString& sql) {
+    if (batch_) {
+        batch_->exec(sql);
+        return;
+    }
     Transaction t(*this);
     t.exec(sql);
     t.commit();
 }
 
 void Database::writeAll(const QStringList& statements) {
+    if (batch_) {
+        // All or none inside the batch as well.
+        batch_->exec(QStringLiteral("Savepoint WRITE_ALL"));
+        try {
+            for (const QString& sql : statements) batch_->exec(sql);
+        } catch (const DbError&) {
+            try {
+                batch_->exec(QStringLiteral("Rollback To Savepoint WRITE_ALL"));
+            } catch (const DbError& e) {
+                fprintf(stderr, "database rollback to savepoint: %s\n", qPrintable(e.text));
+            }
+            throw;
+        }
+        batch_->exec(QStringLiteral("Release Savepoint WRITE_ALL"));
+        return;
+    }
     Transaction t(*this);
     for (const QString& sql : statements) t.exec(sql);
     t.commit();
 }
 
 DbResult Database::writeReturning(const QString& sql) {
+    if (batch_) return batch_->exec(sql);
     Transaction t(*this);
     DbResult r = t.exec(sql);
     t.commit();
@@ -259,6 +280,7 @@ DbResult Database::writeReturning(const QString& sql) {
 }
 
 DbResult Database::read(const QString& sql) {
+    if (batch_) return batch_->exec(sql); // sees what the batch wrote
     Transaction t(*this);
     DbResult r = t.exec(sql);
     t.commit();

@@ -53,6 +53,7 @@ struct DbResult {
 };
 
 class Database;
+class WriteBatch;
 
 // One transaction; rolled back when it goes out of scope uncommitted.
 class Transaction {
@@ -96,12 +97,17 @@ public:
     void close(); // detach; always before the program exits
 
     // Write pattern: start, execute, commit; on error roll back and throw.
+    // While a WriteBatch is open on this database, these four run inside the
+    // batch's transaction instead (a failed statement changes nothing) and
+    // are committed with it.
     void write(const QString& sql);
-    void writeAll(const QStringList& statements); // all in one transaction
+    void writeAll(const QStringList& statements); // all in one transaction (or none)
     // Insert ... Returning: the returned row, committed with the insert.
     DbResult writeReturning(const QString& sql);
     // Read pattern: the rows in order; errors travel to the caller.
     DbResult read(const QString& sql);
+    // The open batch's transaction, if any.
+    Transaction* batchTransaction() const { return batch_; }
 
     // Creates an empty database file (dialect 3, page size 8192).
     // Forced (synchronous) writes stay on in every installation; only scratch
@@ -113,9 +119,11 @@ public:
 
 private:
     friend class Transaction;
+    friend class WriteBatch;
     struct Impl;
     std::unique_ptr<Impl> d;
     QString name_, user_, password_;
+    Transaction* batch_ = nullptr;
 };
 
 // The database client shuts every connection down by itself when SIGINT or

@@ -10,7 +10,15 @@ RoomEvent::RoomEvent(TRoom& room) : list_(*room.List), room_(room) {
     if (joined_) return;
     auto e = std::make_unique<TRoomList::OpenEvent>();
     e->room = &room;
-    e->tx = std::make_unique<Transaction>(list_.db(), Transaction::Isolation::ReadCommitted);
+    if (list_.batch_) {
+        // One savepoint of the delivery's transaction, named by its depth.
+        e->savepoint = QStringLiteral("ROOM_EVENT_") + QString::number(open.size());
+        list_.batch_->batch->mark(e->savepoint);
+        e->tx = &list_.batch_->batch->transaction();
+    } else {
+        e->ownTx = std::make_unique<Transaction>(list_.db(), Transaction::Isolation::ReadCommitted);
+        e->tx = e->ownTx.get();
+    }
     open.push_back(std::move(e));
 }
 
@@ -19,7 +27,8 @@ bool RoomEvent::commit() {
     TRoomList::OpenEvent& e = *list_.events_.back();
     if (joined_ || e.failed) return !e.failed;
     try {
-        e.tx->commit();
+        if (e.ownTx) e.ownTx->commit();
+        else list_.batch_->batch->release(e.savepoint);
         return true;
     } catch (const DbError& err) {
         LogSilentFailure(QStringLiteral("commit of a room event"), err);
@@ -37,9 +46,27 @@ RoomEvent::~RoomEvent() {
     std::unique_ptr<TRoomList::OpenEvent> done = std::move(open.back());
     open.pop_back();
     if (!done->failed) {
-        for (int rIndex : done->notices) RoomChangeNotice::send(rIndex);
+        if (done->ownTx) {
+            for (int rIndex : done->notices) RoomChangeNotice::send(rIndex);
+        } else {
+            // Told and kept once the batch is committed.
+            auto& b = *list_.batch_;
+            b.notices.insert(b.notices.end(), done->notices.begin(), done->notices.end());
+            b.rooms.push_back(&room_);
+        }
         return;
     }
-    done->tx.reset(); // rolled back
+    if (done->ownTx) {
+        done->ownTx.reset(); // rolled back
+    } else {
+        try {
+            list_.batch_->batch->undoTo(done->savepoint);
+            list_.batch_->batch->release(done->savepoint);
+        } catch (const DbError& err) {
+            // The transaction itself is gone: its commit fails and every room of the batch is read back.
+            LogSilentFailure(QStringLiteral("rollback of a room event"), err);
+            list_.batch_->rooms.push_back(&room_);
+        }
+    }
     list_.RestoreRoom(room_);
 }

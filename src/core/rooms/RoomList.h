@@ -3,6 +3,7 @@
 // connection and the settings record; its operations live in files by
 // feature (RoomList*.cpp).
 #include "core/db/Database.h"
+#include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
 #include <QObject>
 #include <QStringList>
@@ -206,6 +207,23 @@ public:
         const TRoom* room_;
     };
     bool busy() const { return operationDepth_ > 0; }
+
+    // The room events of one serial delivery share one transaction, so that
+    // the engine forces its pages to disk once for many events; each event
+    // still stands or falls on its own savepoint. The batch commits at the
+    // scope's end, before a message is shown and when it has been open for
+    // BatchMs; relay notices go out once it is committed. When the commit
+    // fails, every room of the batch is read back from the database.
+    static constexpr int BatchMs = 100;
+    class EventBatch {
+    public:
+        explicit EventBatch(TRoomList& list);
+        ~EventBatch();
+        void checkpoint(); // commits when the batch has been open for BatchMs
+    private:
+        TRoomList& list_;
+        bool owner_ = false;
+    };
     bool roomBusy(const TRoom& r) const;
     void runWhenIdle(std::function<void()> task);
     void runWhenRoomIdle(const TRoom& r, std::function<void()> task);
@@ -214,11 +232,22 @@ private:
     friend class RoomEvent;
     struct OpenEvent {
         TRoom* room = nullptr;
-        std::unique_ptr<Transaction> tx;
+        std::unique_ptr<Transaction> ownTx; // none inside a batch
+        Transaction* tx = nullptr;           // the event's own or the batch's
+        QString savepoint;                   // inside a batch
         bool failed = false;
         std::vector<int> notices; // relay notices, sent once the event is committed
     };
     std::vector<std::unique_ptr<OpenEvent>> events_; // innermost last
+    struct OpenBatch {
+        std::unique_ptr<WriteBatch> batch;
+        qint64 startedMs = 0;
+        std::vector<int> notices;
+        std::vector<TRoom*> rooms; // whose events it holds
+    };
+    std::unique_ptr<OpenBatch> batch_;
+    void beginBatch();
+    void commitBatch();
     // A write as part of the open room event; a failure marks the event
     // failed and, unless `quiet`, throws EventAborted.
     bool eventWrite(const QString& sql, bool quiet);

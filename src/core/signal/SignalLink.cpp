@@ -60,16 +60,19 @@ void SignalLink::takeArrived() {
         // Everything that has arrived is one operation: what arrives
         // meanwhile waits for its end.
         TRoomList::OperationScope scope(rooms_);
+        // The events of everything that arrived share one transaction: at a
+        // high frame rate a commit per event is what the board cannot keep up with.
+        TRoomList::EventBatch batch(rooms_);
         for (const SerialLine::Piece& piece : pieces) {
             if (!self) return;
             receivedBytes_ += piece.bytes.size();
-            handlePiece(piece);
+            handlePiece(piece, batch);
         }
     }
     if (self && lost) loseLine(reason);
 }
 
-void SignalLink::handlePiece(const SerialLine::Piece& piece) {
+void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch& batch) {
     QString trace;
     try {
         frames_.clear();
@@ -90,6 +93,7 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece) {
                 continue;
             }
             applyFrame(position, f.value);
+            batch.checkpoint();
         }
     } catch (const RecordError& e) {
         abandonDelivery(e.message);

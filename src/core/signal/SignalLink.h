@@ -11,6 +11,7 @@
 // When the line goes away (device gone, hang-up) the link closes the port
 // once, says so once (lineLost, and one line on stderr) and quietly tries to
 // open the same device again every RetryMs; lineRestored says it is back.
+#include "core/rooms/RoomList.h"
 #include "core/signal/SerialLine.h"
 #include "core/signal/SignalFrames.h"
 #include <QHash>
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <functional>
 
-class TRoomList;
 
 class SignalLink : public QObject {
     Q_OBJECT
@@ -74,7 +74,7 @@ signals:
 
 private:
     void takeArrived();
-    void handlePiece(const SerialLine::Piece& piece);
+    void handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch& batch);
     int roomPositionOf(int code) const;
     void applyFrame(int position, int value);
     void markRoom(int position);

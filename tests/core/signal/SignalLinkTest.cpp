@@ -422,3 +422,62 @@ TEST(SignalLink, LastSignalLivesInMemoryOnly) {
     EXPECT_EQ(restarted.Rooms(0)->DoorClose, 2);
 }
 }
+
+// ------------------------------------------------------------------ one transaction per delivery
+
+namespace {
+// Reads the stays from a connection of its own whenever a message shows:
+// what it counts is what the database has committed at that moment.
+struct CommittedStaysAtMessage : MessageHandler {
+    explicit CommittedStaysAtMessage(Database& db) : other(db.sibling(db.name())) { MessageBoxes::install(this); }
+    ~CommittedStaysAtMessage() override { MessageBoxes::install(nullptr); }
+    void info(const QString& text) override {
+        infos << text;
+        stays << other->read(QStringLiteral("Select Count(*) From Enter")).value(0, 0).toInt();
+    }
+    bool confirm(const QString&, int, int) override { return false; }
+    std::unique_ptr<Database> other;
+    QStringList infos;
+    QList<int> stays;
+};
+}
+
+// The events of one piece share a transaction, each on its own savepoint: a
+// failed event is undone alone, and the events before it are committed
+// before its message shows.
+TEST(SignalLinkBatch, AFailedEventIsUndoneAloneAndTheOthersAreKept) {
+    Board board({129, 130, 131});
+    ASSERT_TRUE(board.open());
+    board.list.db().write(QStringLiteral("Create Exception Refused 'refused'"));
+    board.list.db().write(QStringLiteral(
+        "Create Trigger Refuse_Room2 For Enter Before Insert As Begin If (New.RIndex = 2) Then Exception Refused; End"));
+    CommittedStaysAtMessage messages(board.list.db());
+    board.send(bytes({0x81, 0x03, 0x82, 0x03, 0x83, 0x03})); // three check-ins
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_TRUE(messages.infos.first().startsWith(QStringLiteral("001:")));
+    EXPECT_EQ(messages.stays, QList<int>{1}) << "room 101's stay is committed before the message shows";
+    EXPECT_EQ(board.rows(QStringLiteral("Enter")), 2);
+    EXPECT_EQ(board.list.db().read(QStringLiteral("Select RIndex From Room Order By RIndex")).rows.size(), 2);
+    const QList<int> statuses{board.room(0).Status, board.room(1).Status, board.room(2).Status};
+    EXPECT_EQ(statuses, (QList<int>{stDayUse, stVacant, stDayUse}));
+    EXPECT_EQ(board.list.db().read(QStringLiteral("Select Status From RStatus Where RIndex = 2")).value(0, 0).toInt(),
+              stVacant);
+}
+
+// When the delivery's commit fails, nothing of it is stored and every room
+// it touched reads back as the database has it.
+TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
+    Board board({129, 130, 131});
+    ASSERT_TRUE(board.open());
+    board.send(bytes({0x83, 0x03})); // room 103 checked in before
+    board.list.db().write(QStringLiteral("Create Exception Refused 'refused'"));
+    board.list.db().write(QStringLiteral(
+        "Create Trigger Refuse_Commit On Transaction Commit As Begin "
+        "If (Exists(Select 1 From Enter Where RIndex = 2)) Then Exception Refused; End"));
+    board.send(bytes({0x81, 0x03, 0x82, 0x03, 0x83, 0x04})); // two check-ins and a check-out
+    EXPECT_EQ(board.rows(QStringLiteral("Enter")), 1);
+    EXPECT_EQ(board.rows(QStringLiteral("Room")), 1);
+    const QList<int> statuses{board.room(0).Status, board.room(1).Status, board.room(2).Status};
+    EXPECT_EQ(statuses, (QList<int>{stVacant, stVacant, stDayUse}));
+    EXPECT_EQ(board.room(2).ESeq, board.list.db().read(QStringLiteral("Select Seq From Enter")).value(0, 0).toInt());
+}

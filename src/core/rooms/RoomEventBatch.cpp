@@ -1,0 +1,77 @@
+// Room events of one serial delivery in one transaction (see EventBatch).
+#include "core/base/MessageBoxes.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomChangeNotice.h"
+#include "core/rooms/RoomList.h"
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+qint64 monotonicMs() {
+    static QElapsedTimer started = [] { QElapsedTimer t; t.start(); return t; }();
+    return started.elapsed();
+}
+}
+
+TRoomList::EventBatch::EventBatch(TRoomList& list) : list_(list) {
+    if (list_.batch_ || list_.db().batchTransaction()) return; // inside another batch: that one commits
+    owner_ = true;
+    list_.beginBatch();
+    MessageBoxes::setBeforeMessage([&list = list_] {
+        // Between events only: an event still open keeps its writes, as it
+        // does without a batch.
+        if (!list.batch_ || !list.events_.empty()) return;
+        list.commitBatch();
+        list.beginBatch();
+    });
+}
+
+TRoomList::EventBatch::~EventBatch() {
+    if (!owner_) return;
+    MessageBoxes::setBeforeMessage({});
+    list_.commitBatch();
+}
+
+void TRoomList::EventBatch::checkpoint() {
+    if (!owner_ || !list_.batch_ || !list_.events_.empty()) return;
+    if (monotonicMs() - list_.batch_->startedMs < BatchMs) return;
+    list_.commitBatch();
+    list_.beginBatch();
+}
+
+void TRoomList::beginBatch() {
+    auto open = std::make_unique<OpenBatch>();
+    try {
+        open->batch = std::make_unique<WriteBatch>(db());
+    } catch (const DbError& e) {
+        // Without a batch every event commits on its own, as it always may.
+        LogSilentFailure(QStringLiteral("start of a batch of room events"), e);
+        return;
+    }
+    open->startedMs = monotonicMs();
+    batch_ = std::move(open);
+}
+
+void TRoomList::commitBatch() {
+    if (!batch_) return;
+    std::unique_ptr<OpenBatch> done = std::move(batch_);
+    try {
+        done->batch->commit();
+    } catch (const DbError& e) {
+        LogSilentFailure(QStringLiteral("commit of a batch of room events"), e);
+        ++failedWrites_;
+        // Nothing of the batch was stored: the rooms show what is.
+        std::vector<TRoom*> rooms = done->rooms;
+        std::sort(rooms.begin(), rooms.end());
+        rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+        for (TRoom* r : rooms) RestoreRoom(*r);
+        return;
+    }
+    // A desk that follows the board reads a room's newest state: once is enough.
+    std::vector<int> told;
+    for (int rIndex : done->notices) {
+        if (std::find(told.begin(), told.end(), rIndex) != told.end()) continue;
+        told.push_back(rIndex);
+        RoomChangeNotice::send(rIndex);
+    }
+}
