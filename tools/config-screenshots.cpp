@@ -2,6 +2,7 @@
 // opens the installer's screen offscreen, lays out a new board of 30 rooms
 // with their numbers and signals, saves it, and pictures the screen and then
 // the main window that shows the new rooms (OUTDIR: docs/ of the sources).
+#include "screenshots/Shots.h"
 #include "app/LocalStartup.h"
 #include "core/db/Schema.h"
 #include "core/settings/LocalSettings.h"
@@ -18,27 +19,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + u'/' + f);
-}
-}
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    const QString out = Shots::outputFolder(argc, argv);
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
-    ProgramDir = dir.path() + u'/';
-    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramDir + QStringLiteral("images"));
-    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramDir + QStringLiteral("wave"));
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    CreateInstallation(ProgramDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
-                       LocalSettings::databasePassword(), false);
+    Shots::prepareProgramFolder(dir, Shots::Images | Shots::Sounds);
     LocalMode = true;
     TForm_Main w;
     RunLocalStartup(w);

@@ -2,6 +2,7 @@
 // scratch copy of the sample board with some rooms in use, and saves the
 // window alone and with each top-bar menu open (OUTDIR: docs/ of the sources).
 // Pictures for people to look at; the tests check the window itself.
+#include "screenshots/Shots.h"
 #include "app/LocalStartup.h"
 #include "ui/shell/FormMain.h"
 #include "core/rooms/Room.h"
@@ -20,11 +21,6 @@
 #include <cstdio>
 
 namespace {
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + u'/' + f);
-}
-
 QImage withMenu(TForm_Main& w, QPushButton* button, QMenu* menu) {
     QImage shot = w.grab().toImage();
     const QPoint at = button->mapTo(&w, QPoint(0, button->height()));
@@ -38,19 +34,13 @@ QImage withMenu(TForm_Main& w, QPushButton* button, QMenu* menu) {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+    const QString out = Shots::outputFolder(argc, argv);
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
-    ProgramDir = dir.path() + u'/';
-    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramDir + QStringLiteral("images"));
-    copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramDir + QStringLiteral("wave"));
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    const QString file = Shots::prepareProgramFolder(dir, Shots::Images | Shots::Sounds);
     {
         TRoomList list(QString(), ProgramDir);
         WriteDemoBoard(list.db());

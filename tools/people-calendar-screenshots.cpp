@@ -3,6 +3,7 @@
 // attendance sheet of that month for six employees, offscreen, on a scratch
 // database (OUTDIR: docs/ of the sources). Pictures for people to look at;
 // the tests check the screens themselves.
+#include "screenshots/Shots.h"
 #include "ui/calendar/Calendar.h"
 #include "ui/calendar/FormMemo.h"
 #include "ui/people/FormEmpInOut.h"
@@ -21,15 +22,11 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
-    ProgramDir = dir.path() + u'/';
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    CreateInstallation(ProgramDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
-                       LocalSettings::databasePassword(), false);
+    const QString out = Shots::outputFolder(argc, argv);
+    Shots::prepareProgramFolder(dir, Shots::NoAssets);
     TRoomList list(QString(), ProgramDir);
     list.LoadSettings();
     Clock::set(TDateTime::fromDate(2024, 9, 10, 9, 30));

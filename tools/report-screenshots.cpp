@@ -2,6 +2,7 @@
 // preview and a stay's detail view, offscreen, on a scratch sample board with
 // two days of history (OUTDIR: docs/ of the sources). Also writes the
 // printout as daily-stays.pdf there, for pdftoppm.
+#include "screenshots/Shots.h"
 #include "core/admin/ReservedCommands.h"
 #include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
@@ -25,27 +26,14 @@ struct NoLogin : LoginPrompt {
     bool showLogin(int) override { return false; }
 };
 
-void save(QWidget& w, const QString& path) {
-    w.show();
-    QApplication::processEvents();
-    if (!w.grab().save(path)) fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else printf("wrote %s\n", qPrintable(path));
-}
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
-    ProgramDir = dir.path() + u'/';
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    QDir().mkpath(ProgramDir + QStringLiteral("images"));
-    for (const QString& f : QDir(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images")).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images/") + f, ProgramDir + QStringLiteral("images/") + f);
-    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    const QString out = Shots::outputFolder(argc, argv);
+    Shots::prepareProgramFolder(dir, Shots::Images);
     // A fixed afternoon, so that the pictures do not change from run to run.
     Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
     {
@@ -58,7 +46,7 @@ int main(int argc, char** argv) {
         TForm_DayEnter form(nullptr, list, login);
         form.resize(form.width(), 720);
         for (int row : {1, 4, 5}) form.SGridMouseDown(row);
-        save(form, out + QStringLiteral("/daily-stays.png"));
+        Shots::save(form, out + QStringLiteral("/daily-stays.png"));
         const DailyStayReport& report = form.report();
         int busiest = 0, most = -1;
         for (const DailyStayRow& r : report.rows) {
@@ -68,12 +56,12 @@ int main(int argc, char** argv) {
                 busiest = r.seq;
             }
         }
-        if (auto view = TForm_InTypeInfo::Create(nullptr, list, busiest)) save(*view, out + QStringLiteral("/stay-detail.png"));
+        if (auto view = TForm_InTypeInfo::Create(nullptr, list, busiest)) Shots::save(*view, out + QStringLiteral("/stay-detail.png"));
         TPrint_DayEnter print(form.printPage());
         auto preview = print.makePreview(nullptr);
         preview->setWindowState(Qt::WindowNoState);
         preview->resize(1280, 900);
-        save(*preview, out + QStringLiteral("/daily-stays-preview.png"));
+        Shots::save(*preview, out + QStringLiteral("/daily-stays-preview.png"));
         print.writePdf(out + QStringLiteral("/daily-stays.pdf"));
         printf("wrote %s\n", qPrintable(out + QStringLiteral("/daily-stays.pdf")));
     }

@@ -3,6 +3,7 @@
 // booking dialog opened on one of them, offscreen, on a scratch database
 // (OUTDIR: docs/ of the sources). Pictures for people to look at; the tests
 // check the screens themselves.
+#include "screenshots/Shots.h"
 #include "ui/reservations/FormRList.h"
 #include "ui/reservations/FormReserve.h"
 #include "core/base/DateTime.h"
@@ -20,15 +21,11 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
-    ProgramDir = dir.path() + u'/';
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    const QString out = Shots::outputFolder(argc, argv);
+    const QString file = Shots::prepareProgramFolder(dir, Shots::NoAssets);
     {
         Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
         WriteDemoBoard(db, 20);

@@ -3,6 +3,7 @@
 // goods catalogue and the customer register, offscreen, on a scratch sample
 // board with forty days of history (OUTDIR: docs/ of the sources). Also
 // writes the daily ledger's printout as daily-ledger.pdf there.
+#include "screenshots/Shots.h"
 #include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
 #include "core/people/Customers.h"
@@ -27,28 +28,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-void save(QWidget& w, const QString& path) {
-    w.show();
-    QApplication::processEvents();
-    if (!w.grab().save(path)) fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else printf("wrote %s\n", qPrintable(path));
-}
-}
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
-    ProgramDir = dir.path() + u'/';
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    QDir().mkpath(ProgramDir + QStringLiteral("images"));
-    for (const QString& f : QDir(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images")).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images/") + f, ProgramDir + QStringLiteral("images/") + f);
-    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    const QString out = Shots::outputFolder(argc, argv);
+    Shots::prepareProgramFolder(dir, Shots::Images);
     // A fixed afternoon, so that the pictures do not change from run to run.
     Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
     TRoomList list(QString(), ProgramDir);
@@ -62,33 +47,33 @@ int main(int argc, char** argv) {
 
     TForm_DayInout day(nullptr, list);
     day.DP->setDate(QDate(2024, 7, 8));
-    save(day, out + QStringLiteral("/daily-ledger.png"));
+    Shots::save(day, out + QStringLiteral("/daily-ledger.png"));
     TPrint_DayInOut print(day.printPage());
     auto preview = print.makePreview(nullptr);
     preview->setWindowState(Qt::WindowNoState);
     preview->resize(1000, 1000);
-    save(*preview, out + QStringLiteral("/daily-ledger-preview.png"));
+    Shots::save(*preview, out + QStringLiteral("/daily-ledger-preview.png"));
     if (print.writePdf(out + QStringLiteral("/daily-ledger.pdf")))
         printf("wrote %s\n", qPrintable(out + QStringLiteral("/daily-ledger.pdf")));
 
     TForm_MonthInout month(nullptr, list);
     month.sedt_M->setValue(6);
-    save(month, out + QStringLiteral("/monthly-ledger.png"));
+    Shots::save(month, out + QStringLiteral("/monthly-ledger.png"));
 
     TForm_Expense expenses(nullptr, list);
-    save(expenses, out + QStringLiteral("/expenses.png"));
+    Shots::save(expenses, out + QStringLiteral("/expenses.png"));
     TForm_ExpenseInsert entry(nullptr, list.db(), 0);
     entry.cbox_Name->setCurrentIndex(0);
     entry.sedt_Qty->setValue(3);
     entry.memo_Etc->setPlainText(QStringLiteral("수건 세탁"));
-    save(entry, out + QStringLiteral("/expense-entry.png"));
+    Shots::save(entry, out + QStringLiteral("/expense-entry.png"));
 
     TForm_GList sale(nullptr, list.db());
-    save(sale, out + QStringLiteral("/goods-sale.png"));
+    Shots::save(sale, out + QStringLiteral("/goods-sale.png"));
     TForm_GEList items(nullptr, list.db());
-    save(items, out + QStringLiteral("/goods-expense-items.png"));
+    Shots::save(items, out + QStringLiteral("/goods-expense-items.png"));
 
     TForm_MList customers(nullptr, list);
-    save(customers, out + QStringLiteral("/customers.png"));
+    Shots::save(customers, out + QStringLiteral("/customers.png"));
     return 0;
 }

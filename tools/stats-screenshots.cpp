@@ -3,6 +3,7 @@
 // windows (signal history, room-by-room day sheet, monthly sheet), offscreen,
 // on a scratch sample board with a few days of history (OUTDIR: docs/ of
 // the sources).
+#include "screenshots/Shots.h"
 #include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
 #include "core/reports/DemoHistory.h"
@@ -22,28 +23,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-void save(QWidget& w, const QString& path) {
-    w.show();
-    QApplication::processEvents();
-    if (!w.grab().save(path)) fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else printf("wrote %s\n", qPrintable(path));
-}
-}
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    Shots::prepareEnvironment(dir);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
-    ProgramDir = dir.path() + u'/';
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    QDir().mkpath(ProgramDir + QStringLiteral("images"));
-    for (const QString& f : QDir(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images")).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images/") + f, ProgramDir + QStringLiteral("images/") + f);
-    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    const QString out = Shots::outputFolder(argc, argv);
+    Shots::prepareProgramFolder(dir, Shots::Images);
     // A fixed afternoon, so that the pictures do not change from run to run.
     Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
     {
@@ -56,24 +41,24 @@ int main(int argc, char** argv) {
         StoreMorningCall(room, TDateTime::fromDate(2024, 7, 10, 7, 30));
         {
             TForm_Moning dlg(room);
-            save(dlg, out + QStringLiteral("/morning-call.png"));
+            Shots::save(dlg, out + QStringLiteral("/morning-call.png"));
         }
         {
             TForm_RoomSignal dlg(nullptr, list, room);
-            save(dlg, out + QStringLiteral("/room-signals.png"));
+            Shots::save(dlg, out + QStringLiteral("/room-signals.png"));
         }
         {
             TForm_Signal form(nullptr, list);
             form.resize(form.width(), 720);
-            save(form, out + QStringLiteral("/signal-history.png"));
+            Shots::save(form, out + QStringLiteral("/signal-history.png"));
         }
         {
             TForm_DayRoom form(nullptr, list);
-            save(form, out + QStringLiteral("/day-rooms.png"));
+            Shots::save(form, out + QStringLiteral("/day-rooms.png"));
         }
         {
             TForm_MonthEnter form(nullptr, list);
-            save(form, out + QStringLiteral("/month-stays.png"));
+            Shots::save(form, out + QStringLiteral("/month-stays.png"));
         }
     }
     return 0;

@@ -1,0 +1,55 @@
+#pragma once
+// What the screenshot tools share: an offscreen run whose settings of this
+// computer live in a temporary folder, a program folder there with the door
+// pictures (and the sounds) and a fresh database, and writing a window's
+// picture. The tools are run by hand; their pictures go to docs/.
+#include "core/db/Schema.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+namespace Shots {
+
+// Before the QApplication is made.
+inline void prepareEnvironment(const QTemporaryDir& dir) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+}
+
+// The first argument, or docs/ of the sources.
+inline QString outputFolder(int argc, char** argv) {
+    return argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
+}
+
+inline void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + f, to + u'/' + f);
+}
+
+enum Assets { NoAssets = 0, Images = 1, Sounds = 2 };
+
+// ProgramDir in `dir`, with the assets asked for and a new database made
+// with its schema and seed rows; returns the database file's path.
+inline QString prepareProgramFolder(const QTemporaryDir& dir, int assets) {
+    ProgramDir = dir.path() + u'/';
+    if (assets & Images) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramDir + QStringLiteral("images"));
+    if (assets & Sounds) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramDir + QStringLiteral("wave"));
+    QDir().mkpath(ProgramDir + QStringLiteral("data"));
+    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
+    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    return file;
+}
+
+inline void save(QWidget& w, const QString& path) {
+    w.show();
+    QApplication::processEvents();
+    if (!w.grab().save(path)) fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else printf("wrote %s\n", qPrintable(path));
+}
+
+} // namespace Shots
