@@ -6,6 +6,7 @@
 // Run it once per board size (each run is its own process, so that the
 // memory figures do not mix). The last line:
 //   board: rooms N, start X ms, raw load Y ms, ratio Z, resident M MB
+#include "BenchInstallation.h"
 #include "app/LocalStartup.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
@@ -56,31 +57,13 @@ int main(int argc, char** argv) {
         if (strcmp(argv[i], "--rooms") == 0) rooms = std::clamp(atoi(argv[i + 1]), 1, 500);
 
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    BenchInstallation::prepareEnvironment(dir);
     QApplication app(argc, argv);
     SilentBoxes boxes;
     MessageBoxes::install(&boxes);
 
-    LocalMode = true;
-    LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
-    LocalSettings::setValue(QStringLiteral("system/restartCommand"), QStringLiteral("true"));
-    const QString programDir = dir.path() + u'/';
-    QDir(programDir).mkpath(QStringLiteral("data"));
-    for (const QString sub : {QStringLiteral("images"), QStringLiteral("wave")}) {
-        QDir(programDir).mkpath(sub);
-        const QDir from(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/") + sub);
-        for (const QString& file : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(file), programDir + sub + u'/' + file);
-    }
-    const QString file = programDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
-    {
-        Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
-        WriteDemoBoard(db, rooms);
-    }
-    ProgramDir = programDir;
+    BenchInstallation::install(dir, rooms);
+    const QString programDir = ProgramDir;
 
     // The raw loading before and after the start-up, so that neither side
     // alone has the database's pages warm.

@@ -10,6 +10,7 @@
 //   line: sent N, stored N, lost N, backlog cleared in X ms
 //
 //   innboard_line_bench [--rate N] [--seconds S] [--rooms R]   (240, 60, 20)
+#include "BenchInstallation.h"
 #include "app/LocalStartup.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
@@ -70,23 +71,6 @@ void makeRaw(int fd) {
     cfmakeraw(&t);
     tcsetattr(fd, TCSANOW, &t);
 }
-
-void writeBoard(Database& db, int rooms) {
-    QStringList statements{QStringLiteral("Update RGlobal Set RCount=") + QString::number(rooms) +
-                           QStringLiteral(", RName='line bench'")};
-    const QString now = SqlDateTime(Clock::now());
-    for (int i = 1; i <= rooms; ++i) {
-        const int left = 10 + ((i - 1) % 10) * 100, top = 10 + ((i - 1) / 10) * 130;
-        const QString n = QString::number(i);
-        statements << QStringLiteral("Insert Into RConfig(Num, RIndex, Signal, RLeft, Top, RType, Net) Values('") +
-                          QString::number(100 + i) + QStringLiteral("', ") + n + u',' + QString::number(128 + i) + u',' +
-                          QString::number(left) + u',' + QString::number(top) + QStringLiteral(", 1, 0)")
-                   << QStringLiteral("Insert Into RStatus(RIndex, Status, Intype, DoorClose, STime, Comm ) Values( ") + n +
-                          QStringLiteral(", 1, 1, 1, ") + now + QStringLiteral(", 2)")
-                   << QStringLiteral("Insert Into RMoney(RIndex, Rest, Sleep) Values( ") + n + QStringLiteral(", 20000, 40000 )");
-    }
-    db.writeAll(statements);
-}
 }
 
 int main(int argc, char** argv) {
@@ -95,9 +79,7 @@ int main(int argc, char** argv) {
     const int rooms = std::min(127, intArg(argc, argv, "--rooms", 20)); // signal codes 129..255
 
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    BenchInstallation::prepareEnvironment(dir);
     QApplication app(argc, argv);
     CountingBoxes boxes;
     MessageBoxes::install(&boxes);
@@ -112,26 +94,8 @@ int main(int argc, char** argv) {
     makeRaw(slave);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
 
-    LocalMode = true;
-    LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
-    LocalSettings::setValue(QStringLiteral("system/restartCommand"), QStringLiteral("true"));
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QString::fromLocal8Bit(slaveName));
-    const QString programDir = dir.path() + u'/';
-    QDir(programDir).mkpath(QStringLiteral("data"));
-    // Door pictures and sound files beside the program, as installed.
-    for (const QString sub : {QStringLiteral("images"), QStringLiteral("wave")}) {
-        QDir(programDir).mkpath(sub);
-        const QDir from(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/") + sub);
-        for (const QString& file : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(file), programDir + sub + u'/' + file);
-    }
-    const QString file = programDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
-    {
-        Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
-        writeBoard(db, rooms);
-    }
-    ProgramDir = programDir;
+    BenchInstallation::install(dir, rooms);
 
     auto form = std::make_unique<TForm_Main>();
     if (!RunLocalStartup(*form) || !form->Comm32 || !form->Comm32->isOpen()) {
