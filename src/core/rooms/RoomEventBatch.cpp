@@ -43,9 +43,9 @@ void TRoomList::beginBatch() {
     auto open = std::make_unique<OpenBatch>();
     try {
         open->batch = std::make_unique<WriteBatch>(db());
-    } catch (const DbError& e) {
-        // Without a batch every event commits on its own, as it always may.
-        LogSilentFailure(QStringLiteral("start of a batch of room events"), e);
+    } catch (const DbError&) {
+        // Without a batch every event starts its own transaction and tells
+        // its own failure; a second word per delivery would only flood the log.
         return;
     }
     open->startedMs = monotonicMs();
