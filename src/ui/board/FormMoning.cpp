@@ -1,4 +1,5 @@
 #include "ui/board/FormMoning.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/MorningCall.h"
 #include "core/rooms/Room.h"
@@ -16,9 +17,7 @@ TForm_Moning::TForm_Moning(TRoom& room, QWidget* owner) : QDialog(owner), room_(
     auto* fields = new QGridLayout;
     Lbl_RNum = new QLabel(room.Num, this);
     Lbl_RNum->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     TP = new QTimeEdit(this);
     TP->setDisplayFormat(QStringLiteral("H:mm"));
     fields->addWidget(new QLabel(QStringLiteral("객실번호"), this), 0, 0);

@@ -1,4 +1,5 @@
 #include "ui/board/FormRoomSignal.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
@@ -20,9 +21,7 @@ TForm_RoomSignal::TForm_RoomSignal(QWidget* owner, TRoomList& list, const TRoom&
     SGrid2 = MakeSignalGrid(this, RoomSignalHeads(), RoomSignalWidths(), 20);
     layout->addWidget(SGrid2, 1);
     auto* bottom = new QHBoxLayout;
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     btn_Close = new QPushButton(QStringLiteral("닫기"), this);
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this));
     bottom->addWidget(DP);

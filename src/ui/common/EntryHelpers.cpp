@@ -1,6 +1,7 @@
 #include "ui/common/EntryHelpers.h"
 #include "core/base/Cp949.h"
 #include "core/base/MessageBoxes.h"
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSpinBox>
@@ -33,4 +34,11 @@ QString DeleteFailedText() {
 
 void CentreOnScreen(QWidget* w) {
     if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->geometry().center() - w->rect().center());
+}
+
+QDateEdit* MakeDayPicker(QWidget* parent) {
+    auto* picker = new QDateEdit(parent);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return picker;
 }

@@ -3,9 +3,12 @@
 // lines as stored (CR LF), the memo's byte limit and the failure texts.
 #include <QString>
 
+class QDateEdit;
 class QSpinBox;
 class QWidget;
 
+// A day chooser with its calendar, showing yyyy-MM-dd.
+QDateEdit* MakeDayPicker(QWidget* parent);
 // 0..max, 1000 per click, typing allowed, grouped digits.
 QSpinBox* MakeAmountSpin(QWidget* parent, int max, int step = 1000);
 QString ToStoredLines(const QString& text);   // "\n" → "\r\n"

@@ -1,4 +1,5 @@
 #include "ui/reports/FormDayEnter.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/admin/ReservedCommands.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
@@ -41,9 +42,7 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QGridLayout;
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     Lbl_DateTerm = new QLabel(this);
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this), 0, 0);
     bottom->addWidget(DP, 0, 1);

@@ -1,4 +1,5 @@
 #include "ui/reports/FormDayRoom.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
@@ -99,9 +100,7 @@ TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : QDialog(owner), 
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QGridLayout;
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     Lbl_DateTerm = new QLabel(this);
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this), 0, 0);
     bottom->addWidget(DP, 0, 1);

@@ -1,4 +1,5 @@
 #include "ui/reports/FormSignal.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
@@ -54,9 +55,7 @@ TForm_Signal::TForm_Signal(QWidget* owner, TRoomList& list) : QDialog(owner), li
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QGridLayout;
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     cbox_Num = new QComboBox(this);
     cbox_Num->addItem(QStringLiteral("전체객실"));
     cbox_Num->addItems(RoomNumbersOf(list_)); // entry k is the room with RIndex k

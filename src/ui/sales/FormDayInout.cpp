@@ -1,4 +1,5 @@
 #include "ui/sales/FormDayInout.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
@@ -28,9 +29,7 @@ TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : QDialog(owner)
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QHBoxLayout;
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     Lbl_DateTerm = new QLabel(this);
     Label2 = new QLabel(this);
     Label2->setStyleSheet(QStringLiteral("color: white; background: black; font-weight: bold; padding: 4px;"));

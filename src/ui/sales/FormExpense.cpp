@@ -109,9 +109,7 @@ TForm_Expense::TForm_Expense(QWidget* owner, TRoomList& list) : QDialog(owner), 
     setWindowTitle(QStringLiteral("지출내역"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    DP = new QDateEdit(this);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DP = MakeDayPicker(this);
     Lbl_DateTerm = new QLabel(this);
     top->addWidget(new QLabel(QStringLiteral("기준날짜"), this));
     top->addWidget(DP);
