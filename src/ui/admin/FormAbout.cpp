@@ -1,11 +1,10 @@
 #include "ui/admin/FormAbout.h"
-#include <QGuiApplication>
+#include "ui/common/EntryHelpers.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 // The three pictures are drawn here rather than shipped as files.
@@ -87,5 +86,5 @@ TForm_About::TForm_About(QWidget* owner)
     Btn_Close->setDefault(true);
     connect(Btn_Close, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }

@@ -1,14 +1,13 @@
 #include "ui/admin/FormPass.h"
+#include "ui/common/EntryHelpers.h"
 #include "ui/admin/FormPassChange.h"
 #include "core/admin/OperatorLogin.h"
 #include "ui/admin/WidgetKeyPad.h"
 #include "core/settings/RunState.h"
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TForm_Pass::TForm_Pass(QWidget* owner, int position, TRoomList* roomList)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -43,7 +42,7 @@ TForm_Pass::TForm_Pass(QWidget* owner, int position, TRoomList* roomList)
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
     connect(btn_Down, &QPushButton::clicked, this, &TForm_Pass::btn_DownClick);
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 TForm_Pass::~TForm_Pass() {

@@ -1,13 +1,12 @@
 #include "ui/admin/FormPctime.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/admin/OffPeriodLog.h"
 #include "core/db/Database.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -51,7 +50,7 @@ TForm_Pctime::TForm_Pctime(QWidget* owner, TRoomList* roomList) : QDialog(owner)
     connect(sedt_M, &QSpinBox::valueChanged, this, &TForm_Pctime::ShowMonth);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_Pctime::ShowMonth() {

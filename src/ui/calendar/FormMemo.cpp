@@ -1,13 +1,12 @@
 #include "ui/calendar/FormMemo.h"
+#include "ui/common/EntryHelpers.h"
 #include "ui/calendar/Calendar.h"
 #include "core/calendar/CalendarLayout.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TForm_Memo::TForm_Memo(QWidget* owner, TRoomList* roomList) : QDialog(owner), memos_(*roomList) {
     setWindowTitle(QStringLiteral("달력메모"));
@@ -64,7 +63,7 @@ TForm_Memo::TForm_Memo(QWidget* owner, TRoomList* roomList) : QDialog(owner), me
 
     PlaceControls();
     ShowDay();
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
     Calendar->setFocus();
 }
 

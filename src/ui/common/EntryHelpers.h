@@ -1,5 +1,5 @@
 #pragma once
-// What the entry dialogs of the registers share: amount spin boxes, memo
+// What the windows and entry dialogs share: amount spin boxes, day pickers, memo
 // lines as stored (CR LF), the memo's byte limit and the failure texts.
 #include <QString>
 

@@ -1,15 +1,14 @@
 #include "ui/config/FormMoney.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/base/BusinessDay.h"
 #include "core/base/MessageBoxes.h"
 #include "core/config/RoomRates.h"
 #include "core/rooms/RoomList.h"
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -64,7 +63,7 @@ TForm_Money::TForm_Money(QWidget* owner, TRoomList& list) : QDialog(owner), list
     btn_Close->setGeometry(482, 430, 90, 30);
     connect(btn_Save, &QPushButton::clicked, this, &TForm_Money::btn_SaveClick);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_Money::btn_SaveClick() {

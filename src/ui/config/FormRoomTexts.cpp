@@ -1,11 +1,11 @@
 #include "ui/config/FormRoomTexts.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/base/MessageBoxes.h"
 #include "core/config/RoomTexts.h"
 #include "core/rooms/RoomList.h"
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -64,7 +64,7 @@ TForm_RoomMemo::TForm_RoomMemo(QWidget* owner, TRoomList& list)
     Btn_Save->setGeometry(600, 558, 90, 30);
     Btn_Close->setGeometry(700, 558, 90, 30);
     connect(Btn_Save, &QPushButton::clicked, this, &TForm_RoomMemo::Btn_SaveClick);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_RoomMemo::Btn_SaveClick() {
@@ -80,7 +80,7 @@ TForm_RCaption::TForm_RCaption(QWidget* owner, TRoomList& list)
     Btn_Save->setGeometry(396, 628, 90, 30);
     Btn_Close->setGeometry(494, 628, 90, 30);
     connect(Btn_Save, &QPushButton::clicked, this, &TForm_RCaption::Btn_SaveClick);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_RCaption::Btn_SaveClick() {

@@ -1,15 +1,14 @@
 #include "ui/config/FormUserConfig.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/base/MessageBoxes.h"
 #include "core/config/UserOptions.h"
 #include "core/rooms/RoomList.h"
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -76,7 +75,7 @@ TForm_UserConfig::TForm_UserConfig(QWidget* owner, TRoomList& list) : QDialog(ow
     btn_Close->setGeometry(326, 392, 90, 30);
     connect(btn_Save, &QPushButton::clicked, this, &TForm_UserConfig::btn_SaveClick);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_UserConfig::btn_SaveClick() {

@@ -1,12 +1,11 @@
 #include "ui/people/FormEmp.h"
+#include "ui/common/EntryHelpers.h"
 #include "ui/people/FormEmpInsert.h"
 #include "core/people/Employees.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 
 TForm_Emp::TForm_Emp(QWidget* owner, TRoomList* roomList) : QDialog(owner), roomList_(roomList) {
@@ -48,7 +47,7 @@ TForm_Emp::TForm_Emp(QWidget* owner, TRoomList* roomList) : QDialog(owner), room
         return f.exec() == QDialog::Accepted;
     };
     ListEmployees();
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_Emp::ListEmployees() {

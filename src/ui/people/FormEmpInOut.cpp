@@ -1,4 +1,5 @@
 #include "ui/people/FormEmpInOut.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/people/AttendancePage.h"
 #include "platform/ReportPrint.h"
 #include "core/base/DateTime.h"
@@ -7,11 +8,9 @@
 #include "core/db/Database.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -70,7 +69,7 @@ TForm_EmpInOut::TForm_EmpInOut(QWidget* owner, TRoomList* roomList) : QDialog(ow
     connect(RzBitBtn2, &QPushButton::clicked, this, &TForm_EmpInOut::RzBitBtn2Click);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TForm_EmpInOut::RzBitBtn1Click);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_EmpInOut::setCell(int row, int column, const QString& text) {

@@ -1,15 +1,14 @@
 #include "ui/people/FormEmpInsert.h"
+#include "ui/common/EntryHelpers.h"
 #include "core/people/Employees.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TForm_EmpInsert::TForm_EmpInsert(QWidget* owner, TRoomList* roomList, int seq)
     : QDialog(owner), roomList_(roomList), seq_(seq) {
@@ -76,7 +75,7 @@ TForm_EmpInsert::TForm_EmpInsert(QWidget* owner, TRoomList* roomList, int seq)
             ShowInfo(e.text);
         }
     }
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm_EmpInsert::btn_SaveClick() {

@@ -1,9 +1,8 @@
 #include "ui/remote/FormProgress.h"
+#include "ui/common/EntryHelpers.h"
 #include <QApplication>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QScreen>
 
 TForm_Progress::TForm_Progress(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -16,7 +15,7 @@ TForm_Progress::TForm_Progress(QWidget* parent)
     lbox = new QListWidget(this);
     lbox->setGeometry(12, 44, 399, 59);
     lbox->setFocusPolicy(Qt::NoFocus);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 TForm_Progress::~TForm_Progress() {
