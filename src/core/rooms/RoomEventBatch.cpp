@@ -3,18 +3,10 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "core/rooms/RoomList.h"
-#include <QElapsedTimer>
 #include <algorithm>
 
-namespace {
-qint64 monotonicMs() {
-    static QElapsedTimer started = [] { QElapsedTimer t; t.start(); return t; }();
-    return started.elapsed();
-}
-}
-
 TRoomList::EventBatch::EventBatch(TRoomList& list) : list_(list) {
-    if (list_.batch_ || list_.db().batchTransaction()) return; // inside another batch: that one commits
+    if (list_.db().batchTransaction()) return; // inside another batch: that one commits
     owner_ = true;
     list_.beginBatch();
     MessageBoxes::setBeforeMessage([&list = list_] {
@@ -34,7 +26,7 @@ TRoomList::EventBatch::~EventBatch() {
 
 void TRoomList::EventBatch::checkpoint() {
     if (!owner_ || !list_.batch_ || !list_.events_.empty()) return;
-    if (monotonicMs() - list_.batch_->startedMs < BatchMs) return;
+    if (!list_.batch_->age.hasExpired(BatchMs)) return;
     list_.commitBatch();
     list_.beginBatch();
 }
@@ -48,7 +40,7 @@ void TRoomList::beginBatch() {
         // its own failure; a second word per delivery would only flood the log.
         return;
     }
-    open->startedMs = monotonicMs();
+    open->age.start();
     batch_ = std::move(open);
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -241,7 +242,7 @@ private:
     std::vector<std::unique_ptr<OpenEvent>> events_; // innermost last
     struct OpenBatch {
         std::unique_ptr<WriteBatch> batch;
-        qint64 startedMs = 0;
+        QElapsedTimer age;
         std::vector<int> notices;
         std::vector<TRoom*> rooms; // whose events it holds
     };
