@@ -34,13 +34,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::Images);
-    // A fixed afternoon, so that the pictures do not change from run to run.
-    Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
+    Clock::set(Shots::fixedAfternoon());
     {
         TRoomList list(QString(), ProgramDir);
-        WriteDemoBoard(list.db(), 20);
-        WriteDemoHistory(list.db(), 20, 2, Clock::now());
-        list.LoadAll(true);
+        Shots::loadDemo(list, 20, 2);
         NoLogin login;
         CurrentOperator = 3; // hidden stays show, marked
         TForm_DayEnter form(nullptr, list, login);

@@ -34,12 +34,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::Images);
-    // A fixed afternoon, so that the pictures do not change from run to run.
-    Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
+    Clock::set(Shots::fixedAfternoon());
     TRoomList list(QString(), ProgramDir);
-    WriteDemoBoard(list.db(), 20);
-    WriteDemoHistory(list.db(), 20, 40, Clock::now());
-    list.LoadAll(true);
+    Shots::loadDemo(list, 20, 40);
     for (const char* name : {"김민수", "강하늘", "고영희", "까치네", "구본승"})
         Customers::Save(list, Customer{0, QString::fromUtf8(name), QStringLiteral("010-1234-5678"),
                                        QStringLiteral("12가3456"), QStringLiteral("단골")});

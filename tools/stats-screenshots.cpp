@@ -29,13 +29,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::Images);
-    // A fixed afternoon, so that the pictures do not change from run to run.
-    Clock::set(TDateTime::fromDate(2024, 7, 9, 16, 0));
+    Clock::set(Shots::fixedAfternoon());
     {
         TRoomList list(QString(), ProgramDir);
-        WriteDemoBoard(list.db(), 30);
-        WriteDemoHistory(list.db(), 30, 10, Clock::now());
-        list.LoadAll(true);
+        Shots::loadDemo(list, 30, 10);
         CurrentOperator = 0;
         TRoom& room = *list.Rooms(4);
         StoreMorningCall(room, TDateTime::fromDate(2024, 7, 10, 7, 30));

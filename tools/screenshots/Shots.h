@@ -3,7 +3,10 @@
 // computer live in a temporary folder, a program folder there with the door
 // pictures (and the sounds) and a fresh database, and writing a window's
 // picture. The tools are run by hand; their pictures go to docs/.
+#include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
+#include "core/reports/DemoHistory.h"
+#include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
 #include <QApplication>
@@ -43,6 +46,18 @@ inline QString prepareProgramFolder(const QTemporaryDir& dir, int assets) {
     const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
     CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
     return file;
+}
+
+// The afternoon the report pictures are taken at, so that they do not change
+// from run to run.
+inline TDateTime fixedAfternoon() { return TDateTime::fromDate(2024, 7, 9, 16, 0); }
+
+// The sample board of `rooms` rooms with `days` business days of history up
+// to now, loaded into the list.
+inline void loadDemo(TRoomList& list, int rooms, int days) {
+    WriteDemoBoard(list.db(), rooms);
+    WriteDemoHistory(list.db(), rooms, days, Clock::now());
+    list.LoadAll(true);
 }
 
 inline void save(QWidget& w, const QString& path) {
