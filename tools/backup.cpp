@@ -3,7 +3,10 @@
 // server of the per-computer settings) into DIR (default: "backup" beside the
 // database), keeping the newest 30.
 // innboard-backup --restore FILE TARGET: restores a backup into a new file.
-// The database account comes from the per-computer settings.
+// When the per-computer settings name a database server, FILE and TARGET are
+// files of that server and everything goes through it: the embedded engine
+// never opens a file a server may have open. The account is the settings'
+// [backup] user/password, else [database] user/password.
 #include "core/backup/DatabaseBackup.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
@@ -13,8 +16,12 @@
 #include <unistd.h>
 
 namespace {
-// The engine's own exit handlers can crash a process that used the embedded
-// engine once it has been shut down: leave without running them.
+// Leaves without unloading the embedded engine. After a failed backup (a
+// damaged database file) the engine's service thread is still tidying up when
+// the service has already reported the failure; unloading the engine under it
+// (fb_shutdown, or the exit handlers) made the process crash with SIGSEGV in
+// that thread. The service has closed the database and the backup file before
+// it reports its end, so nothing is left to write.
 [[noreturn]] void leave(int code) {
     fflush(stdout);
     fflush(stderr);
@@ -28,19 +35,26 @@ int usage() {
 }
 
 void printLine(const QString& line) { printf("%s\n", qPrintable(line)); fflush(stdout); }
+
+// A file on this computer, or on the database server of the settings.
+QString databaseArgument(const QString& arg) {
+    if (arg.contains(u':')) return arg;
+    const QString file = QFileInfo(arg).absoluteFilePath();
+    const QString host = LocalSettings::databaseHost();
+    return host.isEmpty() ? file : host + u':' + file;
+}
 }
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const BackupAccount account{LocalSettings::databaseUser(), LocalSettings::databasePassword()};
+    const BackupAccount account = BackupAccountFromSettings();
     const bool verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
     const BackupProgress progress = verbose ? BackupProgress(printLine) : BackupProgress();
 
     if (!args.isEmpty() && args[0] == QLatin1String("--restore")) {
         if (args.size() != 3) return usage();
-        const BackupOutcome r = RestoreDatabase(args[1], QFileInfo(args[2]).absoluteFilePath(), account, progress);
-        ShutDownDatabaseEngine();
+        const BackupOutcome r = RestoreDatabase(args[1], databaseArgument(args[2]), account, progress);
         fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
         leave(r.ok ? 0 : 1);
     }
@@ -54,10 +68,9 @@ int main(int argc, char** argv) {
     if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(u'-'))) return usage();
     const QString database = args.isEmpty()
                                  ? TRoomList::DatabaseName(QString(), QCoreApplication::applicationDirPath() + u'/')
-                                 : (args[0].contains(u':') ? args[0] : QFileInfo(args[0]).absoluteFilePath());
+                                 : databaseArgument(args[0]);
     if (folder.isEmpty()) folder = BackupFolderFor(database);
     const BackupOutcome r = BackupDatabase(database, account, QFileInfo(folder).absoluteFilePath(), progress);
-    ShutDownDatabaseEngine();
     fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
     leave(r.ok ? 0 : 1);
 }

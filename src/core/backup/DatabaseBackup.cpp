@@ -1,16 +1,22 @@
 #include "core/backup/DatabaseBackup.h"
+#include "core/backup/BackupSeal.h"
 #include "core/base/Cp949.h"
+#include "core/settings/LocalSettings.h"
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 #include <vector>
 
 using namespace Firebird;
@@ -36,11 +42,11 @@ ServerPart split(const QString& name) {
     return {QStringLiteral("service_mgr"), name};
 }
 
-// Runs one service action to its end, handing every output line to
-// `progress`. Throws the engine's message when the action fails.
+// Runs one service action to its end, handing every piece of its output to
+// `sink`. Throws the engine's message when the action fails.
 void runService(const QString& service, const BackupAccount& account,
-                const std::function<void(IXpbBuilder*, ThrowStatusWrapper*)>& action, const BackupProgress& progress,
-                QStringList& lines) {
+                const std::function<void(IXpbBuilder*, ThrowStatusWrapper*)>& action,
+                const std::function<void(const char*, unsigned)>& sink) {
     ThrowStatusWrapper st(master()->getStatus());
     IProvider* provider = master()->getDispatcher();
     IService* svc = nullptr;
@@ -57,19 +63,28 @@ void runService(const QString& service, const BackupAccount& account,
         svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st));
         spb->dispose();
         spb = nullptr;
-        const unsigned char items[] = {isc_info_svc_line};
-        std::vector<unsigned char> buf(16384);
-        for (;;) {
+        // The output in pieces as large as the buffer, until a piece comes
+        // back shorter and not marked as cut off.
+        const unsigned char items[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> buf(32768);
+        for (bool more = true; more;) {
             svc->query(&st, 0, nullptr, sizeof items, items, unsigned(buf.size()), buf.data());
-            const unsigned char* p = buf.data();
-            if (*p != isc_info_svc_line) break;
-            ++p;
-            const unsigned short len = (unsigned short)isc_portable_integer(p, 2);
-            p += 2;
-            if (len == 0) break; // the service has finished
-            const QString line = fromCp949(QByteArray(reinterpret_cast<const char*>(p), len));
-            lines << line;
-            if (progress) progress(line);
+            more = false;
+            unsigned length = 0;
+            for (const unsigned char* p = buf.data(); p < buf.data() + buf.size() && *p != isc_info_end;) {
+                const unsigned char item = *p++;
+                if (item == isc_info_svc_to_eof) {
+                    length = unsigned(isc_portable_integer(p, 2));
+                    p += 2;
+                    if (length > 0) sink(reinterpret_cast<const char*>(p), length);
+                    p += length;
+                } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
+                    more = true;
+                } else {
+                    throw std::runtime_error("unexpected reply from the service manager");
+                }
+            }
+            more = more || length > 0;
         }
         svc->detach(&st);
         svc = nullptr;
@@ -85,25 +100,57 @@ void runService(const QString& service, const BackupAccount& account,
     }
 }
 
-// gbak writes its failures as output lines ("gbak: ERROR:…") as well.
-QString errorIn(const QStringList& lines) {
-    QStringList errors;
-    for (const QString& l : lines)
-        if (l.contains(QLatin1String("ERROR"), Qt::CaseInsensitive)) errors << l.trimmed();
-    return errors.join(u'\n');
+// The engine's words for the failures a person can act on, said plainly;
+// the engine's own text follows for whoever looks further.
+QString causeOf(const QString& engineText, const QString& databasePath) {
+    auto has = [&](const char* words) { return engineText.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (has("File size is less than expected") || has("not a valid database") || has("database file appears corrupt") ||
+        has("Wrong ODS version") || has("unsupported on-disk structure"))
+        return QStringLiteral("데이터베이스 파일이 손상되었습니다 (잘렸거나 데이터베이스 파일이 아닙니다): ") + databasePath;
+    if (has("No such file or directory"))
+        return QStringLiteral("데이터베이스 파일이 없습니다: ") + databasePath;
+    if (has("must be either SYSDBA or owner") || has("no permission"))
+        return QStringLiteral("이 데이터베이스 계정은 백업할 수 없습니다. SYSDBA나 데이터베이스 소유자 계정을 "
+                              "설정 파일의 [backup] user/password에 적어 주십시오.");
+    if (has("user name and password are not defined"))
+        return QStringLiteral("데이터베이스 계정의 이름이나 암호가 맞지 않습니다.");
+    if (has("Unable to complete network request") || has("Connection refused") || has("connection lost"))
+        return QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.");
+    return {};
+}
+
+QString failureText(const QString& engineText, const QString& databasePath) {
+    const QString cause = causeOf(engineText, databasePath);
+    return cause.isEmpty() ? engineText : cause + u'\n' + engineText;
+}
+
+// The permission bits of the database file, for the backup beside it; a file
+// this computer cannot see (on another server) is matched by owner-only.
+mode_t modeOf(const QString& databasePath) {
+    struct stat sb {};
+    if (::stat(QFile::encodeName(databasePath).constData(), &sb) == 0) return sb.st_mode & 0777;
+    return 0600;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool isLoopback(const QString& service) {
+    return service.startsWith(QLatin1String("service_mgr")) || service.startsWith(QLatin1String("127.")) ||
+           service.startsWith(QLatin1String("localhost")) || service.startsWith(QLatin1String("::1"));
 }
 }
 
 namespace {
 QString digestPath(const QString& backup) { return backup + QStringLiteral(".sha256"); }
-
-QByteArray digestOf(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result().toHex();
-}
 }
 
 QString BackupFolderFor(const QString& databaseName) {
@@ -137,49 +184,71 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         out.message = QStringLiteral("백업 실패: 백업 폴더를 만들 수 없습니다: ") + folder;
         return out;
     }
-    {
-        // The engine would only say "I/O error": find out first, in plain words.
-        QTemporaryFile probe(folder + QStringLiteral("/.write-test-XXXXXX"));
-        if (!probe.open()) {
-            out.message = QStringLiteral("백업 실패: 백업 폴더에 쓸 수 없습니다: ") + folder;
-            return out;
-        }
-    }
     const ServerPart where = split(databaseName);
     QString file = QDir(folder).filePath(BackupFileName(Clock::now()));
     for (int i = 2; QFileInfo::exists(file); ++i) // two backups in one second
         file = QDir(folder).filePath(BackupFileName(Clock::now()).replace(QLatin1String(".fbk"), QStringLiteral("-%1.fbk").arg(i)));
+    // Only a finished backup carries the .fbk name, so a cut one is never taken
+    // for whole. The engine streams the backup to us (also from a server on
+    // another computer) and we write the file: it is ours, with the database
+    // file's mode from its first byte on, whatever the umask.
     const QString partial = file + QStringLiteral(".part");
-    QStringList lines;
+    const mode_t mode = modeOf(where.path);
+    const int fd = ::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+        out.message = QStringLiteral("백업 실패: 백업 폴더에 쓸 수 없습니다: ") + folder;
+        return out;
+    }
+    ::fchmod(fd, mode);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    qint64 written = 0, reported = -1;
+    bool writeFailed = false;
+    auto fail = [&](const QString& message) {
+        ::close(fd);
+        QFile::remove(partial);
+        out.message = QStringLiteral("백업 실패: ") + message;
+        return out;
+    };
     try {
         runService(where.service, account, [&](IXpbBuilder* spb, ThrowStatusWrapper* st) {
             spb->insertTag(st, isc_action_svc_backup);
             spb->insertString(st, isc_spb_dbname, where.path.toLocal8Bit().constData());
-            spb->insertString(st, isc_spb_bkp_file, partial.toLocal8Bit().constData());
-            spb->insertTag(st, isc_spb_verbose);
-        }, progress, lines);
+            spb->insertString(st, isc_spb_bkp_file, "stdout");
+        }, [&](const char* data, unsigned size) {
+            if (writeFailed) return; // the rest is read and dropped, so that the service ends
+            if (!writeAll(fd, data, size)) {
+                writeFailed = true;
+                return;
+            }
+            digest.addData(QByteArrayView(data, size));
+            written += size;
+            if (progress && written / (4 << 20) != reported) {
+                reported = written / (4 << 20);
+                progress(QStringLiteral("백업 중: %1 KB").arg(written / 1024));
+            }
+        });
     } catch (const std::exception& e) {
-        QFile::remove(partial);
-        out.message = QStringLiteral("백업 실패: ") + QString::fromStdString(e.what());
-        return out;
+        return fail(failureText(QString::fromStdString(e.what()), where.path));
     }
-    const QString error = errorIn(lines);
-    if (!error.isEmpty() || !QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0) {
-        QFile::remove(partial);
+    if (writeFailed || written == 0) {
         const QStorageInfo disk(folder);
-        out.message = QStringLiteral("백업 실패: ") +
-                      (disk.bytesAvailable() < 1024 * 1024 ? QStringLiteral("디스크 공간이 부족합니다.\n") : QString()) +
-                      (error.isEmpty() ? QStringLiteral("백업 파일이 만들어지지 않았습니다.") : error);
-        return out;
+        return fail(disk.bytesAvailable() < 1024 * 1024 ? QStringLiteral("디스크 공간이 부족합니다: ") + folder
+                                                        : QStringLiteral("백업 파일을 쓸 수 없습니다: ") + partial);
     }
-    // Only a finished backup carries the .fbk name, so a cut one is never taken for whole.
+    const QByteArray seal = BackupSealLine(digest.result().toHex());
+    if (!writeAll(fd, seal.constData(), size_t(seal.size())) || ::fsync(fd) != 0)
+        return fail(QStringLiteral("백업 파일을 쓸 수 없습니다: ") + partial);
+    ::close(fd);
     if (!QFile::rename(partial, file)) {
         QFile::remove(partial);
         out.message = QStringLiteral("백업 실패: 백업 파일의 이름을 바꿀 수 없습니다: ") + file;
         return out;
     }
     QFile sum(digestPath(file));
-    if (sum.open(QIODevice::WriteOnly)) sum.write(digestOf(file) + '\n');
+    if (sum.open(QIODevice::WriteOnly)) {
+        ::fchmod(sum.handle(), mode);
+        sum.write(FileDigest(file) + '\n');
+    }
     PruneBackups(folder, keep);
     out.ok = true;
     out.file = file;
@@ -187,24 +256,58 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
     return out;
 }
 
+namespace {
+// Why a restore cannot even begin, in plain words, or empty.
+QString restoreObstacle(const QString& backupFile, const ServerPart& where, bool local, bool embedded) {
+    if (!QFileInfo(backupFile).isFile()) return QStringLiteral("백업 파일이 없습니다: ") + backupFile;
+    if (!local) return {}; // a server elsewhere says for itself
+    const QFileInfo target(where.path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir()) return QStringLiteral("대상 폴더가 없습니다: ") + folder.absoluteFilePath();
+    if (embedded && !folder.isWritable()) return QStringLiteral("대상 폴더에 쓸 수 없습니다: ") + folder.absoluteFilePath();
+    if (target.exists()) return QStringLiteral("대상 파일이 이미 있습니다: ") + where.path;
+    return {};
+}
+
+// The backup's own seal and the digest file beside it: a changed byte is
+// found before the engine reads a record. Empty when both agree (or are absent).
+QString damageIn(const QString& backupFile, bool& checked) {
+    const BackupSealCheck seal = CheckBackupSeal(backupFile);
+    if (seal.result == BackupSealCheck::Unreadable) return QStringLiteral("백업 파일을 읽을 수 없습니다: ") + backupFile;
+    const QString damaged = QStringLiteral("백업 파일이 손상되었습니다 (검사값이 맞지 않습니다): ") + backupFile;
+    if (seal.result == BackupSealCheck::Differs) return damaged;
+    QFile sum(digestPath(backupFile));
+    const bool hasDigestFile = sum.open(QIODevice::ReadOnly);
+    if (hasDigestFile && sum.readAll().trimmed() != FileDigest(backupFile)) return damaged;
+    checked = seal.result == BackupSealCheck::Matches || hasDigestFile;
+    return {};
+}
+}
+
 BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
                               const BackupProgress& progress) {
     BackupOutcome out;
     const ServerPart where = split(target);
-    const bool local = where.service == QLatin1String("service_mgr");
-    if (!QFileInfo(backupFile).isFile()) {
-        out.message = QStringLiteral("복원 실패: 백업 파일이 없습니다: ") + backupFile;
+    const bool embedded = where.service == QLatin1String("service_mgr");
+    const bool local = isLoopback(where.service);
+    if (const QString obstacle = restoreObstacle(backupFile, where, local, embedded); !obstacle.isEmpty()) {
+        out.message = QStringLiteral("복원 실패: ") + obstacle;
         return out;
     }
-    if (local && QFileInfo::exists(where.path)) {
-        out.message = QStringLiteral("복원 실패: 대상 파일이 이미 있습니다: ") + where.path;
+    bool checked = false;
+    if (const QString damage = damageIn(backupFile, checked); !damage.isEmpty()) {
+        out.message = QStringLiteral("복원 실패: ") + damage;
         return out;
     }
-    // A backup made here carries its digest: a changed byte is found before the engine reads a page.
-    QFile sum(digestPath(backupFile));
-    if (sum.open(QIODevice::ReadOnly) && sum.readAll().trimmed() != digestOf(backupFile)) {
-        out.message = QStringLiteral("복원 실패: 백업 파일이 손상되었습니다 (검사값이 맞지 않습니다): ") + backupFile;
-        return out;
+    if (!checked && progress)
+        progress(QStringLiteral("검사값이 없는 백업입니다: 임시 파일에 복원해 보고 성공하면 옮깁니다."));
+    // Restored under a temporary name and renamed at the end, so that the
+    // target's name never holds a half-restored database.
+    const QString prefix = embedded ? QString() : target.left(target.size() - where.path.size());
+    QString trial;
+    if (local) {
+        for (int i = 0; trial.isEmpty() || QFileInfo::exists(trial); ++i)
+            trial = where.path + QStringLiteral(".restoring-%1-%2").arg(QCoreApplication::applicationPid()).arg(i);
     }
     // The engine's own restore program, on a new file nobody else has open.
     // It takes the account from its environment, not from its command line,
@@ -224,7 +327,8 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
     });
-    p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-v"), QFileInfo(backupFile).absoluteFilePath(), target});
+    p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-v"), QFileInfo(backupFile).absoluteFilePath(),
+                   local ? prefix + trial : target});
     if (!p.waitForStarted()) {
         out.message = QStringLiteral("복원 실패: gbak을 실행할 수 없습니다: ") + gbak;
         return out;
@@ -243,12 +347,23 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
     const QString rest = fromCp949(p.readAll()).trimmed();
     if (!rest.isEmpty()) lines << rest;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        if (local) QFile::remove(where.path); // a half-restored database is no database
+        if (local) QFile::remove(trial); // a half-restored database is no database
         QStringList errors;
         for (const QString& l : lines)
             if (l.contains(QLatin1String("ERROR"), Qt::CaseInsensitive)) errors << l;
-        out.message = QStringLiteral("복원 실패: 백업 파일이 손상되었거나 완전하지 않습니다.\n") +
-                      (errors.isEmpty() ? lines.mid(std::max<qsizetype>(0, lines.size() - 3)) : errors).join(u'\n');
+        const QString engineText =
+            (errors.isEmpty() ? lines.mid(std::max<qsizetype>(0, lines.size() - 3)) : errors).join(u'\n');
+        QString cause = causeOf(engineText, where.path);
+        if (engineText.contains(QLatin1String("No such file or directory")))
+            cause = QStringLiteral("대상 폴더가 없습니다: ") + QFileInfo(where.path).absolutePath();
+        else if (cause.isEmpty() || cause.startsWith(QStringLiteral("데이터베이스 파일이 손상")))
+            cause = QStringLiteral("백업 파일이 손상되었거나 완전하지 않습니다.");
+        out.message = QStringLiteral("복원 실패: ") + cause + u'\n' + engineText;
+        return out;
+    }
+    if (local && !QFile::rename(trial, where.path)) {
+        QFile::remove(trial);
+        out.message = QStringLiteral("복원 실패: 복원한 파일을 대상 이름으로 옮길 수 없습니다 (이미 있습니까?): ") + where.path;
         return out;
     }
     out.ok = true;
@@ -257,4 +372,7 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
     return out;
 }
 
-void ShutDownDatabaseEngine() { fb_shutdown(0, fb_shutrsn_app_stopped); }
+BackupAccount BackupAccountFromSettings() {
+    return {LocalSettings::value(QStringLiteral("backup/user"), LocalSettings::databaseUser()).toString(),
+            LocalSettings::value(QStringLiteral("backup/password"), LocalSettings::databasePassword()).toString()};
+}

@@ -1,11 +1,13 @@
 #pragma once
 // Consistent online backups of the database through the engine's own backup
-// (the services API, run by the engine that already has the file open, so a
-// running front desk is no obstacle; the embedded engine keeps the file to
-// itself, so a second program could not open it), and the restore of one into
-// a new file with the engine's restore program gbak. The account travels in
-// the service's parameter block or gbak's environment, never on a command line.
-// Each backup has a SHA-256 digest beside it (NAME.fbk.sha256).
+// (the services API, run by the engine that already has the file open: the
+// embedded engine in this program, or the database server named by the
+// settings, so a running front desk is no obstacle), and the restore of one
+// into a new file with the engine's restore program gbak. The account travels
+// in the service's parameter block or gbak's environment, never on a command
+// line. The engine streams the backup to this program, which writes it with
+// the database file's mode and seals it with its SHA-256 digest (BackupSeal);
+// the same digest lies beside it too (NAME.fbk.sha256).
 #include "core/base/DateTime.h"
 #include <QString>
 #include <QStringList>
@@ -36,9 +38,12 @@ QString BackupFileName(TDateTime at);
 BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& account, const QString& folder,
                              const BackupProgress& progress = {}, int keep = BackupsKept);
 
-// Restores `backupFile` into the new database `target`; refuses an existing
-// target, and a backup whose digest does not match. A damaged or cut backup
-// fails and leaves no target behind.
+// Restores `backupFile` into the new database `target` (a file, or
+// "host/port:file" on a server); refuses a missing target folder, an existing
+// target, and a backup whose seal or digest does not match, before anything is
+// written. The restore goes into a temporary name beside the target and is
+// renamed when it has finished, so that a damaged or cut backup (also one
+// without any digest) leaves no target behind.
 BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
                               const BackupProgress& progress = {});
 
@@ -47,6 +52,7 @@ QStringList BackupsIn(const QString& folder);
 // Removes all but the newest `keep` backups; returns the removed files.
 QStringList PruneBackups(const QString& folder, int keep);
 
-// Stops the engine's threads before a short-lived program exits; without it
-// the process can crash on its way out after using the embedded engine.
-void ShutDownDatabaseEngine();
+// The account that may back up: [backup] user/password of the per-computer
+// settings, else the program's own database account. With a database server it
+// must be SYSDBA or the database's owner (the account that created it).
+BackupAccount BackupAccountFromSettings();

@@ -1,6 +1,5 @@
 #include "ui/config/FormBackup.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/LocalSettings.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -10,7 +9,7 @@
 #include <QPushButton>
 #include <thread>
 
-BackupAccount BackupAccountOf(TRoomList&) { return {LocalSettings::databaseUser(), LocalSettings::databasePassword()}; }
+BackupAccount BackupAccountOf(TRoomList&) { return BackupAccountFromSettings(); }
 
 void StartBackupInBackground(TRoomList& list, QObject* context, std::function<void(const BackupOutcome&)> done) {
     const QString name = list.db().name();

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 const BackupAccount Account{QStringLiteral("SYSDBA"), QStringLiteral("masterkey")};
@@ -25,6 +26,11 @@ void writeStay(Database& db, int rIndex) {
     db.writeAll({QStringLiteral("Insert Into Enter(RIndex, InType, InTime, InMoney) Values(%1, 1, '2024-07-10 14:00:00', 20000)").arg(rIndex),
                  QStringLiteral("Insert Into Room(RIndex, RAction, ATime) Values(%1, 1, '2024-07-10 14:00:00')").arg(rIndex),
                  QStringLiteral("Insert Into Cash(ESeq, ATime) Values(1, '2024-07-10 14:00:00')")});
+}
+
+unsigned modeOf(const QString& file) {
+    struct stat sb {};
+    return ::stat(QFile::encodeName(file).constData(), &sb) == 0 ? sb.st_mode & 0777 : 0;
 }
 
 void chop(const QString& file, qint64 keep) {
@@ -62,10 +68,10 @@ TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup
     int written = 0;
     QStringList lines;
     // The board keeps writing stays while the backup runs, from the moment
-    // the backup's own transaction has started (it writes the metadata then).
+    // the backup's own transaction has started (its first bytes arrive then).
     const BackupOutcome r = BackupDatabase(db.name(), Account, out.filePath("backup"), [&](const QString& line) {
         lines << line;
-        if (!line.contains(QLatin1String("writing")) || written >= 20) return;
+        if (written >= 20) return;
         if (written == 0) atBackup = countsOf(db);
         writeStay(db, 1 + written++ % 5);
     });
@@ -103,10 +109,11 @@ TEST(DatabaseBackup, DamagedBackupsAreRefusedAndLeaveNoDatabase) {
     EXPECT_TRUE(QFile::exists(r.file + ".sha256"));
     // Cut copies without their digest (copied away by hand) are found by the
     // restore itself; with the digest beside them a cut tail (gbak ends in
-    // padding it might not miss) and a changed byte are found before it runs.
+    // padding it might not miss) and a changed byte are found before it runs;
+    // without it the backup's own seal finds the changed byte.
     const struct { const char* name; qint64 keep; bool digest; bool flip; } cuts[] = {
         {"half", size / 2, false, false}, {"empty", 0, false, false}, {"tail", size - 40, true, false},
-        {"flipped", size, true, true}};
+        {"flipped", size, true, true}, {"flipped-alone", size, false, true}};
     for (const auto& c : cuts) {
         const QString damaged = out.filePath(QString::fromUtf8(c.name) + ".fbk");
         ASSERT_TRUE(QFile::copy(r.file, damaged));
@@ -124,7 +131,73 @@ TEST(DatabaseBackup, DamagedBackupsAreRefusedAndLeaveNoDatabase) {
         EXPECT_FALSE(restored.ok) << c.name;
         EXPECT_TRUE(restored.message.contains(QStringLiteral("복원 실패"))) << qPrintable(restored.message);
         EXPECT_FALSE(QFile::exists(target)) << c.name;
+        if (c.flip) EXPECT_TRUE(restored.message.contains(QStringLiteral("검사값이 맞지 않습니다"))) << qPrintable(restored.message);
     }
+    EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.restoring-*")}, QDir::Files).size(), 0);
+}
+
+TEST(DatabaseBackup, BackupsTakeTheModeOfTheDatabaseFile) {
+    for (const unsigned mode : {0600u, 0640u, 0660u}) {
+        TestSupport::FreshDatabase fresh;
+        ASSERT_EQ(::chmod(QFile::encodeName(fresh.path()).constData(), mode), 0);
+        QTemporaryDir out;
+        const BackupOutcome r = BackupDatabase(fresh.path(), Account, out.path());
+        ASSERT_TRUE(r.ok) << qPrintable(r.message);
+        EXPECT_EQ(modeOf(r.file), mode) << std::oct << mode;
+        EXPECT_EQ(modeOf(r.file + ".sha256"), mode) << std::oct << mode;
+    }
+}
+
+TEST(DatabaseBackup, ARestoreSaysWhatIsWrongBeforeItWritesAnything) {
+    RoomFixture b(2);
+    writeStay(b.list->db(), 1);
+    QTemporaryDir out;
+    const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.path());
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+
+    // A target folder that does not exist is named, and the backup is not blamed.
+    const BackupOutcome missing = RestoreDatabase(r.file, out.filePath("no/such/folder/r.gdb"), Account);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.message.contains(QStringLiteral("대상 폴더가 없습니다: ") + out.filePath("no/such/folder")))
+        << qPrintable(missing.message);
+    EXPECT_FALSE(missing.message.contains(QStringLiteral("손상"))) << qPrintable(missing.message);
+
+    // A whole backup without seal and digest (a plain gbak file) is tried on a
+    // temporary file first, and then put in place.
+    const QString plain = out.filePath("plain.fbk");
+    ASSERT_TRUE(QFile::copy(r.file, plain));
+    chop(plain, QFileInfo(r.file).size() - 83);
+    QStringList lines;
+    const BackupOutcome restored = RestoreDatabase(plain, out.filePath("plain.gdb"), Account,
+                                                   [&](const QString& line) { lines << line; });
+    ASSERT_TRUE(restored.ok) << qPrintable(restored.message);
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("검사값이 없는 백업"))) << qPrintable(lines.join(u'\n'));
+    Database copy(out.filePath("plain.gdb"), Account.user, Account.password);
+    EXPECT_EQ(countsOf(copy).stays, 1);
+    copy.close();
+}
+
+TEST(BackupTool, ACutDatabaseFileIsNamedAndNeverCrashesTheCommand) {
+    TestSupport::FreshDatabase fresh;
+    {
+        auto db = fresh.open();
+        WriteDemoBoard(*db);
+    }
+    chop(fresh.path(), QFileInfo(fresh.path()).size() / 2);
+    const QString tool = QStringLiteral(INNBOARD_BINARY_DIR "/innboard-backup");
+    QTemporaryDir out;
+    // The crash came in about a third of the runs: many runs, every one clean.
+    for (int run = 0; run < 20; ++run) {
+        QProcess p;
+        p.start(tool, {QStringLiteral("--folder"), out.filePath("b"), fresh.path()});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << "run " << run;
+        ASSERT_EQ(p.exitCode(), 1) << "run " << run;
+        const QString said = QString::fromUtf8(p.readAllStandardError());
+        ASSERT_TRUE(said.contains(QStringLiteral("데이터베이스 파일이 손상되었습니다"))) << qPrintable(said);
+    }
+    EXPECT_TRUE(BackupsIn(out.filePath("b")).isEmpty());
+    EXPECT_EQ(QDir(out.filePath("b")).entryList(QDir::Files).size(), 0);
 }
 
 TEST(DatabaseBackup, AFolderThatCannotBeWrittenIsNamed) {
