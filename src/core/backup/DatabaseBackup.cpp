@@ -5,6 +5,7 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -201,8 +202,14 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
     }
     ::fchmod(fd, mode);
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    qint64 written = 0, reported = -1;
+    qint64 written = 0;
+    QElapsedTimer sinceReport;
     bool writeFailed = false;
+    auto say = [&](const QString& line) {
+        if (progress) progress(line);
+    };
+    say(QStringLiteral("백업 시작: ") + databaseName);
+    say(QStringLiteral("백업 파일: ") + partial);
     auto fail = [&](const QString& message) {
         ::close(fd);
         QFile::remove(partial);
@@ -222,9 +229,9 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
             }
             digest.addData(QByteArrayView(data, size));
             written += size;
-            if (progress && written / (4 << 20) != reported) {
-                reported = written / (4 << 20);
-                progress(QStringLiteral("백업 중: %1 KB").arg(written / 1024));
+            if (!sinceReport.isValid() || sinceReport.elapsed() >= 500) { // the first piece, then twice a second
+                sinceReport.start();
+                say(QStringLiteral("백업 중: %1 KB").arg(written / 1024));
             }
         });
     } catch (const std::exception& e) {
@@ -235,7 +242,10 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         return fail(disk.bytesAvailable() < 1024 * 1024 ? QStringLiteral("디스크 공간이 부족합니다: ") + folder
                                                         : QStringLiteral("백업 파일을 쓸 수 없습니다: ") + partial);
     }
-    const QByteArray seal = BackupSealLine(digest.result().toHex());
+    say(QStringLiteral("백업 자료를 모두 받았습니다: %1 KB").arg((written + 1023) / 1024));
+    const QByteArray hex = digest.result().toHex();
+    say(QStringLiteral("검사값 (SHA-256): ") + QString::fromLatin1(hex));
+    const QByteArray seal = BackupSealLine(hex);
     if (!writeAll(fd, seal.constData(), size_t(seal.size())) || ::fsync(fd) != 0)
         return fail(QStringLiteral("백업 파일을 쓸 수 없습니다: ") + partial);
     ::close(fd);
@@ -249,10 +259,12 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         ::fchmod(sum.handle(), mode);
         sum.write(FileDigest(file) + '\n');
     }
-    PruneBackups(folder, keep);
+    const QStringList pruned = PruneBackups(folder, keep);
+    if (!pruned.isEmpty()) say(QStringLiteral("오래된 백업 %1개를 지웠습니다.").arg(pruned.size()));
     out.ok = true;
     out.file = file;
     out.message = QStringLiteral("백업되었습니다: ") + file;
+    say(out.message);
     return out;
 }
 

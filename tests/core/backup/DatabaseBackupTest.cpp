@@ -71,7 +71,7 @@ TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup
     // the backup's own transaction has started (its first bytes arrive then).
     const BackupOutcome r = BackupDatabase(db.name(), Account, out.filePath("backup"), [&](const QString& line) {
         lines << line;
-        if (written >= 20) return;
+        if (!line.startsWith(QStringLiteral("백업 중")) || written >= 20) return;
         if (written == 0) atBackup = countsOf(db);
         writeStay(db, 1 + written++ % 5);
     });
