@@ -201,7 +201,8 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         return out;
     }
     ::fchmod(fd, mode);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    // One digest for the seal (the backup's bytes), one for the digest file (the whole file, seal included).
+    QCryptographicHash digest(QCryptographicHash::Sha256), whole(QCryptographicHash::Sha256);
     qint64 written = 0;
     QElapsedTimer sinceReport;
     bool writeFailed = false;
@@ -228,6 +229,7 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
                 return;
             }
             digest.addData(QByteArrayView(data, size));
+            whole.addData(QByteArrayView(data, size));
             written += size;
             if (!sinceReport.isValid() || sinceReport.elapsed() >= 500) { // the first piece, then twice a second
                 sinceReport.start();
@@ -246,6 +248,7 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
     const QByteArray hex = digest.result().toHex();
     say(QStringLiteral("검사값 (SHA-256): ") + QString::fromLatin1(hex));
     const QByteArray seal = BackupSealLine(hex);
+    whole.addData(seal);
     if (!writeAll(fd, seal.constData(), size_t(seal.size())) || ::fsync(fd) != 0)
         return fail(QStringLiteral("백업 파일을 쓸 수 없습니다: ") + partial);
     ::close(fd);
@@ -257,7 +260,7 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
     QFile sum(digestPath(file));
     if (sum.open(QIODevice::WriteOnly)) {
         ::fchmod(sum.handle(), mode);
-        sum.write(FileDigest(file) + '\n');
+        sum.write(whole.result().toHex() + '\n');
     }
     const QStringList pruned = PruneBackups(folder, keep);
     if (!pruned.isEmpty()) say(QStringLiteral("오래된 백업 %1개를 지웠습니다.").arg(pruned.size()));
