@@ -35,13 +35,22 @@ int main(int argc, char** argv) {
     // A settings file that is there but cannot be read must not be replaced
     // by defaults (lock-down on, reboot on close, no database host): say so
     // and end without touching it.
-    const QString unreadable = LocalSettings::unreadableReason();
-    if (!unreadable.isEmpty()) {
+    // The previous version, kept by every save, is offered when there is one.
+    if (const QString unreadable = LocalSettings::unreadableReason(); !unreadable.isEmpty()) {
         const QString file = LocalSettings::filePath();
         fprintf(stderr, "innboard: cannot read the settings file %s: %s\n", qPrintable(file), qPrintable(unreadable));
-        ShowInfo(QStringLiteral("설정 파일을 읽을 수 없어 프로그램을 종료합니다.\n\n") + file + QStringLiteral("\n") + unreadable);
-        MessageBoxes::install(nullptr);
-        return 1;
+        const QString told = QStringLiteral("설정 파일을 읽을 수 없습니다.\n\n") + file + u'\n' + unreadable;
+        const bool restored =
+            LocalSettings::backupUsable() &&
+            AskConfirm(told + QStringLiteral("\n\n이전에 저장된 설정(") + LocalSettings::backupPath() +
+                       QStringLiteral(")으로 되돌리고 시작하시겠습니까?\n취소하면 아무것도 바꾸지 않고 프로그램을 종료합니다.")) &&
+            LocalSettings::restoreBackup();
+        if (!restored) {
+            if (!LocalSettings::backupUsable())
+                ShowInfo(told + QStringLiteral("\n\n백업 파일이 없어 아무것도 바꾸지 않고 프로그램을 종료합니다."));
+            MessageBoxes::install(nullptr);
+            return 1;
+        }
     }
 
     // A stop signal closes whatever is open (dialogs first, then the main

@@ -1,10 +1,21 @@
 #include "platform/QtMessageBoxes.h"
+#include "platform/WindowPlacement.h"
 #include <QApplication>
 #include <QMessageBox>
+
+namespace {
+// A message opens beside the dialog it answers, not over its fields; over
+// the board it is centred.
+void placeBesideItsWindow(QMessageBox& box) {
+    box.adjustSize();
+    PlaceBeside(&box, box.parentWidget(), false);
+}
+}
 
 void QtMessageBoxes::info(const QString& text) {
     QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    placeBesideItsWindow(box);
     box.exec();
 }
 
@@ -15,6 +26,8 @@ bool QtMessageBoxes::confirm(const QString& text, int x, int y) {
     if (x != 0 || y != 0) {
         box.adjustSize();
         box.move(x, y);
+    } else {
+        placeBesideItsWindow(box);
     }
     return box.exec() == QMessageBox::Ok;
 }

@@ -27,14 +27,19 @@ QString CheckTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrd
     QVector<int> orders;
     for (const ConfigTile& t : tiles) {
         if (!hasNum(t)) continue;
+        orders << t.order;
+        // An empty signal (or 0) is code 128: a room without a controller of
+        // its own. Several rooms may be without one.
+        const QString typed = t.signal.trimmed();
+        if (typed.isEmpty()) continue;
         bool ok = false;
-        const int s = t.signal.trimmed().toInt(&ok);
-        if (!ok || s < 1 || s > 127)
-            return QStringLiteral("%1호의 신호번호가 잘못되었습니다. 1부터 127까지 입력하세요.").arg(t.num.trimmed());
+        const int s = typed.toInt(&ok);
+        if (!ok || s < 0 || s > 127)
+            return QStringLiteral("%1호의 신호번호가 잘못되었습니다. 0부터 127까지 입력하거나 비워 두세요.").arg(t.num.trimmed());
+        if (s == 0) continue;
         if (bySignal.contains(s))
             return QStringLiteral("%1호와 %2호의 신호번호(%3)가 같습니다.").arg(bySignal.value(s), t.num.trimmed()).arg(s);
         bySignal.insert(s, t.num.trimmed());
-        orders << t.order;
     }
     if (byOrder && checkOrder) {
         // A room list must run 1 … n without gaps: position i holds RIndex i + 1.
@@ -162,7 +167,7 @@ ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
     }
     try {
         Transaction r(*other);
-        rooms = r.exec(QStringLiteral("Select NUM, RINDEX, SIGNAL, RLEFT, TOP, RTYPE From RConfig Order By RIndex"));
+        rooms = r.exec(QStringLiteral("Select * From RConfig Order By RIndex"));
         statuses = r.exec(QStringLiteral("Select RINDEX, STATUS From RStatus Where RIndex > 0"));
         rates = r.exec(QStringLiteral("Select RINDEX, REST, SLEEP, WREST, WSLEEP From RMoney"));
         settings = r.exec(QStringLiteral("Select * From RGlobal"));
@@ -178,6 +183,24 @@ ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
         return out;
     }
 
+    // The board takes room k from position k - 1 of the list ordered by
+    // RIndex, so the copied rooms are numbered 1 … n in the source's order;
+    // a source with gaps (1, 2, 3, 5) is renumbered, and each room's status
+    // and rates follow it under its new number.
+    const int rIndexColumn = int(rooms.columns.indexOf(QStringLiteral("RINDEX")));
+    if (rIndexColumn < 0) {
+        out.message = QStringLiteral("파일의 객실 설정에 순서번호(RIndex)가 없습니다: ") + file;
+        return out;
+    }
+    QHash<int, int> newIndexOf;
+    QStringList oldOrder;
+    for (int k = 0; k < rooms.rows.size(); ++k) {
+        const int old = rooms.rows[k][rIndexColumn].toInt();
+        newIndexOf.insert(old, k + 1);
+        oldOrder << QString::number(old);
+    }
+    bool renumbered = false;
+    for (auto it = newIndexOf.cbegin(); it != newIndexOf.cend(); ++it) renumbered |= it.key() != it.value();
     QHash<int, DbValue> statusOf;
     for (const DbRow& s : statuses.rows) statusOf.insert(s[0].toInt(), s[1]);
     QHash<int, DbRow> rateOf;
@@ -185,20 +208,36 @@ ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
     try {
         Transaction t(list.db());
         const QString now = SqlDateTime(Clock::now());
+        // Every configuration column both files know travels (caption and
+        // memo included), except the number, which is given anew.
+        const QStringList ours = t.exec(QStringLiteral("Select * From RConfig")).columns;
+        QStringList names{QStringLiteral("RINDEX"), QStringLiteral("NET")};
+        QVector<int> from;
+        for (int c = 0; c < rooms.columns.size(); ++c) {
+            const QString name = rooms.columns[c].toUpper();
+            if (name == QLatin1String("RINDEX") || name == QLatin1String("NET") || !ours.contains(name, Qt::CaseInsensitive))
+                continue;
+            names << name;
+            from << c;
+        }
+        const QString insertRoom = QStringLiteral("Insert Into RConfig(") + names.join(u',') + QStringLiteral(") Values(?") +
+                                   QStringLiteral(", ?").repeated(names.size() - 1) + u')';
         for (const DbRow& row : rooms.rows) {
-            t.exec(QStringLiteral("Insert Into RConfig(Num, RIndex, Signal, RLeft, Top, RType, Net) Values(?, ?, ?, ?, ?, ?, 0)"),
-                   {row[0], row[1], row[2], row[3], row[4], row[5]});
-            const int rIndex = row[1].toInt();
-            const DbValue status = statusOf.value(rIndex, DbValue::ofInt(1));
+            const int oldIndex = row[rIndexColumn].toInt();
+            const int rIndex = newIndexOf.value(oldIndex);
+            QVector<DbValue> values{DbValue::ofInt(rIndex), DbValue::ofInt(0)};
+            for (int c : from) values << row[c];
+            t.exec(insertRoom, values);
+            const DbValue status = statusOf.value(oldIndex, DbValue::ofInt(1));
             t.exec(QStringLiteral("Insert Into RStatus(RIndex, Status, InType, DoorClose, STime, Comm) Values(?, ?, 1, 1, ") + now +
                        QStringLiteral(", 2)"),
-                   {row[1], status});
-            if (rateOf.contains(rIndex)) {
-                const DbRow& m = rateOf[rIndex];
+                   {DbValue::ofInt(rIndex), status});
+            if (rateOf.contains(oldIndex)) {
+                const DbRow& m = rateOf[oldIndex];
                 t.exec(QStringLiteral("Insert Into RMoney(RIndex, Rest, Sleep, WRest, WSleep) Values(?, ?, ?, ?, ?)"),
-                       {m[0], m[1], m[2], m[3], m[4]});
+                       {DbValue::ofInt(rIndex), m[1], m[2], m[3], m[4]});
             } else {
-                t.exec(QStringLiteral("Insert Into RMoney(RIndex, Rest, Sleep) Values(?, 20000, 40000)"), {row[1]});
+                t.exec(QStringLiteral("Insert Into RMoney(RIndex, Rest, Sleep) Values(?, 20000, 40000)"), {DbValue::ofInt(rIndex)});
             }
         }
         if (!settings.isEmpty()) {
@@ -215,12 +254,20 @@ ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
             }
             if (!set.isEmpty()) t.exec(QStringLiteral("Update RGlobal Set ") + set.join(u','), values);
         }
+        // The room count is what was copied, whatever the source's settings said.
+        t.exec(QStringLiteral("Update RGlobal Set RCount=") + QString::number(rooms.rows.size()));
         t.commit();
     } catch (const DbError& e) {
         out.message = failed(QStringLiteral("다른 파일의 객실 설정을"), e);
         return out;
     }
     out.rooms = int(rooms.rows.size());
+    if (renumbered)
+        out.notice = QStringLiteral("파일의 순서번호(%1)가 1부터 %2까지 이어지지 않아 그 순서대로 1부터 %2까지 다시 매겼습니다.\n"
+                                    "요금, 객실문자, 메모와 상태는 각 객실을 따라왔습니다.")
+                         .arg(oldOrder.size() > 12 ? oldOrder.mid(0, 12).join(QStringLiteral(", ")) + QStringLiteral(" …")
+                                                   : oldOrder.join(QStringLiteral(", ")))
+                         .arg(out.rooms);
     if (!ReloadBoard(list, &out.message)) return out;
     out.ok = true;
     return out;

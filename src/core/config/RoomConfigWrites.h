@@ -25,12 +25,14 @@ struct ConfigOutcome {
     bool ok = false;
     QString message; // why nothing was written; empty when ok
     int rooms = 0;   // rooms written
+    QString notice;  // what the installer should know about a successful write
 };
 
 // The signal as stored (typed + 128); 128 for an empty or non-numeric text.
 int StoredSignal(const QString& typed);
 
-// Checks before any write: signals 1 to 127 and not shared by two rooms, and
+// Checks before any write: signals 0 to 127 or empty (both stored as 128, a
+// room without a controller), other signals not shared by two rooms, and
 // with `byOrder` order numbers 1 … n exactly once. Empty when all is well.
 QString CheckTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrder = true);
 
@@ -45,7 +47,8 @@ ConfigOutcome SaveNumbersOnly(TRoomList& list, const QVector<ConfigTile>& tiles)
 
 // Copies rooms, statuses, rates and settings from the database file `file`
 // (opened with this database's account) into this database, which must have
-// no rooms yet. Values travel as bound parameters.
+// no rooms yet. Values travel as bound parameters. Rooms are numbered 1 … n
+// in the source's order; when the source's numbers had gaps, `notice` says so.
 ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file);
 
 // Frees the rooms and reads the settings and the rooms again (new room

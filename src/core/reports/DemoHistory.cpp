@@ -48,6 +48,33 @@ private:
     int inserts_ = 0;
 };
 
+// One stay of the sample history with what happens to it; times past `now`
+// have not happened yet.
+struct Event {
+    int action = 0;
+    TDateTime at;
+    int comm = commAuto;
+};
+struct SampleStay {
+    int room = 0, type = 0, money = 0, addMoney = 0, cashType = cashPrepaid, member = 0, man = 0, woman = 0;
+    TDateTime in, out, clean, finish; // a cancelled stay ends (finish) when it is cancelled (out)
+    QString carNum;
+    bool hidden = false;
+    QVector<std::pair<int, TDateTime>> charges;
+    QVector<Event> events;
+    bool cancelled() const { return type >= 4; }
+};
+
+// Ordinary customers of the sample; the rows 1 to 8 are the program's own placeholders.
+struct SampleCustomer { const char* name; const char* tel; const char* carNum; };
+constexpr SampleCustomer Customers[] = {
+    {"김민준", "010-2345-6789", "12가3456"}, {"이서연", "010-3456-7890", ""},
+    {"박지훈", "010-4567-8901", "34나5678"}, {"최수아", "010-5678-9012", ""},
+    {"정우진", "010-6789-0123", "56다7890"}, {"강하은", "010-7890-1234", ""},
+    {"조현우", "010-8901-2345", "78라1234"}, {"윤지민", "010-9012-3456", ""},
+    {"장서준", "010-1234-5670", "90마5678"}, {"임예린", "010-2468-1357", ""},
+};
+
 struct Rng {
     std::mt19937 gen{20240708};
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
@@ -55,11 +82,56 @@ struct Rng {
 };
 }
 
+
+namespace {
+// The room's tile at `now` from its last stay: the status, the times and
+// the money a board that had lived through the history would show.
+QString roomStatusAt(const SampleStay& st, TDateTime now) {
+    const int room = st.room;
+    const QString where = QStringLiteral(" Where RIndex = ") + num(room);
+    Event last, door;
+    TDateTime outAt;
+    for (const Event& e : st.events) {
+        if (e.at > now) continue;
+        if (!last.at.isSet() || !(e.at < last.at)) last = e;
+        if (e.action == aDoorOpen || e.action == aDoorClose) {
+            if (!door.at.isSet() || !(e.at < door.at)) door = e;
+        }
+        if (e.action == aOut) outAt = e.at;
+    }
+    const int doorClose = door.action == aDoorOpen ? 2 : 1;
+    if (st.finish.isSet() && st.finish <= now) // finished or cancelled: vacant again
+        return QStringLiteral("Update RStatus Set Status=1, InType=1, ESeq=0, InTime=null, STime=") + SqlDateTime(st.finish) +
+               QStringLiteral(", DoorClose=") + num(doorClose) + QStringLiteral(", Comm=") + num(last.comm) +
+               QStringLiteral(", RAction=") + num(last.action) + QStringLiteral(", TotalMoney=0, OutMoney=0, InMoney=0") + where;
+    int status = st.type + 3;
+    TDateTime since = st.type == itLongStay ? st.in.dateOnly().addDays(2).addSecs(12 * 3600) : st.in; // a long stay's planned end
+    if (st.clean.isSet() && st.clean <= now) {
+        status = stCleaning;
+        since = st.clean;
+    } else if (st.out.isSet() && st.out <= now) {
+        status = stLeft;
+        since = st.out;
+    } else if (outAt.isSet()) {
+        status = stOut;
+        since = outAt;
+    }
+    const int owed = st.money + st.addMoney;
+    const bool deferred = st.cashType == cashDeferred;
+    return QStringLiteral("Update RStatus Set Status=") + num(status) + QStringLiteral(", InType=") + num(st.type) +
+           QStringLiteral(", ESeq=(Select Max(Seq) From Enter") + where + QStringLiteral("), InTime=") + SqlDateTime(st.in) +
+           QStringLiteral(", STime=") + SqlDateTime(since) + QStringLiteral(", DoorClose=") + num(doorClose) +
+           QStringLiteral(", Comm=") + num(last.comm) + QStringLiteral(", RAction=") + num(last.action) +
+           QStringLiteral(", TotalMoney=") + num(deferred ? 0 : owed) + QStringLiteral(", OutMoney=") + num(deferred ? owed : 0) +
+           QStringLiteral(", InMoney=") + num(st.money) + where;
+}
+}
+
 DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime now,
                                    const std::function<void(int, int)>& progress) {
     DemoHistoryCounts counts;
     Rng rng;
-    QVector<int> goods;
+    QVector<int> goods, customers;
     {
         Transaction t(db);
         const char* names[] = {"맥주", "음료수", "컵라면", "칫솔세트"};
@@ -76,88 +148,139 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         for (const char* item : expenseItems)
             t.exec(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values(") +
                    SqlText(QString::fromUtf8(item)) + QStringLiteral(", 5000, 0, 2, '')"));
+        const TDateTime registered = now.addDays(-days - 30);
+        for (const SampleCustomer& c : Customers)
+            customers << t.exec(QStringLiteral("Insert Into Member(Name, Tel, CarNum, ATime, Point, Etc, Net) Values(") +
+                                SqlText(QString::fromUtf8(c.name)) + u',' + SqlText(QString::fromUtf8(c.tel)) + u',' +
+                                SqlText(QString::fromUtf8(c.carNum)) + u',' + SqlDateTime(registered) +
+                                QStringLiteral(", 0, '', 0) Returning Seq"))
+                             .value(0, 0)
+                             .toInt();
         t.commit();
     }
+    auto customer = [&] { return customers[rng.between(0, int(customers.size()) - 1)]; };
     const int goodsPrice[] = {4000, 2000, 3000, 1000};
+    // A room's next guest comes after the last one's room was finished.
+    QVector<TDateTime> freeFrom(rooms + 1);
+    QVector<SampleStay> lastStay(rooms + 1);
     // Business days run from 10:00 to 10:00; the last one holds `now`.
     const TDateTime lastStart = now.hour() >= 10 ? now.dateOnly().addSecs(10 * 3600) : now.dateOnly().addSecs(-14 * 3600);
     for (int d = 0; d < days; ++d) {
         const TDateTime dayStart = lastStart.addDays(d - days + 1);
-        Transaction t(db);
-        Block block(t);
+        QVector<SampleStay> stays;
         for (int r = 1; r <= rooms; ++r) {
             const int slot = 24 * 60 / StaysPerRoomDay;
             for (int k = 0; k < StaysPerRoomDay; ++k) {
-                const TDateTime in = dayStart.addSecs(qint64(k * slot + rng.between(1, 20)) * 60 + rng.between(0, 59));
+                TDateTime in = dayStart.addSecs(qint64(k * slot + rng.between(1, 20)) * 60 + rng.between(0, 59));
+                if (freeFrom[r].isSet() && in <= freeFrom[r]) in = freeFrom[r].addSecs(qint64(rng.between(2, 9)) * 60);
                 if (in > now) break;
+                SampleStay st;
+                st.room = r;
+                st.in = in;
                 const int pick = rng.between(1, 100);
-                const int type = pick <= 68 ? itDayUse : pick <= 88 ? itOvernight : pick <= 91 ? itLongStay
-                               : pick <= 96 ? aCancelDayUse : pick <= 98 ? aCancelOvernight : aExchangeDayUse;
-                const bool cancelled = type >= 4;
-                const int money = type == itDayUse || type == aCancelDayUse || type == aExchangeDayUse ? 20000
-                                 : type == itLongStay ? 120000 : 40000;
-                // The stay's life: out after a while, cleaning, finished.
-                const TDateTime out = in.addSecs(qint64(cancelled ? rng.between(2, 10) : rng.between(60, 120)) * 60);
-                const TDateTime clean = out.addSecs(qint64(rng.between(3, 15)) * 60);
-                const TDateTime finish = clean.addSecs(qint64(rng.between(15, 30)) * 60);
-                auto upTo = [&](TDateTime t) { return t <= now ? t : TDateTime(); };
-                const bool hidden = rng.chance(1);
-                const QString net = hidden ? QStringLiteral("1") : QStringLiteral("null");
+                st.type = pick <= 68 ? itDayUse : pick <= 88 ? itOvernight : pick <= 91 ? itLongStay
+                        : pick <= 96 ? aCancelDayUse : pick <= 98 ? aCancelOvernight : aExchangeDayUse;
+                const int checkIn = st.type == aCancelOvernight ? itOvernight : st.cancelled() ? itDayUse : st.type;
+                st.money = checkIn == itDayUse ? 20000 : st.type == itLongStay ? 120000 : 40000;
+                // The stay's life: out after a while, cleaning, finished; a
+                // cancelled stay ends a few minutes after it began.
+                st.out = in.addSecs(qint64(st.cancelled() ? rng.between(2, 10) : rng.between(60, 120)) * 60);
+                if (!st.cancelled()) {
+                    st.clean = st.out.addSecs(qint64(rng.between(3, 15)) * 60);
+                    st.finish = st.clean.addSecs(qint64(rng.between(15, 30)) * 60);
+                } else {
+                    st.finish = st.out;
+                }
+                freeFrom[r] = st.finish;
+                // Only stays finished by now are ever hidden.
+                st.hidden = rng.chance(1) && st.finish <= now;
+                // A stay cancelled later than now is still open as what it began as.
+                if (st.cancelled() && st.out > now) st.type = checkIn;
                 // Charges first, so that the stay carries their sum.
-                QVector<std::pair<int, TDateTime>> charges;
-                int addMoney = 0;
-                if (!cancelled && rng.chance(30)) {
+                if (!st.cancelled() && rng.chance(30)) {
                     const int n = rng.between(1, 2);
                     for (int i = 0; i < n; ++i) {
                         const int g = rng.between(0, 3);
                         const TDateTime at = in.addSecs(qint64(rng.between(5, 50)) * 60);
                         if (at > now) continue;
-                        charges << std::pair{g, at};
-                        addMoney += goodsPrice[g];
+                        st.charges << std::pair{g, at};
+                        st.addMoney += goodsPrice[g];
                     }
                 }
-                const int cashType = rng.chance(40) ? cashCard : rng.chance(85) ? cashPrepaid : cashDeferred;
-                block.add(QStringLiteral("Insert Into Enter(RIndex, InType, InTime, OutTime, CleanTime, FinishTime, "
-                                         "InMoney, AddMoney, CashType, Member, EmpSeq, Man, Woman, CarNum, Memo, Net) Values(") +
-                          num(r) + u',' + num(type) + u',' + stamp(in) + u',' + stamp(upTo(out)) + u',' +
-                          stamp(upTo(clean)) + u',' + stamp(upTo(finish)) + u',' + num(money) + u',' + num(addMoney) + u',' +
-                          num(cashType) + u',' + num(rng.chance(10) ? rng.between(1, 8) : 0) + QStringLiteral(",0,") +
-                          num(rng.between(0, 2)) + u',' + num(rng.between(0, 2)) + u',' +
-                          (rng.chance(40) ? SqlText(num(rng.between(1000, 9999))) : QStringLiteral("''")) +
-                          QStringLiteral(",'',") + net + QStringLiteral(") Returning Seq Into :s"));
-                ++counts.stays;
-                for (const auto& [g, at] : charges) {
-                    block.add(QStringLiteral("Insert Into Cash(ESeq, GSeq, Cost, Qty, CashType, ATime, Net) Values(:s,") +
-                              num(goods[g]) + u',' + num(goodsPrice[g]) + QStringLiteral(",1,") + num(cashType) + u',' +
-                              stamp(at) + u',' + net + u')');
-                    ++counts.charges;
-                }
+                st.cashType = rng.chance(40) ? cashCard : rng.chance(85) ? cashPrepaid : cashDeferred;
+                st.member = rng.chance(10) ? customer() : 0;
+                st.man = rng.between(0, 2);
+                st.woman = rng.between(0, 2);
+                st.carNum = rng.chance(40) ? num(rng.between(1000, 9999)) : QString();
                 // Door, key and cleaning events of the stay, about four to eight.
-                QVector<std::pair<int, TDateTime>> events{{aDoorOpen, in.addSecs(-rng.between(5, 40))},
-                                                          {cancelled ? type : type > 3 ? 1 : type, in}};
-                if (cancelled) {
-                    events << std::pair{aDoorClose, out.addSecs(-rng.between(5, 30))};
+                auto comm = [&] { return rng.chance(80) ? int(commAuto) : int(commManual); };
+                st.events << Event{aDoorOpen, in.addSecs(-rng.between(5, 40)), comm()} << Event{checkIn, in, comm()};
+                if (st.cancelled()) {
+                    st.events << Event{aDoorClose, st.out.addSecs(-rng.between(5, 30)), comm()} << Event{st.type, st.out, comm()};
                 } else {
-                    events << std::pair{aDoorClose, in.addSecs(rng.between(5, 40))};
-                    if (rng.chance(15)) events << std::pair{aOut, in.addSecs(qint64(rng.between(20, 40)) * 60)};
-                    if (rng.chance(20)) events << std::pair{aSettle, out.addSecs(-rng.between(30, 300))};
-                    events << std::pair{aCheckOut, out} << std::pair{aCleaning, clean};
-                    events << std::pair{type == itOvernight ? aOvernightDone : type == itLongStay ? aLongDone
-                                                                                                  : aDayUseDone,
-                                        finish.addSecs(-1)};
-                    events << std::pair{aCleaningDone, finish};
+                    st.events << Event{aDoorClose, in.addSecs(rng.between(5, 40)), comm()};
+                    if (rng.chance(15)) st.events << Event{aOut, in.addSecs(qint64(rng.between(20, 40)) * 60), comm()};
+                    if (rng.chance(20)) st.events << Event{aSettle, st.out.addSecs(-rng.between(30, 300)), comm()};
+                    if (st.clean.isSet()) {
+                        st.events << Event{aCheckOut, st.out, comm()} << Event{aCleaning, st.clean, comm()};
+                        st.events << Event{st.type == itOvernight ? aOvernightDone : st.type == itLongStay ? aLongDone : aDayUseDone,
+                                           st.finish.addSecs(-1), comm()};
+                        st.events << Event{aCleaningDone, st.finish, comm()};
+                    }
                 }
-                for (const auto& [action, at] : events) {
-                    if (at > now) continue;
-                    block.add(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime, Net) Values(:s,") +
-                              num(r) + u',' + num(action) + u',' + num(rng.chance(80) ? commAuto : commManual) + u',' +
-                              stamp(at) + u',' + net + u')');
-                    ++counts.events;
-                }
-                block.endStay();
+                stays << st;
+                lastStay[r] = st;
             }
         }
-        // The day's expenses and a reservation or two.
+        // The events get their numbers in the order they happened, across
+        // the rooms, as a board writes them: the status list and the signal
+        // history read them by number.
+        struct Numbered { TDateTime at; int stay, event; };
+        QVector<Numbered> order;
+        for (int i = 0; i < stays.size(); ++i)
+            for (int j = 0; j < stays[i].events.size(); ++j)
+                if (stays[i].events[j].at <= now) order << Numbered{stays[i].events[j].at, i, j};
+        std::stable_sort(order.begin(), order.end(), [](const Numbered& a, const Numbered& b) { return a.at < b.at; });
+        Transaction t(db);
+        qint64 firstSeq = 0;
+        if (!order.isEmpty())
+            firstSeq = t.exec(QStringLiteral("Select Gen_Id(Gen_Room, ") + num(order.size()) + QStringLiteral(") From RDB$Database"))
+                           .value(0, 0)
+                           .toInt64() - order.size() + 1;
+        QVector<QVector<qint64>> seqOf(stays.size());
+        for (int i = 0; i < stays.size(); ++i) seqOf[i].resize(stays[i].events.size());
+        for (int k = 0; k < order.size(); ++k) seqOf[order[k].stay][order[k].event] = firstSeq + k;
+
+        Block block(t);
+        for (int i = 0; i < stays.size(); ++i) {
+            const SampleStay& st = stays[i];
+            auto upTo = [&](TDateTime at) { return at.isSet() && at <= now ? at : TDateTime(); };
+            const QString net = st.hidden ? QStringLiteral("1") : QStringLiteral("null");
+            block.add(QStringLiteral("Insert Into Enter(RIndex, InType, InTime, OutTime, CleanTime, FinishTime, "
+                                     "InMoney, AddMoney, CashType, Member, EmpSeq, Man, Woman, CarNum, Memo, Net) Values(") +
+                      num(st.room) + u',' + num(st.type) + u',' + stamp(st.in) + u',' + stamp(upTo(st.out)) + u',' +
+                      stamp(upTo(st.clean)) + u',' + stamp(upTo(st.finish)) + u',' + num(st.money) + u',' + num(st.addMoney) +
+                      u',' + num(st.cashType) + u',' + num(st.member) + QStringLiteral(",0,") + num(st.man) + u',' +
+                      num(st.woman) + u',' + SqlText(st.carNum) + QStringLiteral(",'',") + net +
+                      QStringLiteral(") Returning Seq Into :s"));
+            ++counts.stays;
+            for (const auto& [g, at] : st.charges) {
+                block.add(QStringLiteral("Insert Into Cash(ESeq, GSeq, Cost, Qty, CashType, ATime, Net) Values(:s,") +
+                          num(goods[g]) + u',' + num(goodsPrice[g]) + QStringLiteral(",1,") + num(st.cashType) + u',' +
+                          stamp(at) + u',' + net + u')');
+                ++counts.charges;
+            }
+            for (int j = 0; j < st.events.size(); ++j) {
+                const Event& e = st.events[j];
+                if (e.at > now) continue;
+                block.add(QStringLiteral("Insert Into Room(Seq, ESeq, RIndex, RAction, Comm, ATime, Net) Values(") +
+                          num(seqOf[i][j]) + QStringLiteral(",:s,") + num(st.room) + u',' + num(e.action) + u',' +
+                          num(e.comm) + u',' + stamp(e.at) + u',' + net + u')');
+                ++counts.events;
+            }
+            block.endStay();
+        }
+        // The day's expenses and a reservation or two, booked by a customer.
         for (int i = 0, n = rng.between(1, 3); i < n; ++i) {
             const char* names[] = {"세탁비", "비품구입", "식대", "수리비"};
             block.add(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values(") +
@@ -170,7 +293,7 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
             const TDateTime arrival = dayStart.addDays(rng.between(1, 14));
             block.add(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, STime, EDate, Cost, ConCost, Etc, WDate) "
                                      "Values(") +
-                      num(rng.between(1, rooms)) + u',' + num(rng.between(1, 8)) + u',' + SqlDate(arrival) + u',' +
+                      num(rng.between(1, rooms)) + u',' + num(customer()) + u',' + SqlDate(arrival) + u',' +
                       SqlTime(TDateTime::fromTime(rng.between(14, 22), 0)) + u',' + SqlDate(arrival.addDays(1)) +
                       QStringLiteral(",40000,0,''") + u',' + stamp(dayStart.addSecs(3600)) + u')');
             ++counts.reservations;
@@ -178,6 +301,13 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         block.flush();
         t.commit();
         if (progress) progress(d + 1, days);
+    }
+    // The board ends where the history ends: each room as its last stay left it.
+    if (days > 0) {
+        QStringList statuses;
+        for (int r = 1; r <= rooms; ++r)
+            if (lastStay[r].room > 0) statuses << roomStatusAt(lastStay[r], now);
+        if (!statuses.isEmpty()) db.writeAll(statuses);
     }
     return counts;
 }

@@ -9,12 +9,20 @@ namespace LocalSettings {
 QString filePath();
 // Why the settings file cannot be read, or empty when it can (or when there
 // is none: a missing file means defaults, as on a new computer). A file that
-// is binary, has a line that is neither a [group], a
-// name=value setting nor a comment, or that the system will not let us read,
-// must not be replaced by defaults: the program says so and ends.
+// is empty, cut short (as a power cut during a save leaves it), binary, has a
+// line that is neither a [group], a name=value setting nor a comment, or that
+// the system will not let us read, must not be replaced by defaults: the
+// program says so and ends, or takes the backup if the operator wants it.
 QString unreadableReason();
+// The previous version of the file, kept by every write.
+QString backupPath();
+bool backupUsable();   // there is a backup and it reads as a whole file
+bool restoreBackup();  // the backup replaces the file (in one rename)
 QVariant value(const QString& key, const QVariant& fallback = {});
-void setValue(const QString& key, const QVariant& value);
+// Writes the file anew: a temporary file beside it, flushed, renamed over it,
+// the previous version kept as the backup. Nothing is written (false) when
+// the present file cannot be read or the write fails.
+bool setValue(const QString& key, const QVariant& value);
 
 QString databaseHost();     // [database] host; empty = embedded engine
 QString databaseUser();     // [database] user; SYSDBA

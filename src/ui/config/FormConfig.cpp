@@ -171,7 +171,8 @@ void TForm_Config::showExistingRooms() {
         const TRoom& r = *list_.Rooms(i);
         addTile(r.RLeft, r.Top, w, h, false);
         numEdits.last()->setText(r.Num);
-        signalEdits.last()->setText(QString::number(r.Signal - 128));
+        // Code 128 is a room without a controller: its signal edit stays empty.
+        signalEdits.last()->setText(r.Signal > 128 ? QString::number(r.Signal - 128) : QString());
         if (orderEdits.last()) orderEdits.last()->setValue(r.RIndex);
     }
     Lbl_Ea->setText(QStringLiteral("총수량:") + QString::number(list_.count()));
@@ -260,6 +261,7 @@ void TForm_Config::btn_LoadClick() {
     showExistingRooms();
     if (hooks_.layOutToolWindows) hooks_.layOutToolWindows();
     setState(State::Copied);
+    if (!r.notice.isEmpty()) ShowInfo(r.notice);
 }
 
 void TForm_Config::btn_InitClick() {

@@ -1,5 +1,6 @@
 #include "ui/people/FormEmpInsert.h"
 #include "ui/common/EntryHelpers.h"
+#include "platform/WindowPlacement.h"
 #include "core/people/Employees.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
@@ -75,7 +76,8 @@ TForm_EmpInsert::TForm_EmpInsert(QWidget* owner, TRoomList* roomList, int seq)
             ShowInfo(e.text);
         }
     }
-    CentreOnScreen(this);
+    // Beside the list it was opened from, never over its buttons.
+    PlaceBeside(this, owner);
 }
 
 void TForm_EmpInsert::btn_SaveClick() {

@@ -18,12 +18,14 @@
 #include <QTableWidget>
 
 namespace {
-constexpr int DayWidth = 25, WideWidth = 40, RowHeight = 16;
+constexpr int RoomColumnWidth = 48, RowHeight = 16;
 const QColor TodayColour(231, 231, 239);
 const QColor BookedColour(148, 174, 255);
 
 // Draws the calendar's cells: the background the form chose, the booked
-// colour, the text centred near the top, and a rule under every fifth row.
+// colour, the text centred near the top (a name too long for its day cut
+// with an ellipsis; the cell's tooltip has it whole), and a rule under
+// every fifth row.
 class CalendarCells : public QStyledItemDelegate {
 public:
     CalendarCells(TForm_RList* form) : QStyledItemDelegate(form), form_(form) {}
@@ -33,7 +35,10 @@ public:
         p->fillRect(r, booked ? QBrush(BookedColour) : index.data(Qt::BackgroundRole).value<QBrush>());
         if (option.state & QStyle::State_Selected) p->fillRect(r, QColor(0, 0, 128, 60));
         p->setPen(Qt::black);
-        p->drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, index.data().toString());
+        const QRect text = r.adjusted(1, 2, -1, 0);
+        p->setFont(option.font);
+        p->drawText(text, Qt::AlignHCenter | Qt::AlignTop,
+                    QFontMetrics(option.font).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
         if (index.row() >= TForm_RList::HeaderRows && index.column() >= 1 && index.row() % 5 == 0)
             p->drawLine(r.bottomLeft(), r.bottomRight());
     }
@@ -53,14 +58,13 @@ TForm_RList::TForm_RList(QWidget* owner, TRoomList& list) : QDialog(owner), list
     SGrid->setToolTip(QStringLiteral("예약표을 더블 클릭하시면 예약, 예약정보 조회를 하실 수 있습니다."));
     SGrid->horizontalHeader()->hide();
     SGrid->verticalHeader()->hide();
-    SGrid->horizontalHeader()->setDefaultSectionSize(DayWidth);
-    SGrid->horizontalHeader()->setSectionsMovable(true);
-    SGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The month fits the window: equal day columns share the width beside
+    // the room numbers, and there is never a sideways scroll bar.
+    SGrid->horizontalHeader()->setMinimumSectionSize(12);
+    SGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     SGrid->verticalHeader()->setMinimumSectionSize(RowHeight);
-    // A month with many named nights is wider than the window: its last days
-    // must stay within reach.
-    SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,7 +113,18 @@ TForm_RList::TForm_RList(QWidget* owner, TRoomList& list) : QDialog(owner), list
     connect(btn_Cancel, &QPushButton::clicked, this, &TForm_RList::btn_CancelClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm_RList::BitBtn1Click);
     connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    placeUnderTopBar(owner);
+}
+
+void TForm_RList::placeUnderTopBar(QWidget* owner) {
+    QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    // The month takes the screen under the board's top bar, which stays in sight.
+    QRect area = s->availableGeometry();
+    if (const QWidget* bar = owner ? owner->window()->findChild<QWidget*>(QStringLiteral("pnl_Menu")) : nullptr;
+        bar && bar->isVisible())
+        area.setTop(std::max(area.top(), bar->mapToGlobal(QPoint(0, bar->height())).y()));
+    setGeometry(area);
 }
 
 const Reservations::MonthCell* TForm_RList::bookedCell(int row, int column) const {
@@ -140,7 +155,8 @@ void TForm_RList::ShowMonth() {
     put(0, 0, QStringLiteral("날짜"), face);
     put(1, 0, QStringLiteral("객실"), face);
     for (int k = 0; k < grid_.rooms.size(); ++k) put(HeaderRows + k, 0, grid_.rooms[k], face);
-    SGrid->setColumnWidth(0, WideWidth);
+    SGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    SGrid->setColumnWidth(0, RoomColumnWidth);
     for (int d = 1; d <= days; ++d) {
         const QDate day = grid_.dayAt(d);
         put(0, d, QString::number(d), face);
@@ -149,9 +165,9 @@ void TForm_RList::ShowMonth() {
         for (int k = 0; k < grid_.rooms.size(); ++k) {
             const Reservations::MonthCell* c = grid_.cell(k, d);
             put(HeaderRows + k, d, c && c->booked() ? c->name : QString(), background);
+            if (c && c->booked())
+                SGrid->item(HeaderRows + k, d)->setToolTip(QStringLiteral("%1호 %2일: %3").arg(grid_.rooms[k]).arg(d).arg(c->name));
         }
-        // A night with a name needs the room for it.
-        SGrid->setColumnWidth(d, grid_.dayBooked(d) ? WideWidth : DayWidth);
     }
     updateCancel();
 }

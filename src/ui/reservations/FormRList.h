@@ -41,6 +41,7 @@ public:
 
 private:
     void updateCancel();
+    void placeUnderTopBar(QWidget* owner);
     TRoomList& list_;
     Reservations::MonthGrid grid_;
 };

@@ -6,6 +6,7 @@
 #include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
 #include "ui/common/EntryHelpers.h"
+#include "platform/WindowPlacement.h"
 #include "ui/reports/ReportGrid.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,7 +74,8 @@ TForm_ExpenseInsert::TForm_ExpenseInsert(QWidget* owner, Database& db, int seq) 
     connect(sedt_Qty, &QSpinBox::valueChanged, this, &TForm_ExpenseInsert::sedt_QtyChange);
     connect(btn_Save, &QPushButton::clicked, this, &TForm_ExpenseInsert::btn_SaveClick);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-    CentreOnScreen(this);
+    // Beside the list it was opened from, never over its buttons.
+    PlaceBeside(this, owner);
 }
 
 void TForm_ExpenseInsert::sedt_QtyChange() {

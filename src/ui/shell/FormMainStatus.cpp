@@ -16,25 +16,48 @@
 #include <QVBoxLayout>
 
 namespace {
-// Lines of 22 pixels: the room and action at the left, the time at the right.
+// Lines of 22 pixels: the room and action at the left, the time at the
+// right. A text longer than the panel is wide (a link message) wraps onto
+// further lines under the time instead of running under it or sideways.
 class StatusLineDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit StatusLineDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QString line = index.data().toString();
-        const qsizetype bar = line.indexOf(u'|');
         p->save();
         p->fillRect(option.rect, (option.state & QStyle::State_Selected) ? QColor(0xE8, 0xEE, 0xF8) : Qt::white);
         p->setPen(StatusLineColor(line));
         p->setFont(option.font);
         const QRect r = option.rect.adjusted(2, 1, -3, 0);
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, bar >= 0 ? line.left(bar) : line);
-        if (bar >= 0) p->drawText(r, Qt::AlignRight | Qt::AlignVCenter, line.mid(bar + 1, 5));
+        const QString time = timeOf(line);
+        const int timeWidth = time.isEmpty() ? 0 : QFontMetrics(option.font).horizontalAdvance(time) + 6;
+        const QRect textRect(r.left(), r.top(), std::max(1, r.width() - timeWidth), r.height());
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, textOf(line));
+        if (!time.isEmpty()) p->drawText(r.left(), r.top(), r.width(), LineHeight - 1, Qt::AlignRight | Qt::AlignVCenter, time);
         p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 22);
+        const QString line = index.data().toString();
+        const int width = std::max(40, list_->viewport()->width());
+        const QFontMetrics fm(option.font);
+        const QString time = timeOf(line);
+        const int textWidth = std::max(1, width - 5 - (time.isEmpty() ? 0 : fm.horizontalAdvance(time) + 6));
+        const int textHeight =
+            fm.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere, textOf(line)).height();
+        return QSize(width, std::max(LineHeight, textHeight + 4));
     }
+
+private:
+    static constexpr int LineHeight = 22;
+    static QString textOf(const QString& line) {
+        const qsizetype bar = line.lastIndexOf(u'|');
+        return bar >= 0 ? line.left(bar) : line;
+    }
+    static QString timeOf(const QString& line) {
+        const qsizetype bar = line.lastIndexOf(u'|');
+        return bar >= 0 ? line.mid(bar + 1, 5) : QString();
+    }
+    QListWidget* list_;
 };
 }
 
@@ -54,7 +77,10 @@ void TForm_Main::buildStatusPanel() {
     caption->installEventFilter(this); // dragging by the caption moves the panel
     LBox_Status = new QListWidget(Panel_Status);
     LBox_Status->setItemDelegate(new StatusLineDelegate(LBox_Status));
-    LBox_Status->setUniformItemSizes(true);
+    // Lines fit the panel's width (long ones wrap): never a sideways scroll bar.
+    LBox_Status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LBox_Status->setResizeMode(QListView::Adjust);
+    LBox_Status->setWordWrap(true);
     LBox_Status->setFocusPolicy(Qt::NoFocus);
     Label_Action = new QLabel(Panel_Status);
     Label_Action->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 29px;"));
@@ -62,6 +88,8 @@ void TForm_Main::buildStatusPanel() {
     Label_Action->installEventFilter(this);
     Label_RNum = new QLabel(Panel_Status);
     Label_RNum->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 35px;"));
+    // The big labels never widen the panel beyond what the operator chose.
+    for (QLabel* l : {Label_Action, Label_RNum}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* grip = new QSizeGrip(Panel_Status);
     layout->addWidget(caption);
     layout->addWidget(LBox_Status, 1);

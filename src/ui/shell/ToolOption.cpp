@@ -22,8 +22,7 @@ const char* const ItemTexts[] = {"표시안함", "문자표시", "차량번호",
 TTool_Option::TTool_Option(TRoomList& list, QWidget* owner) : QWidget(owner, Qt::Tool), list_(list) {
     setWindowTitle(QStringLiteral("선택창"));
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("TTool_Option { background:#344972; } "
-                                 "QRadioButton, QCheckBox { color:white; font-weight:bold; font-size:12px; }"));
+    setStyleSheet(QStringLiteral("TTool_Option { background:#344972; }"));
     rg_Option = new QWidget(this);
     rg_Option->setToolTip(QStringLiteral("객실 표시문자를 선택..."));
     group_ = new QButtonGroup(this);
@@ -35,6 +34,22 @@ TTool_Option::TTool_Option(TRoomList& list, QWidget* owner) : QWidget(owner, Qt:
     chk_Voice = new QCheckBox(QStringLiteral("음성"), this);
     chk_Melody = new QCheckBox(QStringLiteral("멜로디"), this);
     chk_SPriority = new QCheckBox(QStringLiteral("숙박우선"), this);
+    // White words on the navy panel, and dark marks in the white boxes: a
+    // text colour from a style sheet would paint the marks white as well.
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(12);
+    QList<QAbstractButton*> items(rg_OptionItems.cbegin(), rg_OptionItems.cend());
+    items << chk_Voice << chk_Melody << chk_SPriority;
+    for (QAbstractButton* b : items) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::ButtonText, Qt::white);
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, QColor(0x1A, 0x2A, 0x4A));
+        b->setPalette(p);
+        b->setFont(bold);
+    }
 
     // Only the user's clicks store anything; a refresh from the settings does not.
     connect(group_, &QButtonGroup::idClicked, this, &TTool_Option::rg_OptionClick);

@@ -102,10 +102,12 @@ TEST(RoomConfigChecks, SignalsAndOrderNumbers) {
         {tiles({{"1", 1}, {"2", 2}, {"3", 4}}), true, "순서번호"},  // skipped 3
         {tiles({{"1", 1}, {"2", 1}, {"3", 1}}), false, nullptr},    // order ignored without "순서"
         {tiles({{"5", 0}, {"6", 0}, {"5", 0}}), false, "101호와 103호"},
-        {tiles({{"0", 0}}), false, "신호번호"},
+        {tiles({{"-1", 0}}), false, "신호번호"},
         {tiles({{"128", 0}}), false, "신호번호"},
-        {tiles({{"", 0}}), false, "신호번호"},
+        {tiles({{"x", 0}}), false, "신호번호"},
         {tiles({{"127", 0}}), false, nullptr},
+        // No controller: empty or 0 is code 128, which several rooms may share.
+        {tiles({{"", 0}, {"", 0}, {"0", 0}, {"1", 0}}), false, nullptr},
     };
     for (const auto& c : cases) {
         const QString m = CheckTiles(c.tiles, c.byOrder);
@@ -114,6 +116,7 @@ TEST(RoomConfigChecks, SignalsAndOrderNumbers) {
     }
     EXPECT_EQ(StoredSignal(QStringLiteral("7")), 135);
     EXPECT_EQ(StoredSignal(QStringLiteral("x")), 128);
+    EXPECT_EQ(StoredSignal(QString()), 128);
 }
 
 TEST(RoomConfigSave, ThirtyRoomsWrittenAndShownOnTheBoard) {
@@ -238,6 +241,69 @@ TEST(RoomConfigCopy, RoomsStatusesRatesAndSettingsComeFromTheOtherFile) {
     EXPECT_FALSE(again.ok);
     EXPECT_TRUE(again.message.contains(QStringLiteral("이미 객실이 있습니다")));
     EXPECT_EQ(b.count("RConfig"), 4);
+}
+
+TEST(RoomConfigSave, RoomsWithoutASignalAreSavedAndKeptByNumbersOnly) {
+    EmptyBoard b;
+    QVector<ConfigTile> tiles = typedTiles(3);
+    tiles[0].signal.clear();
+    tiles[2].signal.clear();
+    const ConfigOutcome r = SaveLayout(*b.list, tiles, LayoutSettings{});
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+    EXPECT_EQ(b.room(1).Signal, 128);
+    EXPECT_EQ(b.room(3).Signal, 128);
+    // The form shows code 128 as an empty edit; saving the numbers again keeps it.
+    tiles[1].num = QStringLiteral("210");
+    const ConfigOutcome again = SaveNumbersOnly(*b.list, tiles);
+    ASSERT_TRUE(again.ok) << qPrintable(again.message);
+    EXPECT_EQ(b.room(2).Num, QStringLiteral("210"));
+    EXPECT_EQ(b.scalar("Select Count(*) From RConfig Where Signal = 128"), 2);
+}
+
+TEST(RoomConfigCopy, ASourceWithGapsIsRenumberedAndEachRoomKeepsItsRatesCaptionAndStatus) {
+    RoomFixture source(4);
+    // Order numbers 1, 2, 3, 5 (room 104 was numbered 5 by hand): taken as
+    // they are, the board would look for 104 at position 5 of four.
+    source.list->db().writeAll({"Update RConfig Set RIndex = 5, Caption = 'VIP', Memo = '창가' Where RIndex = 4",
+                                "Update RStatus Set RIndex = 5, Status = 2 Where RIndex = 4",
+                                "Update RMoney Set RIndex = 5, Rest = 35000, Sleep = 70000 Where RIndex = 4",
+                                "Update RConfig Set Caption = '스파' Where RIndex = 2",
+                                "Update RMoney Set Rest = 22000 Where RIndex = 2",
+                                "Update RGlobal Set RCount = 5"});
+    const QString file = source.list->db().name();
+    source.list->db().close();
+
+    EmptyBoard b;
+    const ConfigOutcome r = CopyConfigFrom(*b.list, file);
+    ASSERT_TRUE(r.ok) << qPrintable(r.message);
+    EXPECT_TRUE(r.notice.contains(QStringLiteral("1, 2, 3, 5"))) << qPrintable(r.notice);
+    ASSERT_EQ(b.list->count(), 4);
+    const struct { int rIndex; const char* num; const char* caption; int rest, status; } rooms[] = {
+        {1, "101", "", 20000, 1}, {2, "102", "스파", 22000, 1}, {3, "103", "", 20000, 1}, {4, "104", "VIP", 35000, 2},
+    };
+    for (const auto& e : rooms) {
+        const TRoom& room = b.room(e.rIndex);
+        EXPECT_EQ(room.RIndex, e.rIndex);
+        EXPECT_EQ(room.Num, QString::fromUtf8(e.num)) << e.rIndex;
+        EXPECT_EQ(room.Caption, QString::fromUtf8(e.caption)) << e.rIndex;
+        EXPECT_EQ(room.Rest, e.rest) << e.rIndex;
+        EXPECT_EQ(room.Status, e.status) << e.rIndex;
+        EXPECT_EQ(room.Signal, 128 + e.rIndex) << e.rIndex;
+    }
+    EXPECT_EQ(b.room(4).Sleep, 70000);
+    EXPECT_EQ(b.room(4).Memo, QStringLiteral("창가"));
+    EXPECT_EQ(b.count("RConfig Where RIndex = 5"), 0);
+    EXPECT_EQ(b.count("RMoney"), 4);
+    EXPECT_EQ(b.list->Global->RCount, 4);
+
+    // A source numbered 1 … n is copied as it is, without a notice.
+    RoomFixture plain(2);
+    const QString plainFile = plain.list->db().name();
+    plain.list->db().close();
+    EmptyBoard c;
+    const ConfigOutcome same = CopyConfigFrom(*c.list, plainFile);
+    ASSERT_TRUE(same.ok) << qPrintable(same.message);
+    EXPECT_TRUE(same.notice.isEmpty()) << qPrintable(same.notice);
 }
 
 TEST(RoomConfigCopy, AFileTheEngineCannotOpenIsNamedWithItsCause) {

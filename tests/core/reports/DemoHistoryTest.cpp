@@ -2,8 +2,12 @@
 #include "core/reports/DemoHistory.h"
 #include "core/db/Database.h"
 #include "core/db/DemoBoard.h"
+#include "core/rooms/BoardWrites.h"
+#include "core/rooms/Room.h"
+#include "core/rooms/RoomList.h"
 #include "support/StayRows.h"
 #include "support/TestSupport.h"
+#include <QSet>
 #include <gtest/gtest.h>
 
 TEST(DemoHistory, StaysChargesAndEventsAgreeAndNothingLiesInTheFuture) {
@@ -47,4 +51,75 @@ TEST(DemoHistory, StaysChargesAndEventsAgreeAndNothingLiesInTheFuture) {
     EXPECT_EQ(n("Select Count(*) From Expense x Where Not Exists "
                 "(Select 1 From Goods g Where g.Name = x.Name and g.Mode = 2 and g.Seq > 10)"),
               0);
+}
+
+namespace {
+// What the last event of a room may be for the status its tile shows.
+bool lastActionFits(int status, int action) {
+    switch (status) {
+    case stVacant: return action == 31 || (action >= 4 && action <= 8);
+    case stDayUse: case stOvernight: case stLongStay: return action == status - 3 || action == 24 || action == 25 || action == 26;
+    case stOut: return action == 15 || action == 26;
+    case stLeft: return action == 14;
+    case stCleaning: return action == 16 || action == 17 || action == 18 || action == 19;
+    default: return false;
+    }
+}
+}
+
+TEST(DemoHistory, TheBoardShowsEveryOpenStayAndNoOtherAndTheEventsAgree) {
+    // An afternoon in the middle of the business day and a night before its end.
+    for (const TDateTime now : {TDateTime::fromDate(2024, 7, 10, 15, 0), TDateTime::fromDate(2024, 7, 11, 3, 40)}) {
+        SCOPED_TRACE(now.format(QStringLiteral("yyyy-mm-dd hh:nn")).toStdString());
+        TestSupport::FreshDatabase fresh;
+        const int rooms = 12;
+        {
+            auto db = fresh.open();
+            WriteDemoBoard(*db, rooms);
+            WriteDemoHistory(*db, rooms, 3, now);
+        }
+        TRoomList list(QString(), fresh.dir());
+        list.LoadAll(true);
+        ASSERT_EQ(list.count(), rooms);
+        auto n = [&](const QString& sql) { return StayRows::count(list.db(), sql); };
+        int openTiles = 0;
+        for (int i = 0; i < rooms; ++i) {
+            const TRoom& r = *list.Rooms(i);
+            const QString room = QString::number(r.RIndex);
+            SCOPED_TRACE(r.Num.toStdString());
+            const int openStays = n("Select Count(*) From Enter Where FinishTime is null and RIndex = " + room);
+            ASSERT_LE(openStays, 1);
+            if (openStays == 1) {
+                ++openTiles;
+                EXPECT_EQ(r.ESeq, n("Select Seq From Enter Where FinishTime is null and RIndex = " + room));
+                EXPECT_EQ(r.InType, n("Select InType From Enter Where Seq = " + QString::number(r.ESeq)));
+                EXPECT_TRUE(r.Status == r.InType + 3 || r.Status == stOut || r.Status == stLeft || r.Status == stCleaning)
+                    << int(r.Status);
+            } else {
+                EXPECT_EQ(r.ESeq, 0);
+                EXPECT_EQ(r.Status, stVacant);
+            }
+            // The room's last event, by number as the signal history reads it, fits the tile.
+            const int last = n("Select First 1 RAction From Room Where RIndex = " + room + " Order By Seq Desc");
+            EXPECT_TRUE(lastActionFits(r.Status, last)) << "status " << int(r.Status) << ", last event " << last;
+            EXPECT_EQ(n("Select RAction From RStatus Where RIndex = " + room), last);
+        }
+        EXPECT_GT(openTiles, 0);
+        // The status list's newest lines come from many rooms, newest first.
+        const QVector<RoomEventLine> latest = LatestRoomEvents(list, 30);
+        ASSERT_EQ(latest.size(), 30);
+        QSet<int> roomsSeen;
+        for (int i = 0; i < latest.size(); ++i) {
+            roomsSeen.insert(latest[i].rIndex);
+            if (i > 0) EXPECT_LE(latest[i].at, latest[i - 1].at) << i;
+        }
+        EXPECT_GE(roomsSeen.size(), 5);
+        // Customers with ordinary names, and the bookings and stays are theirs.
+        EXPECT_GE(n("Select Count(*) From Member Where Seq > 8"), 5);
+        EXPECT_EQ(n("Select Count(*) From Member Where Seq > 8 and Name Like '예비%'"), 0);
+        EXPECT_GT(n("Select Count(*) From KReserve"), 0);
+        EXPECT_EQ(n("Select Count(*) From KReserve k Where Not Exists (Select 1 From Member m Where m.Seq = k.Member and m.Seq > 8)"), 0);
+        EXPECT_GT(n("Select Count(*) From Enter Where Member > 0"), 0);
+        EXPECT_EQ(n("Select Count(*) From Enter Where Member between 1 and 8"), 0);
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/settings/LocalSettings.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,4 +69,66 @@ TEST(LocalSettings, AMissingOrWellFormedFileIsReadable) {
     const QByteArray good("; written by the installer\n[General]\nid=1\n\n[serial]\nCOM1=/dev/ttyUSB0\n[system]\nrestartCommand=true\n");
     SettingsHome h(&good);
     EXPECT_EQ(LocalSettings::unreadableReason(), QString());
+}
+
+TEST(LocalSettings, AnEmptyOrCutShortFileIsUnreadableAndLeftAsItIs) {
+    const QByteArray empty, blank("\n  \n"), cutInALine("[database]\nhost=127.0"),
+        cutAfterALine("; innboard settings, written by the program\n[database]\nhost=127.0.0.1/3055\n");
+    const struct { const QByteArray* contents; const char* reason; } cases[] = {
+        {&empty, "empty"}, {&blank, "empty"}, {&cutInALine, "cut short"}, {&cutAfterALine, "cut short"},
+    };
+    for (const auto& c : cases) {
+        SettingsHome h(c.contents);
+        EXPECT_TRUE(LocalSettings::unreadableReason().contains(QLatin1String(c.reason))) << qPrintable(LocalSettings::unreadableReason());
+        EXPECT_FALSE(LocalSettings::setValue(QStringLiteral("pctime"), 1.5));
+        EXPECT_EQ(h.read(), *c.contents) << "nothing changes";
+        EXPECT_FALSE(QFile::exists(LocalSettings::backupPath()));
+    }
+}
+
+TEST(LocalSettings, EveryWriteReplacesTheFileWholeAndKeepsThePreviousAsBackup) {
+    const QByteArray first("[database]\nhost=10.0.0.5\n");
+    SettingsHome h(&first);
+    ASSERT_TRUE(LocalSettings::setValue(QStringLiteral("system/lockdown"), false));
+    const QByteArray second = h.read();
+    EXPECT_TRUE(second.endsWith("; end of innboard settings\n")) << second.constData();
+    EXPECT_EQ(LocalSettings::unreadableReason(), QString());
+    EXPECT_EQ(LocalSettings::databaseHost(), QStringLiteral("10.0.0.5"));
+    EXPECT_FALSE(LocalSettings::lockdownEnabled());
+    QFile backup(LocalSettings::backupPath());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), first);
+    EXPECT_FALSE(backup.permissions() & QFile::ReadOther);
+
+    ASSERT_TRUE(LocalSettings::setValue(QStringLiteral("rcount"), 20));
+    EXPECT_EQ(LocalSettings::value(QStringLiteral("rcount")).toInt(), 20);
+    backup.close();
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), second);
+    // No temporary file is left beside them.
+    EXPECT_EQ(QDir(QFileInfo(h.path()).absolutePath()).entryList(QDir::Files).size(), 2);
+
+    // A power cut that left the file cut short: the backup is offered and
+    // taken back whole; the file is otherwise left alone.
+    const QByteArray whole = h.read();
+    {
+        QFile f(h.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(whole.size() / 2));
+    }
+    EXPECT_TRUE(LocalSettings::unreadableReason().contains(QLatin1String("cut short")));
+    ASSERT_TRUE(LocalSettings::backupUsable());
+    ASSERT_TRUE(LocalSettings::restoreBackup());
+    EXPECT_EQ(LocalSettings::unreadableReason(), QString());
+    EXPECT_FALSE(LocalSettings::lockdownEnabled());
+    EXPECT_EQ(h.read(), second);
+}
+
+TEST(LocalSettings, AFirstWriteMakesTheFileAndNoBackup) {
+    SettingsHome h(nullptr);
+    ASSERT_TRUE(LocalSettings::setValue(QStringLiteral("id"), QStringLiteral("MOTEL7")));
+    EXPECT_EQ(LocalSettings::value(QStringLiteral("id")).toString(), QStringLiteral("MOTEL7"));
+    EXPECT_FALSE(QFile::exists(LocalSettings::backupPath()));
+    EXPECT_FALSE(LocalSettings::backupUsable());
+    EXPECT_FALSE(QFile(h.path()).permissions() & QFile::ReadOther);
 }

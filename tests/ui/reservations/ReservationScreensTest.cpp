@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -185,9 +186,8 @@ TEST(ReservationCalendar, ShowsTheMonthWithNamesColoursAndWidths) {
     EXPECT_EQ(text(4, 31), QString());
     EXPECT_EQ(form.bookedCell(0, 1), nullptr);
     EXPECT_EQ(form.bookedCell(3, 0), nullptr);
-    EXPECT_EQ(form.SGrid->columnWidth(0), 40);
-    EXPECT_EQ(form.SGrid->columnWidth(1), 40);
-    EXPECT_EQ(form.SGrid->columnWidth(3), 25);
+    EXPECT_TRUE(form.SGrid->item(3, 1)->toolTip().contains(QStringLiteral("홍길동")));
+    EXPECT_TRUE(form.SGrid->item(3, 3)->toolTip().isEmpty());
     EXPECT_EQ(form.SGrid->item(2, 10)->background().color(), QColor(231, 231, 239)) << "today";
     EXPECT_EQ(form.SGrid->item(2, 7)->background().color(), form.palette().toolTipBase().color()) << "Sunday";
     EXPECT_EQ(form.SGrid->item(2, 8)->background().color(), QColor(Qt::white));
@@ -262,4 +262,31 @@ TEST(ReservationCalendar, PrintsThirtyTwoColumnsWithTheNames) {
     EXPECT_EQ(printed.columns.size(), 32);
     ASSERT_EQ(printed.rows.size(), 4);
     EXPECT_EQ(printed.rows[3].last(), QStringLiteral("홍길동"));
+}
+
+TEST(ReservationCalendar, TheMonthFitsTheWindowInEqualDayColumns) {
+    ScreenFixture f;
+    // A long name on one night would once widen its column.
+    f.list->db().write(QStringLiteral("Update Member Set Name = '김수한무거북이와두루미삼천갑자' Where Seq = 1"));
+    f.book(2, "2024-07-14", "2024-07-15");
+    TForm_RList form(nullptr, *f.list);
+    form.show();
+    for (const QSize size : {QSize(1366, 732), QSize(1920, 1044), QSize(1024, 700)}) {
+        SCOPED_TRACE(size.width());
+        form.resize(size);
+        QCoreApplication::processEvents();
+        QTableWidget* g = form.SGrid;
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << "the whole month is in sight";
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        int total = 0, narrowest = 1 << 20, widest = 0;
+        for (int d = 1; d < g->columnCount(); ++d) {
+            narrowest = std::min(narrowest, g->columnWidth(d));
+            widest = std::max(widest, g->columnWidth(d));
+        }
+        for (int c = 0; c < g->columnCount(); ++c) total += g->columnWidth(c);
+        EXPECT_LE(widest - narrowest, 1) << "equal day columns";
+        EXPECT_LE(total, g->viewport()->width());
+        EXPECT_GE(total, g->viewport()->width() - g->columnCount());
+        EXPECT_EQ(g->item(3, 14)->toolTip(), QStringLiteral("102호 14일: 김수한무거북이와두루미삼천갑자"));
+    }
 }
