@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libqt6opengl6-dev qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libcrypto++-dev libicu-dev
   fonts-nanum poppler-utils

@@ -6,10 +6,12 @@
 #include "app/FormSplash.h"
 #include "app/LocalStartup.h"
 #include "app/RemoteStartup.h"
+#include "app/ScriptedClose.h"
 #include "ui/remote/SplashLogin.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "platform/RelayNotifier.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/QtTranslations.h"
 #include "platform/StopSignals.h"
 #include "core/settings/LocalSettings.h"
 #include <QApplication>
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("innboard"));
+    QtTranslations::InstallKorean(app); // Qt's buttons and dialogs in Korean
     QtMessageBoxes boxes;
     MessageBoxes::install(&boxes);
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
     {
         TForm_Main main;
         running = &main;
+        // Closing the board ends the program, whatever other window is open.
+        QObject::connect(&main, &TForm_Main::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         if (LocalMode && !RunLocalStartup(main)) return 1;
         if (!LocalMode && !RunRemoteStartup(main)) {
             // A database attach given up after its time bound may still wait
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
             ::_exit(1);
         }
         main.show();
+        ArmScriptedClose(main);
         // A stop that came during the start-up (inside a message box's loop) has closed the window already.
         if (!StopSignals::received()) rc = app.exec();
     } // the window has saved its settings and the database is detached

@@ -1,4 +1,6 @@
 #include "platform/ReportPrint.h"
+#include "core/base/MessageBoxes.h"
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -6,8 +8,12 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <QWidget>
 
 namespace {
 constexpr double Dpi = 96.0;       // report positions are in 1/96 inch
@@ -126,6 +132,13 @@ bool ReportPrint::WritePdf(const ReportPage& page, const QString& path, QString*
     return true;
 }
 
+QString ReportPrint::PrintFailedText(const QString& outputFile) {
+    if (!outputFile.isEmpty())
+        return QStringLiteral("인쇄하지 못했습니다. 파일에 쓸 수 없습니다.\n\n") + outputFile +
+               QStringLiteral("\n\n다른 폴더나 파일 이름을 골라 다시 인쇄하십시오.");
+    return QStringLiteral("인쇄하지 못했습니다. 프린터가 켜져 있고 연결되어 있는지 확인한 뒤 다시 인쇄하십시오.");
+}
+
 ReportPrint::GridReport::GridReport(ReportPage page, Layout layout) : page_(std::move(page)), layout_(layout) {}
 
 ReportPrint::GridReport::~GridReport() = default;
@@ -134,7 +147,8 @@ QPrinter& ReportPrint::GridReport::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         SetUpPage(*printer_, page_);
-        printer_->setDocName(page_.title);
+        // The print dialog offers this name for a file: a plain one.
+        printer_->setDocName(page_.fileName());
     }
     return *printer_;
 }
@@ -142,14 +156,28 @@ QPrinter& ReportPrint::GridReport::printer() {
 std::unique_ptr<QPrintPreviewDialog> ReportPrint::GridReport::makePreview(QWidget* owner) {
     auto dlg = std::make_unique<QPrintPreviewDialog>(&printer(), owner);
     dlg->setWindowTitle(page_.title);
+    // Without a window manager "maximised" leaves the dialog at its own small
+    // size: give it the screen's free area itself.
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) dlg->setGeometry(screen->availableGeometry());
     dlg->setWindowState(Qt::WindowMaximized);
-    QObject::connect(dlg.get(), &QPrintPreviewDialog::paintRequested, dlg.get(), [this](QPrinter* printer) {
-        // The operator may have turned the page in the printer dialog; the
-        // report keeps its own layout.
-        SetUpPage(*printer, page_);
-        Paint(*printer, page_, layout_);
-    });
+    // The dialog's own "fit width" action, so that its tool bar shows the
+    // choice; the view itself when there is no such action.
+    if (auto* fitWidth = dlg->findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
+    else if (auto* view = dlg->findChild<QPrintPreviewWidget*>()) view->fitToWidth();
+    // The preview and the print after it both draw through here.
+    QObject::connect(dlg.get(), &QPrintPreviewDialog::paintRequested, dlg.get(),
+                     [this](QPrinter* printer) { printOn(*printer); });
     return dlg;
+}
+
+bool ReportPrint::GridReport::printOn(QPrinter& printer) const {
+    // The operator may have turned the page in the printer dialog; the
+    // report keeps its own layout.
+    SetUpPage(printer, page_);
+    const bool drawn = Paint(printer, page_, layout_) > 0 && printer.printerState() != QPrinter::Error;
+    if (!drawn) ShowInfo(PrintFailedText(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString()));
+    return drawn;
 }
 
 void ReportPrint::GridReport::preview(QWidget* owner) {

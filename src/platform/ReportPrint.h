@@ -31,6 +31,8 @@ int Paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layou
 // Writes the report to a PDF file; false with the reason when the file
 // cannot be written.
 bool WritePdf(const ReportPage& page, const QString& path, QString* error = nullptr, const Layout& layout = {});
+// What the operator reads when a printout failed: for a file, its name.
+QString PrintFailedText(const QString& outputFile);
 // The font the reports print in: a monospaced Hangul face.
 QStringList FontFamilies();
 
@@ -46,8 +48,14 @@ public:
     // Made when first asked for: writing a PDF file needs no printer.
     QPrinter& printer();
     // The preview dialog, not yet shown; tests and screenshots look into it.
+    // It fills the available area of the owner's screen (a window manager
+    // may still maximise it; without one, maximising does nothing) and
+    // shows the page at the width of the window.
     std::unique_ptr<QPrintPreviewDialog> makePreview(QWidget* owner);
     void preview(QWidget* owner); // modal; returns when it closes
+    // Draws the report on a printer the operator chose (a printer or a PDF
+    // file). When it cannot, says so in Korean and returns false.
+    bool printOn(QPrinter& printer) const;
     bool writePdf(const QString& path, QString* error = nullptr) const;
 
 private:

@@ -1,10 +1,14 @@
 // The print module: reports written to PDF and read back with pdftotext.
 #include "platform/ReportPrint.h"
+#include "platform/PrintDayInOut.h"
 #include "support/TestSupport.h"
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,4 +100,77 @@ TEST(ReportPrint, PreviewIsMaximisedAndShowsThePages) {
     EXPECT_EQ(widget->pageCount(), 3);
     EXPECT_EQ(widget->orientation(), QPageLayout::Landscape);
     preview->close();
+}
+
+// The name the print dialog offers for a file is a plain file name: no
+// folder separators or other characters a file name cannot hold, and no dot
+// after which the dialog would cut the rest off as an extension.
+TEST(ReportPrint, SuggestedFileNamesArePlainNamesWithTheDate) {
+    const struct { const char* title; const char* date; const char* name; } cases[] = {
+        {"일 판매/지출", "2024-07-09", "일 판매-지출-2024-07-09"},
+        {"예약등록/조회", "2024-07", "예약등록-조회-2024-07"},
+        {"일일 입실내역", "2024-07-08", "일일 입실내역-2024-07-08"},
+        {"월 입실내역", "2024.07", "월 입실내역-2024-07"},
+        {"a\\b:c*d?e\"f<g>h|i", "", "a-b-c-d-e-f-g-h-i"},
+        {"/신호내역/", " 07-08 ~ 07-09 ", "신호내역-07-08 ~ 07-09"},
+        {"", "", "innboard"},
+    };
+    for (const auto& c : cases) {
+        ReportPage page;
+        page.title = QString::fromUtf8(c.title);
+        page.dateText = QString::fromUtf8(c.date);
+        EXPECT_EQ(page.fileName(), QString::fromUtf8(c.name)) << c.title;
+    }
+    ReportPage ledger = samplePage(1);
+    ledger.title = QStringLiteral("일 판매/지출");
+    TPrint_DayInOut print(ledger);
+    EXPECT_EQ(print.printer().docName(), QStringLiteral("일 판매-지출-2024-07-08"));
+}
+
+TEST(ReportPrint, AFailedPrintSaysSoInKorean) {
+    MessageRecorder messages;
+    TPrint_DayEnter report(samplePage(3));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = QStringLiteral("/nonexistent-folder/일일 입실내역.pdf");
+    printer.setOutputFileName(path);
+    EXPECT_FALSE(report.printOn(printer));
+    EXPECT_EQ(messages.infos, QStringList{ReportPrint::PrintFailedText(path)});
+    EXPECT_TRUE(messages.infos.value(0).contains(path));
+
+    QTemporaryDir dir;
+    printer.setOutputFileName(dir.filePath(QStringLiteral("ok.pdf")));
+    EXPECT_TRUE(report.printOn(printer));
+    EXPECT_EQ(messages.infos.size(), 1) << "a print that worked says nothing";
+    EXPECT_EQ(TestSupport::PdfPages(dir.filePath(QStringLiteral("ok.pdf"))), 1);
+}
+
+// Without a window manager a maximised dialog keeps its own size: every
+// preview takes the free area of its owner's screen itself, and shows the
+// page as wide as the window.
+TEST(ReportPrint, EveryPreviewFillsTheScreenAtTheWidthOfThePage) {
+    QWidget owner;
+    owner.setGeometry(10, 10, 300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QRect screen = owner.screen()->availableGeometry();
+    TPrint_DayEnter landscape(samplePage(80));
+    TPrint_DayInOut portrait(samplePage(80));
+    for (ReportPrint::GridReport* report : std::initializer_list<ReportPrint::GridReport*>{&landscape, &portrait}) {
+        auto preview = report->makePreview(&owner);
+        preview->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
+        EXPECT_EQ(preview->geometry(), screen);
+        EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized) << "and maximised where a window manager is";
+        auto* view = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QTest::qWait(50);
+        // A4 at that zoom is about as wide as the view (the view keeps a margin around the page).
+        const double pageWidth = view->zoomFactor() * view->logicalDpiX() *
+                                 report->printer().pageLayout().fullRect(QPageLayout::Inch).width();
+        EXPECT_GT(pageWidth, view->width() * 0.8) << view->zoomFactor();
+        EXPECT_LE(pageWidth, view->width());
+        preview->close();
+    }
 }

@@ -69,6 +69,7 @@ CaptionSave SaveRoomCaptions(TRoomList& list, const QStringList& captions) {
         }
         TRoom& room = *list.Rooms(k);
         room.Caption = StripQuotes(text);
+        room.view().refreshCaption(); // shown, hidden or laid out again at once
         room.view().repaintTile();
     }
     return out;

@@ -114,8 +114,10 @@ ReportPage DailyStaysPage(const DailyStayReport& report, const QString& dateText
 }
 
 std::optional<quint32> DailyStayTextColour(const QString& inTypeName, bool marked) {
-    if (inTypeName.contains(QStringLiteral("취소")) || inTypeName.contains(QStringLiteral("교체")))
-        return marked ? 0xFFFFFFu : 0x000000u;
+    // Blue or red on the navy of a marked row can hardly be read: a mark is
+    // white on navy whatever the type.
+    if (marked) return 0xFFFFFFu;
+    if (inTypeName.contains(QStringLiteral("취소")) || inTypeName.contains(QStringLiteral("교체"))) return 0x000000u;
     if (inTypeName.contains(QStringLiteral("대실"))) return 0x0000FFu;
     if (inTypeName.contains(QStringLiteral("숙박"))) return 0xFF0000u;
     return std::nullopt;
@@ -147,6 +149,15 @@ bool RemoveStays(Database& db, StayRemoval how, const QVector<int>& seqs, QStrin
         if (error) *error = e.text;
         return false;
     }
+}
+
+QString StayRemovalQuestion(StayRemoval how, int count) {
+    const QString n = QString::number(count);
+    if (how == StayRemoval::Hide)
+        return QStringLiteral("표시한 입실내역 ") + n +
+               QStringLiteral("건을 숨기시겠습니까?\n추가요금과 객실 신호내역도 함께 숨겨집니다.");
+    return QStringLiteral("표시한 입실내역 ") + n +
+           QStringLiteral("건을 삭제하시겠습니까?\n추가요금과 객실 신호내역도 함께 지워지며 되돌릴 수 없습니다.");
 }
 
 QString StayRemovalFailedText() {

@@ -59,7 +59,7 @@ QVector<int> DailyStayWidths(); // on screen
 ReportPage DailyStaysPage(const DailyStayReport& report, const QString& dateText);
 
 // Text colour of a row by its in-type name; none keeps the grid's colour.
-// 0xRRGGBB.
+// A marked row is white on navy. 0xRRGGBB.
 std::optional<quint32> DailyStayTextColour(const QString& inTypeName, bool marked);
 
 // Hiding (operator 1) and deleting (operators 3 and 4) of stays, with their
@@ -68,4 +68,6 @@ enum class StayRemoval { Hide, Delete };
 std::optional<StayRemoval> StayRemovalFor(int currentOperator);
 // False when the database refused: then nothing was changed.
 bool RemoveStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error = nullptr);
+// Asked before hiding or deleting the marked stays, with their number.
+QString StayRemovalQuestion(StayRemoval how, int count);
 QString StayRemovalFailedText();

@@ -45,4 +45,8 @@ struct ReportPage {
     int bandWidth() const { return landscape ? LandscapeBandWidth : PortraitBandWidth; }
     // Every band in print order: heads, rows, totals.
     QVector<QStringList> bands() const;
+    // The name a printout suggests for its file: the title and the date
+    // joined by "-", with "-" for every character a file name cannot hold
+    // ("일 판매/지출" of 2024-07-09: "일 판매-지출-2024-07-09"). No extension.
+    QString fileName() const;
 };

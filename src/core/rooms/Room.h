@@ -39,6 +39,7 @@ public:
     virtual void repaintDoor() {}          // door picture and number colour
     virtual void repaintMode() {}          // mode symbol only
     virtual void repaintInformation() {}   // the information element only
+    virtual void refreshCaption() {}       // the caption element, after the caption changed
     virtual void setInformationBlinking(bool on) { (void)on; }
     virtual void refreshTimes() {}         // in-time and elapsed time (minute tick)
     virtual void setMarked(bool on) { (void)on; }

@@ -37,7 +37,7 @@ public:
     void setShown(bool on) override;
     void layOut(int tileHeight) override;
     // After the room's caption was edited.
-    void refreshCaption();
+    void refreshCaption() override;
 
     // The room menu: its items for the room as it is now, shown at a screen
     // position (below the number by default); a chosen item is carried out.

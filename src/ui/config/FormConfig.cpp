@@ -280,10 +280,21 @@ void TForm_Config::btn_InitClick() {
 }
 
 void TForm_Config::btn_SignalClick() {
-    if (hooks_.showSignals) hooks_.showSignals();
+    if (hooks_.showSignals) hooks_.showSignals(*this);
 }
 
+QVector<QRect> TForm_Config::tileRects() const {
+    QVector<QRect> out;
+    for (const QFrame* t : tiles) out << QRect(t->mapToGlobal(QPoint(0, 0)), t->size());
+    return out;
+}
+
+QRect TForm_Config::workArea() const { return QRect(pnl_Work->mapToGlobal(QPoint(0, 0)), pnl_Work->size()); }
+
 void TForm_Config::done(int result) {
+    // Windows opened over this screen (the signal trace) close with it.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow()) w->close();
     const QString port = rbtn_Com1->isChecked() ? QStringLiteral("COM1") : QStringLiteral("COM2");
     if (!SavePortAndDocking(list_, port, chk_Option->isChecked(), chk_Time->isChecked()))
         ShowInfo(QStringLiteral("포트와 도구창 설정을 저장하지 못했습니다."));

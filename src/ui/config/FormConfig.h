@@ -17,12 +17,13 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TRoomList;
+class TForm_Config;
 
 // What the screen asks of the board around it.
 struct ConfigHooks {
     std::function<void()> layOutToolWindows;  // after the docking flags or the settings changed
     std::function<void(int rooms)> roomsSaved; // a new layout of this many rooms was written
-    std::function<void()> showSignals;         // the signal trace window
+    std::function<void(TForm_Config& over)> showSignals; // the signal trace window, owned by the screen
     std::function<QString()> chooseFile;       // the database file to copy from; empty: cancelled
 };
 
@@ -58,6 +59,10 @@ public:
 
     // The typed tiles as the writers take them.
     QVector<ConfigTile> typedTiles() const;
+    // Where the tiles stand and the area they stand in, on the screen: a
+    // window over this screen keeps clear of them.
+    QVector<QRect> tileRects() const;
+    QRect workArea() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -71,7 +71,10 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     spDel->setToolTip(QStringLiteral("선택한 입실내역 삭제"));
     btn_Print = new QPushButton(QStringLiteral("인쇄"), this);
     btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    lbl_Marked = new QLabel(this);
+    lbl_Marked->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     bottom->addWidget(chk_Order, 0, 6);
+    bottom->addWidget(lbl_Marked, 1, 6);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(spDel);
     buttons->addWidget(btn_Print);
@@ -115,7 +118,9 @@ void TForm_DayEnter::Fill() {
     rows << report_.totals;
     FillReportGrid(SGrid, rows);
     marks_ = QVector<bool>(rows.size(), false); // a fill clears every mark
+    pressToggled_ = -1;
     for (int r = 0; r < rows.size(); ++r) paintRow(r);
+    lbl_Marked->clear();
     QLabel* counts[] = {Lbl_RCnt, Lbl_SCnt, Lbl_LSCnt};
     QLabel* sums[] = {Lbl_Rest, Lbl_Sleep, Lbl_LSleep};
     for (int t = 0; t < 3; ++t) {
@@ -133,8 +138,11 @@ void TForm_DayEnter::paintRow(int row) {
         if (!item) continue;
         const bool money = c >= DailyStayColumn::Charge && c <= DailyStayColumn::Cancel;
         if (c == DailyStayColumn::Number) {
+            // A tick before the number says plainly which stays are marked.
+            if (row < report_.rows.size())
+                item->setText((marked ? QStringLiteral("✔ ") : QString()) + report_.rows[row].cells[DailyStayColumn::Number]);
             item->setBackground(ReportColour(ButtonFace));
-            item->setForeground(ReportColour(Black));
+            item->setForeground(ReportColour(marked ? Navy : Black));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             continue;
         }
@@ -151,14 +159,26 @@ void TForm_DayEnter::DPChange() {
 
 void TForm_DayEnter::chk_OrderClick() { Fill(); }
 
-void TForm_DayEnter::SGridMouseDown(int row) {
-    // Only finished stays can be marked; the totals row is past the stays.
-    if (row < 0 || row >= report_.rows.size() || !report_.rows[row].finished) return;
+void TForm_DayEnter::toggleMark(int row) {
     marks_[row] = !marks_[row];
     paintRow(row);
+    const int n = markedCount();
+    lbl_Marked->setText(n > 0 ? QStringLiteral("표시 ") + QString::number(n) + QStringLiteral("건") : QString());
+}
+
+void TForm_DayEnter::SGridMouseDown(int row) {
+    pressToggled_ = -1;
+    // Only finished stays can be marked; the totals row is past the stays.
+    if (row < 0 || row >= report_.rows.size() || !report_.rows[row].finished) return;
+    toggleMark(row);
+    pressToggled_ = row;
 }
 
 void TForm_DayEnter::SGridDblClick(int row) {
+    // The first press of the double-click toggled the mark: looking at a
+    // stay never marks or unmarks it.
+    if (row == pressToggled_) toggleMark(row);
+    pressToggled_ = -1;
     if (row < 0 || row >= report_.rows.size()) return;
     TForm_InTypeInfo::Open(this, list_, report_.rows[row].seq);
 }
@@ -172,6 +192,8 @@ void TForm_DayEnter::spDelClick() {
     for (int r = 0; r < report_.rows.size(); ++r)
         if (isMarked(r)) seqs << report_.rows[r].seq;
     if (seqs.isEmpty()) return;
+    // Stays, their charges and events go: the operator sees how many first.
+    if (!AskConfirm(StayRemovalQuestion(*how, int(seqs.size())))) return; // the marks stay
     QString error;
     if (!RemoveStays(list_.db(), *how, seqs, &error)) {
         // Nothing changed: the marks stay for another try.

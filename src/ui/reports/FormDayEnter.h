@@ -26,6 +26,7 @@ public:
     QLabel* Lbl_DateTerm;
     QLabel *Lbl_RCnt, *Lbl_SCnt, *Lbl_LSCnt, *Lbl_Rest, *Lbl_Sleep, *Lbl_LSleep;
     QCheckBox* chk_Order;
+    QLabel* lbl_Marked; // how many stays are marked, beside the delete button
     QPushButton *spDel, *btn_Print, *btn_Close;
 
     void Fill();
@@ -38,13 +39,18 @@ public:
 
     const DailyStayReport& report() const { return report_; }
     bool isMarked(int row) const { return row >= 0 && row < marks_.size() && marks_[row]; }
+    int markedCount() const { return int(marks_.count(true)); }
     ReportPage printPage() const;
 
 private:
     void paintRow(int row);
+    void toggleMark(int row);
     TRoomList& list_;
     LoginPrompt& login_;
     DailyStayReport report_;
     QVector<bool> marks_;
     QDate filledDate_;
+    // The row the last press toggled (-1: none). A double-click arrives as
+    // one press and then the double-click: the detail takes the press back.
+    int pressToggled_ = -1;
 };

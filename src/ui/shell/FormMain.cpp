@@ -188,6 +188,11 @@ void TForm_Main::closeEvent(QCloseEvent* e) {
     closing_ = true;
     if (LocalMode && RoomList) saveWindowPositions();
     e->accept();
+    // The tool windows are windows of their own: left open they would stand
+    // on an empty screen and keep the program running.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->isWindow() && w->isVisible()) w->hide();
+    emit closed();
 }
 
 void TForm_Main::NotAvailableYet(const QString& screen) {

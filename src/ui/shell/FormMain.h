@@ -108,6 +108,10 @@ public:
     void countersChanged() override;
     void recordsPurged() override; // the daily backup, in the background
 
+signals:
+    // The window has closed for good: the program ends (main quits its loop).
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "ui/config/FormRoomTexts.h"
 #include "ui/config/FormUserConfig.h"
 #include "ui/shell/ToolSignal.h"
+#include "core/signal/SignalLink.h"
 #include "ui/reports/FormDayEnter.h"
 #include "ui/reports/FormDayRoom.h"
 #include "ui/reports/FormMonthEnter.h"
@@ -185,10 +186,12 @@ void TForm_Main::buildMenus() {
         ConfigHooks hooks;
         hooks.layOutToolWindows = [this] { RefreshToolWindows(); };
         hooks.roomsSaved = [this](int rooms) { StoreRegistryValues(QString(), rooms); };
-        hooks.showSignals = [this] {
-            if (Comm32) TTool_Signal::Open(*RoomList, *Comm32, this);
+        hooks.showSignals = [this](TForm_Config& over) {
+            if (Comm32) TTool_Signal::Open(*RoomList, *Comm32, &over, over.workArea(), over.tileRects());
             else ShowInfo(QStringLiteral("신호 포트가 열려 있지 않습니다."));
         };
+        // From the installer's first visit on, every frame is traced.
+        if (Comm32) Comm32->setTracing(true);
         TForm_Config f(this, *RoomList, hooks);
         f.exec();
     });

@@ -3,15 +3,25 @@
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TTool_Signal* Tool_Signal = nullptr;
 
-TTool_Signal* TTool_Signal::Open(TRoomList& rooms, SignalLink& link, QWidget* owner) {
+TTool_Signal* TTool_Signal::Open(TRoomList& rooms, SignalLink& link, QWidget* owner, QRect within,
+                                 const QVector<QRect>& tiles) {
     if (!Tool_Signal) {
         Tool_Signal = new TTool_Signal(rooms, owner);
         connect(&link, &SignalLink::traceLine, Tool_Signal, &TTool_Signal::AddLine);
+        if (within.isEmpty())
+            if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen()) within = s->availableGeometry();
+        if (!within.isEmpty()) Tool_Signal->setGeometry(FreePlace(Tool_Signal->size(), within, tiles));
     }
     Tool_Signal->show();
     Tool_Signal->raise();
@@ -30,7 +40,14 @@ TTool_Signal::TTool_Signal(TRoomList& rooms, QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(lbox_Signal, 1);
-    layout->addWidget(chk_SignalSend);
+    btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    btn_Close->setToolTip(QStringLiteral("창 닫기 (Esc)"));
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(2, 0, 2, 2);
+    bottom->addWidget(chk_SignalSend, 1);
+    bottom->addWidget(btn_Close);
+    layout->addLayout(bottom);
+    connect(btn_Close, &QPushButton::clicked, this, &QWidget::close);
 
     signalSend_ = IsFlagOn(rooms_.Global->SignalSend);
     chk_SignalSend->setChecked(signalSend_);
@@ -39,6 +56,35 @@ TTool_Signal::TTool_Signal(TRoomList& rooms, QWidget* owner)
 
 TTool_Signal::~TTool_Signal() {
     if (Tool_Signal == this) Tool_Signal = nullptr;
+}
+
+void TTool_Signal::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QRect TTool_Signal::FreePlace(QSize size, QRect area, const QVector<QRect>& taken, int minimumHeight) {
+    constexpr int Gap = 4;
+    // Places worth trying: the area's edges, and just right of or below each tile.
+    QVector<int> xs{area.right() + 1 - size.width(), area.left()}, ys{area.top()};
+    for (const QRect& t : taken) {
+        xs << t.right() + 1 + Gap;
+        ys << t.bottom() + 1 + Gap;
+    }
+    std::sort(xs.begin(), xs.end(), std::greater<int>()); // rightmost first: the tiles start at the left
+    std::sort(ys.begin(), ys.end());
+    for (int h = size.height(); h >= std::min(minimumHeight, size.height()); h -= 25) {
+        for (int y : ys)
+            for (int x : xs) {
+                const QRect r(QPoint(x, y), QSize(size.width(), h));
+                if (!area.contains(r)) continue;
+                if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); })) return r;
+            }
+    }
+    return QRect(area.bottomRight() - QPoint(size.width() - 1, size.height() - 1), size);
 }
 
 void TTool_Signal::AddLine(const QString& text) {

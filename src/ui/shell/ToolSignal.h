@@ -1,11 +1,14 @@
 #pragma once
 // "신호목록": the raw trace of the serial line that the installer watches
 // while wiring the rooms. One window at most; Tool_Signal refers to it while
-// it is open, and closing it frees it.
+// it is open, and closing it ("닫기", Esc) frees it.
+#include <QRect>
+#include <QVector>
 #include <QWidget>
 
 class QCheckBox;
 class QListWidget;
+class QPushButton;
 class SignalLink;
 class TRoomList;
 
@@ -13,9 +16,17 @@ class TTool_Signal : public QWidget {
     Q_OBJECT
 public:
     // The installer's "신호" button: makes the window when there is none, and
-    // shows it. It outlives the installer configuration, so its owner is the
-    // board (or none).
-    static TTool_Signal* Open(TRoomList& rooms, SignalLink& link, QWidget* owner = nullptr);
+    // shows it. Its owner is the installer's screen, so that it takes input
+    // beside that modal screen and closes with it. It stands in the owner's
+    // area `within` (global coordinates) where it covers none of `tiles`.
+    static TTool_Signal* Open(TRoomList& rooms, SignalLink& link, QWidget* owner = nullptr, QRect within = {},
+                              const QVector<QRect>& tiles = {});
+
+    // Where a window of `size` stands in `area` without covering any of
+    // `taken`: beside or below them, as far right and up as it goes; shorter,
+    // down to `minimumHeight`, when nothing else fits; the bottom-right
+    // corner when nothing fits at all.
+    static QRect FreePlace(QSize size, QRect area, const QVector<QRect>& taken, int minimumHeight = 150);
 
     TTool_Signal(TRoomList& rooms, QWidget* owner = nullptr);
     ~TTool_Signal() override;
@@ -26,6 +37,10 @@ public:
 
     QListWidget* lbox_Signal;
     QCheckBox* chk_SignalSend;
+    QPushButton* btn_Close; // there is no window frame to close it by without a window manager
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void chk_SignalSendClick();

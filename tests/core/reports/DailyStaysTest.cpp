@@ -86,7 +86,8 @@ TEST_F(DailyStays, RowsTotalsAndPerTypeCountsAndSums) {
     EXPECT_EQ(r.sumText(1), QStringLiteral("₩40,000"));
     EXPECT_EQ(r.sumText(2), QStringLiteral("₩100,000"));
     EXPECT_EQ(DailyStayTextColour(QStringLiteral("장기숙박"), false), 0xFF0000u);
-    EXPECT_EQ(DailyStayTextColour(QStringLiteral("대실"), true), 0x0000FFu);
+    EXPECT_EQ(DailyStayTextColour(QStringLiteral("대실"), false), 0x0000FFu);
+    EXPECT_EQ(DailyStayTextColour(QStringLiteral("대실"), true), 0xFFFFFFu); // a mark reads white on navy
 }
 
 TEST_F(DailyStays, SortByRoomThenCheckIn) {

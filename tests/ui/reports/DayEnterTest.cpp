@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +90,55 @@ TEST(DayEnter, OnlyFinishedStaysCanBeMarkedAndAnyRefillClearsTheMarks) {
     for (int row = 0; row < form->SGrid->rowCount(); ++row) EXPECT_FALSE(form->isMarked(row)) << row;
 }
 
+// Real mouse input through the window system: a click marks, a double-click
+// (which reaches the grid as one press and one double-click) opens the
+// detail and leaves the mark as it was, marked or not.
+TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
+    DayFixture f;
+    auto form = f.form();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QWindow* window = form->windowHandle();
+    auto at = [&](int row) {
+        const QRect cell = form->SGrid->visualRect(form->SGrid->model()->index(row, 3));
+        return form->SGrid->viewport()->mapTo(form.get(), cell.center());
+    };
+    int detailsOpened = 0;
+    auto doubleClick = [&](int row) {
+        onNextModal([&](QWidget* w) { detailsOpened += qobject_cast<TForm_InTypeInfo*>(w) ? 1 : 0; });
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at(row));
+        QTest::qWait(0);
+    };
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(0));
+    ASSERT_TRUE(form->isMarked(0));
+    EXPECT_EQ(form->SGrid->item(0, 0)->text(), QStringLiteral("✔ 1"));
+    EXPECT_EQ(form->lbl_Marked->text(), QStringLiteral("표시 1건"));
+    doubleClick(0); // a marked stay looked at
+    EXPECT_EQ(detailsOpened, 1);
+    EXPECT_TRUE(form->isMarked(0));
+    doubleClick(1); // an unmarked one
+    EXPECT_EQ(detailsOpened, 2);
+    EXPECT_FALSE(form->isMarked(1));
+    EXPECT_EQ(form->SGrid->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->markedCount(), 1);
+    // A marked row reads white on navy, whatever its type.
+    EXPECT_EQ(form->SGrid->item(0, 2)->foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(form->SGrid->item(0, 2)->background().color(), QColor(0, 0, 0x80));
+
+    // So the delete asks about the one stay really marked, and removes only it.
+    f.login.loginAs = 3;
+    f.rooms.messages.answer = false;
+    form->spDelClick();
+    EXPECT_EQ(f.rooms.messages.confirms, QStringList{StayRemovalQuestion(StayRemoval::Delete, 1)});
+    EXPECT_EQ(f.count("Select Count(*) From Enter"), 4) << "cancelled: nothing deleted";
+    EXPECT_TRUE(form->isMarked(0)) << "cancelled: the mark stays";
+    f.rooms.messages.answer = true;
+    form->spDelClick();
+    EXPECT_EQ(f.count("Select Count(*) From Enter"), 3);
+    EXPECT_EQ(f.count("Select Count(*) From Enter Where Seq = " + QString::number(f.second)), 1);
+}
+
 TEST(DayEnter, MarkedStaysAreHiddenByOperatorOneDeletedByThreeAndKeptOtherwise) {
     const struct { int loginAs; int enterLeft; int hiddenAfter; bool marksStay; } cases[] = {
         {1, 4, 2, false}, {3, 3, 1, false}, {4, 3, 1, false}, {2, 4, 1, true}, {0, 4, 1, true}};
@@ -107,6 +158,7 @@ TEST(DayEnter, MarkedStaysAreHiddenByOperatorOneDeletedByThreeAndKeptOtherwise) 
         const QString cashOf = "Select Count(*) From Cash Where ESeq = " + QString::number(f.first);
         EXPECT_EQ(f.count(cashOf + (c.loginAs == 1 ? " and Net = 1" : "")), c.loginAs == 3 || c.loginAs == 4 ? 0 : 1);
         EXPECT_EQ(form->isMarked(0), c.marksStay) << c.loginAs;
+        EXPECT_EQ(f.rooms.messages.confirms.size(), c.marksStay ? 0 : 1) << "asked once, after a permitted login";
         if (!c.marksStay) EXPECT_EQ(form->SGrid->rowCount(), c.loginAs == 1 ? 3 : 4) << c.loginAs; // 3, 4 see hidden
     }
 }

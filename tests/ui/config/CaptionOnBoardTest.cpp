@@ -1,0 +1,52 @@
+// A room caption saved in "객실문자 설정" is drawn on the board at once: the
+// tile shows a new caption, takes a changed one and hides an emptied one.
+#include "app/LocalStartup.h"
+#include "core/rooms/Room.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include "support/RoomFixture.h"
+#include "ui/board/TileLabel.h"
+#include "ui/board/TileRoom.h"
+#include "ui/config/FormRoomTexts.h"
+#include "ui/shell/FormMain.h"
+#include <QDir>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(RoomCaptionOnBoard, ASavedCaptionIsDrawnAtOnce) {
+    RoomFixture rooms(3);
+    LocalMode = true;
+    LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
+    LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent/ttyS0"));
+    rooms.list->db().write(QStringLiteral("Update RGlobal Set RHeight = 120"));
+    rooms.list.reset();
+    QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
+    ProgramDir = rooms.fresh.dir();
+    {
+        TForm_Main window;
+        ASSERT_TRUE(RunLocalStartup(window));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto tileOf = [&](int rIndex) -> TRoomTile* {
+            for (TRoomTile* t : window.pnl_Work->findChildren<TRoomTile*>())
+                if (t->room().RIndex == rIndex) return t;
+            return nullptr;
+        };
+        TRoomTile* second = tileOf(2);
+        ASSERT_NE(second, nullptr);
+        ASSERT_FALSE(second->lbl_Caption->isVisible());
+
+        const struct { const char* typed; bool shown; } steps[] = {{"월풀", true}, {"스파 월풀", true}, {"", false}};
+        for (const auto& step : steps) {
+            TForm_RCaption f(&window, *window.roomList());
+            f.SGrid->item(2, 1)->setText(QString::fromUtf8(step.typed));
+            f.Btn_SaveClick();
+            // Still inside the screen: the board behind it shows the caption already.
+            EXPECT_EQ(second->lbl_Caption->isVisible(), step.shown) << step.typed;
+            if (step.shown) EXPECT_EQ(second->lbl_Caption->text(), QString::fromUtf8(step.typed));
+            EXPECT_FALSE(tileOf(1)->lbl_Caption->isVisible()) << "the other tiles stay as they were";
+        }
+    }
+    ProgramDir.clear();
+}
