@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     rooms.list.reset(); // the server owns the file from now on
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("TFormTidings"));
+    LocalSettings::setValue(QStringLiteral("relay/key"), QStringLiteral("the-key-both-sides-share"));
     ToolProcess relay(QStringLiteral("innboard-relay"), {QStringLiteral("--socket"), socket, QStringLiteral("--port"),
                                                          QStringLiteral("0"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
     if (!relay.ok()) {

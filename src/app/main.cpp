@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The relay of this installation listens where its settings say (the same settings folder).
+    RelayNotifier::setServerName(LocalSettings::relaySocket());
+
     // A stop signal closes whatever is open (dialogs first, then the main
     // window as in remote mode) and ends the event loop; exit code 0.
     QPointer<TForm_Main> running;

@@ -149,4 +149,19 @@ QString remoteProgramDir() {
 }
 
 QString restartCommand() { return value(QStringLiteral("system/restartCommand"), QStringLiteral("systemctl reboot")).toString(); }
+
+QString relayKey() { return value(QStringLiteral("relay/key")).toString().trimmed(); }
+QString relayListen() {
+    const QString address = value(QStringLiteral("relay/listen")).toString().trimmed();
+    return address.isEmpty() ? QStringLiteral("127.0.0.1") : address;
+}
+int relayPort() {
+    const int port = value(QStringLiteral("relay/port"), 3051).toInt();
+    return port > 0 && port < 65536 ? port : 3051;
+}
+QString relaySocket() {
+    const QString name = value(QStringLiteral("relay/socket")).toString().trimmed();
+    if (name.contains(u'/')) return name;
+    return QFileInfo(settingsPath()).absolutePath() + u'/' + (name.isEmpty() ? QStringLiteral("relay.socket") : name);
+}
 }

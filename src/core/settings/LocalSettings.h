@@ -36,4 +36,12 @@ QString directoryCipherKey();  // [directory] cipherKey
 int noticePort();              // [remote] noticePort: the relay's TCP port, 3051
 QString remoteProgramDir();    // [remote] programDir: the business's folder for a typed address
 QString restartCommand();   // [system] restartCommand
+// The relay at the business and its clients.
+QString relayKey();            // [relay] key: the shared key clients prove they know; empty = none set
+QString relayListen();         // [relay] listen: the address the relay serves clients on, 127.0.0.1
+int relayPort();               // [relay] port: its TCP port, 3051
+// [relay] socket: the local socket between the front desk and the relay. A
+// plain name lies in the settings folder (default "relay.socket"), so that
+// desk and relay of one installation meet and two installations do not.
+QString relaySocket();
 }

@@ -33,7 +33,7 @@ struct ServerSettings {
     }
     ~ServerSettings() {
         QSettings s(LocalSettings::filePath(), QSettings::IniFormat);
-        for (const char* k : {"database/password", "database/host", "remote/noticePort"}) s.remove(QString::fromLatin1(k));
+        for (const char* k : {"database/password", "database/host", "remote/noticePort", "relay/key"}) s.remove(QString::fromLatin1(k));
         RoomChangeNotice::install({});
         RelayNotifier::setServerName(QStringLiteral("TFormTidings"));
         LocalMode = false;
@@ -57,6 +57,7 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     rooms.list.reset();         // and closed: from now on the server owns it
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("TFormTidings"));
+    LocalSettings::setValue(QStringLiteral("relay/key"), QStringLiteral("the-key-both-sides-share")); // relay and client
     auto relay = std::make_unique<ToolProcess>(QStringLiteral("innboard-relay"),
         QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--port"), QStringLiteral("0"),
                     QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
