@@ -1,7 +1,9 @@
 #include "app/LocalStartup.h"
 #include "core/admin/OffPeriodLog.h"
 #include "ui/admin/QtLoginPrompt.h"
+#include "ui/shell/DatabaseStateNotice.h"
 #include "ui/shell/FormMain.h"
+#include "core/signal/SignalLink.h"
 #include "ui/update/UpdateCheck.h"
 #include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
@@ -30,7 +32,11 @@ bool RunLocalStartup(TForm_Main& form) {
     form.CreateVoice();
     form.lbl_CName->setText(form.RoomList->Global->RName);
     form.PlaceStatusPanel();
+    // A database that cannot be written is said once, beside the board.
+    auto* dbNotice = new DatabaseStateNotice(&form, form.RoomList->connection(),
+                                             [&form](const QString& text) { form.AddStatusText(text); });
     form.OpenSignalLink(); // without the port the board runs on, without room signals
+    QObject::connect(form.Comm32, &SignalLink::keptFramesStored, dbNotice, &DatabaseStateNotice::keptFramesStored);
     OffPeriodLog::RecordAtStartup(*form.RoomList);
     form.MarkCountdown = 0;
     form.Timer1->start();

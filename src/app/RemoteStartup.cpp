@@ -7,6 +7,7 @@
 #include "core/settings/RunState.h"
 #include "ui/admin/QtLoginPrompt.h"
 #include "ui/remote/FormProgress.h"
+#include "ui/shell/DatabaseStateNotice.h"
 #include "ui/shell/FormMain.h"
 #include <QCoreApplication>
 #include <QLabel>
@@ -61,6 +62,9 @@ bool RunRemoteStartup(TForm_Main& form) {
     QObject::connect(follower, &RemoteFollower::linkRestored, &form,
                      [&form] { form.AddStatusText(QStringLiteral("업소 컴퓨터와 다시 연결되었습니다. 모든 객실을 다시 읽었습니다")); });
     follower->open();
+    // A read that fails because the business database is gone is said once;
+    // the connection is made anew by itself and every room read again.
+    new DatabaseStateNotice(&form, form.RoomList->connection(), [&form](const QString& text) { form.AddStatusText(text); });
 
     progress.close();
     form.startedOk_ = true;

@@ -38,7 +38,12 @@ FirebirdServer::FirebirdServer() {
 
 FirebirdServer::~FirebirdServer() { stop(); }
 
-bool FirebirdServer::start() {
+bool FirebirdServer::restart() {
+    if (ok()) return true;
+    return lastPort_ > 0 && start(lastPort_);
+}
+
+bool FirebirdServer::start(int fixedPort) {
     const QString root = dir_.path();
     if (!QFile::exists(root + QStringLiteral("/security3.fdb"))) {
         if (!QFile::copy(SystemSecurity, root + QStringLiteral("/security3.fdb")) ||
@@ -49,7 +54,7 @@ bool FirebirdServer::start() {
         QFile::copy(SystemRoot + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"));
         QFile::setPermissions(root + QStringLiteral("/security3.fdb"), QFile::ReadOwner | QFile::WriteOwner);
     }
-    const int port = freePort();
+    const int port = fixedPort > 0 ? fixedPort : freePort();
     QFile conf(root + QStringLiteral("/firebird.conf"));
     if (!conf.open(QIODevice::WriteOnly)) return false;
     conf.write(QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %2/security3.fdb\n"
@@ -84,7 +89,7 @@ bool FirebirdServer::start() {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, quint16(port));
         if (probe.waitForConnected(200)) {
-            port_ = port;
+            port_ = lastPort_ = port;
             return true;
         }
         if (server_.state() == QProcess::NotRunning) break;

@@ -23,11 +23,13 @@ public:
     // The name a client opens a file on this server by.
     QString databaseName(const QString& file) const { return address() + u':' + file; }
     void stop();
+    // Starts the stopped server again on the port it had: its clients find it where it was.
+    bool restart();
 
 private:
-    bool start();
+    bool start(int port = 0);
     QTemporaryDir dir_;
     QProcess server_;
     QString password_, error_;
-    int port_ = 0;
+    int port_ = 0, lastPort_ = 0;
 };

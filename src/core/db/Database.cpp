@@ -41,11 +41,16 @@ TDateTime fromFb(ISC_DATE date, ISC_TIME time) {
     return TDateTime::fromMs((int64_t(date) - FbEpochOffset) * TDateTime::MsPerDay + int64_t(time) / 10);
 }
 
+constexpr int ConnectTimeoutSeconds = 10;
+
 QByteArray dpbFor(const QString& user, const QString& password, bool creating, bool forcedWrites = true) {
     Status st;
     IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
     dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+    // A server that takes the connection and never answers is given up by
+    // the client library itself, not only by the caller who stopped waiting.
+    if (!creating) dpb->insertInt(&st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
     if (creating) {
         dpb->insertInt(&st, isc_dpb_page_size, 8192);
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
@@ -188,8 +193,25 @@ void Database::open() {
         d->att = d->provider->attachDatabase(&st, name_.toLocal8Bit().constData(), unsigned(dpb.size()),
                                              reinterpret_cast<const unsigned char*>(dpb.constData()));
     } catch (const FbException& e) {
-        throw DbError(statusText(e.getStatus()));
+        throw failure(e.getStatus());
     }
+}
+
+DbError Database::failure(const void* status) const {
+    const IStatus* st = static_cast<const IStatus*>(status);
+    QVector<long> codes;
+    QVector<int> osErrors;
+    // The status vector: a kind, then its value (a counted string takes two).
+    const intptr_t* v = const_cast<IStatus*>(st)->getErrors();
+    for (int i = 0; v && v[i] != isc_arg_end && i < 64;) {
+        const intptr_t kind = v[i];
+        if (kind == isc_arg_gds) codes << long(v[i + 1]);
+        else if (kind == isc_arg_unix) osErrors << int(v[i + 1]);
+        i += kind == isc_arg_cstring ? 3 : 2;
+    }
+    DbError e(statusText(st), ClassifyDbFault(codes, osErrors));
+    if (e.fault != DbFault::None && faultListener_) faultListener_(e);
+    return e;
 }
 
 void Database::close() {
@@ -305,7 +327,7 @@ Transaction::Transaction(Database& db, Isolation isolation) : d(std::make_unique
         else
             d->tra = db.d->att->startTransaction(&st, 0, nullptr);
     } catch (const FbException& e) {
-        throw DbError(statusText(e.getStatus()));
+        throw db.failure(e.getStatus());
     }
 }
 
@@ -427,7 +449,7 @@ DbResult Transaction::exec(const QString& sql, const QVector<DbValue>& params) {
         stmt.p->free(&st);
         stmt.p = nullptr;
     } catch (const FbException& e) {
-        throw DbError(statusText(e.getStatus()));
+        throw d->db.failure(e.getStatus());
     }
     return result;
 }
@@ -439,7 +461,7 @@ void Transaction::commit() {
         d->tra->commit(&st);
         d->tra = nullptr;
     } catch (const FbException& e) {
-        throw DbError(statusText(e.getStatus()));
+        throw d->db.failure(e.getStatus());
     }
 }
 

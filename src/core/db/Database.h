@@ -3,17 +3,21 @@
 // CP949 (the connection sets no character set); text columns come back as raw
 // bytes and are decoded at the edge with fromCp949.
 #include "core/base/DateTime.h"
+#include "core/db/DatabaseFault.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    explicit DbError(const QString& message, DbFault fault = DbFault::None)
+        : std::runtime_error(message.toStdString()), text(message), fault(fault) {}
     QString text;
+    DbFault fault; // a cause outside the statement (server gone, disk full, read-only file)
 };
 
 class DbValue {
@@ -109,6 +113,11 @@ public:
     // The open batch's transaction, if any.
     Transaction* batchTransaction() const { return batch_; }
 
+    // Told of every error whose cause lies outside the statement (DbFault),
+    // on the thread that met it, before the error is thrown.
+    using FaultListener = std::function<void(const DbError&)>;
+    void setFaultListener(FaultListener listener) { faultListener_ = std::move(listener); }
+
     // Creates an empty database file (dialect 3, page size 8192).
     // Forced (synchronous) writes stay on in every installation; only scratch
     // databases, such as test copies, may do without them.
@@ -124,6 +133,8 @@ private:
     std::unique_ptr<Impl> d;
     QString name_, user_, password_;
     Transaction* batch_ = nullptr;
+    FaultListener faultListener_;
+    DbError failure(const void* status) const; // the error of an engine status, told to the listener
 };
 
 // The database client shuts every connection down by itself when SIGINT or

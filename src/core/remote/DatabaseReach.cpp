@@ -17,6 +17,7 @@ struct Attempt {
     std::unique_ptr<Database> db;
     std::atomic<bool> done{false};
     QString error;
+    DbFault fault = DbFault::None;
 };
 }
 
@@ -38,6 +39,9 @@ Result Open(const RemoteAddress& address, const QString& programDir, const QStri
     std::thread([attempt] {
         try {
             attempt->db->open();
+        } catch (const DbError& e) {
+            attempt->error = e.text;
+            attempt->fault = e.fault;
         } catch (const std::exception& e) {
             attempt->error = QString::fromUtf8(e.what());
         }
@@ -52,7 +56,8 @@ Result Open(const RemoteAddress& address, const QString& programDir, const QStri
     poll.start(20);
     if (!attempt->done) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    if (!attempt->done) {
+    // The client library gave up on a silent server itself: the same as our bound.
+    if (!attempt->done || attempt->fault == DbFault::ConnectionLost) {
         r.message = Unreachable + QStringLiteral("\n\n") + address.text() +
                     QStringLiteral(": %1초 안에 데이터베이스가 응답하지 않습니다.").arg(boundMs / 1000);
         return r;

@@ -8,7 +8,9 @@
 #include <memory>
 
 namespace DatabaseReach {
-constexpr int BoundMs = 15000;
+// The operator is told within 15 s of the login: the probe and the attach
+// share this bound, and the windows around them (and a loaded machine) the rest.
+constexpr int BoundMs = 12000;
 
 struct Result {
     std::unique_ptr<Database> db; // open, or null

@@ -21,6 +21,9 @@ RemoteFollower::RemoteFollower(TRoomList& list, const QString& host, int port)
 void RemoteFollower::ApplyNotice(int rIndex) {
     TRoom* room = list_.roomByIndex(rIndex);
     if (!room) return;
+    // While the business database is out of reach, every room is read again
+    // once it is back (the room list does so); single notices wait for that.
+    if (list_.connection().down()) return;
     int action = 0;
     try {
         action = list_.ReloadRoomStatus(rIndex);

@@ -111,7 +111,9 @@ bool TRoom::guarded(const std::function<void()>& steps) {
     } catch (const DbError& e) {
         failure = e.text; // no transaction could be started
     }
-    if (!failure.isEmpty()) ShowInfo(failure);
+    // While the database cannot be written, that state is said once for all
+    // events, never once per event.
+    if (!failure.isEmpty() && !List->connection().down()) ShowInfo(failure);
     return written;
 }
 

@@ -59,6 +59,7 @@ void TRoomList::commitBatch() {
         for (TRoom* r : rooms) RestoreRoom(*r);
         return;
     }
+    ++committedBatches_;
     // A desk that follows the board reads a room's newest state: once is enough.
     std::vector<int> told;
     for (int rIndex : done->notices) {

@@ -8,12 +8,22 @@ TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObje
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {
     database_ = std::make_unique<Database>(DatabaseName(hostPrefix, programDir),
                                            LocalSettings::databaseUser(), LocalSettings::databasePassword());
+    watchConnection();
     startMinuteTimer();
 }
 
 TRoomList::TRoomList(std::unique_ptr<Database> database, const QString& programDir, QObject* parent)
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir), database_(std::move(database)) {
+    watchConnection();
     startMinuteTimer();
+}
+
+void TRoomList::watchConnection() {
+    connection_ = std::make_unique<ConnectionState>(*database_);
+    // Changes nothing, yet is stored: proof that the file takes writes again.
+    connection_->setWriteProbe(QStringLiteral("Update RGlobal Set Net = Net"));
+    // What the board showed while nothing could be stored may be what failed.
+    connect(connection_.get(), &ConnectionState::recovering, this, &TRoomList::ReloadAllRooms);
 }
 
 void TRoomList::startMinuteTimer() {
@@ -27,6 +37,7 @@ void TRoomList::startMinuteTimer() {
 TRoomList::~TRoomList() {
     minuteTimer_.stop();
     FreeRooms();
+    connection_.reset();
     database_->close();
     delete Global;
 }

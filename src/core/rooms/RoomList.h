@@ -2,6 +2,7 @@
 // TRoomList: the one data-access object of the system. It owns the database
 // connection and the settings record; its operations live in files by
 // feature (RoomList*.cpp).
+#include "core/db/ConnectionState.h"
 #include "core/db/Database.h"
 #include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
@@ -84,6 +85,9 @@ public:
     static QString DatabaseName(const QString& hostPrefix, const QString& programDir);
 
     Database& db() { return *database_; }
+    // Whether the database can be written; it reads every room back by
+    // itself when writing works again after an outage.
+    ConnectionState& connection() { return *connection_; }
     TGlobal* Global;
     const QString& programDir() const { return programDir_; }
 
@@ -153,6 +157,7 @@ public:
     // configuration), with the day counters; repaints its tile. Never throws:
     // it runs after a failed room event.
     void RestoreRoom(TRoom& r);
+    void ReloadAllRooms(); // every room and the counters as stored; tiles and doors repainted
     bool inRoomEvent(const TRoom& r) const; // an event of this room is open
     void AppendRoomEvent(const TRoom& r);
     void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
@@ -225,6 +230,9 @@ public:
         TRoomList& list_;
         bool owner_ = false;
     };
+    // Batches of room events committed so far: a caller learns from it
+    // whether what it wrote before a checkpoint is stored.
+    int64_t committedBatches() const { return committedBatches_; }
     bool roomBusy(const TRoom& r) const;
     void runWhenIdle(std::function<void()> task);
     void runWhenRoomIdle(const TRoom& r, std::function<void()> task);
@@ -274,11 +282,14 @@ private:
     bool hasCaptionColumn_ = false;
     int operationDepth_ = 0;
     int failedWrites_ = 0;
+    int64_t committedBatches_ = 0;
     std::vector<std::function<void()>> idleTasks_;
 
 private:
     QString programDir_;
     std::unique_ptr<Database> database_;
+    std::unique_ptr<ConnectionState> connection_;
+    void watchConnection();
     RoomListObserver* observer_ = nullptr;
     RoomListObserver noObserver_;
 };

@@ -125,6 +125,13 @@ void TRoomList::RestoreRoom(TRoom& r) {
     r.view().setInformationBlinking(r.OutMoney > 0);
 }
 
+void TRoomList::ReloadAllRooms() {
+    for (const auto& room : rooms_) {
+        RestoreRoom(*room);
+        room->view().repaintDoor();
+    }
+}
+
 bool TRoomList::inRoomEvent(const TRoom& r) const {
     for (const auto& e : events_)
         if (e->room == &r) return true;

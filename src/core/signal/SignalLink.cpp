@@ -1,11 +1,14 @@
 #include "core/signal/SignalLink.h"
 #include "core/rooms/Room.h"
+#include "core/base/ClockPin.h"
 #include "core/base/MessageBoxes.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
 #include <QElapsedTimer>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 int64_t monotonicMs() {
@@ -18,12 +21,33 @@ SignalLink::SignalLink(TRoomList& rooms, QObject* parent)
     : QObject(parent), rooms_(rooms), clock_(monotonicMs),
       line_([this] { return clock_(); },
             // The reader thread only posts; the board takes the bytes on its own thread.
-            [this] { QMetaObject::invokeMethod(this, &SignalLink::takeArrived, Qt::QueuedConnection); }) {
+            [this] { QMetaObject::invokeMethod(this, &SignalLink::takeArrived, Qt::QueuedConnection); }),
+      journal_(journalPath(rooms.programDir())) {
     retry_.setInterval(RetryMs);
     connect(&retry_, &QTimer::timeout, this, &SignalLink::tryReopen);
+    storeLater_.setSingleShot(true);
+    storeLater_.setInterval(1000);
+    connect(&storeLater_, &QTimer::timeout, this, &SignalLink::storeKeptFrames);
+    rooms_.connection().setLostNote(
+        QStringLiteral("객실 신호는 들어온 차례대로 보관해 두었다가 저장할 수 있게 되면 모두 저장합니다."));
+    // The room list reads every room back first (it connected before us).
+    connect(&rooms_.connection(), &ConnectionState::recovering, this, &SignalLink::storeKeptFrames);
+    if (!journal_.isEmpty()) {
+        // An earlier run kept these: the repeat filter goes on from them, and
+        // they are stored as soon as the board runs.
+        for (const KeptFrame& k : journal_.frames()) {
+            const int position = roomPositionOf(k.code);
+            if (position >= 0) rooms_.Rooms(position)->LastSignal = k.value;
+        }
+        QTimer::singleShot(0, this, &SignalLink::storeKeptFrames);
+    }
 }
 
 SignalLink::~SignalLink() { line_.close(); } // the reader ends before the link goes
+
+QString SignalLink::journalPath(const QString& programDir) {
+    return programDir + QStringLiteral("data/signal-journal.txt");
+}
 
 void SignalLink::setClock(MsClock clock) { clock_ = clock ? std::move(clock) : MsClock(monotonicMs); }
 
@@ -35,6 +59,17 @@ bool SignalLink::open(const QString& portName) {
 }
 
 int SignalLink::markedRoom() const { return rooms_.MarkedRoom; }
+
+bool SignalLink::down() const { return rooms_.connection().down(); }
+
+// Once one frame waits, every newer one waits behind it.
+bool SignalLink::keeping() const { return down() || !journal_.isEmpty() || !held_.empty(); }
+
+void SignalLink::keep(const KeptFrame& frame) { journal_.append(frame); }
+
+TDateTime SignalLink::arrivalOf(int64_t arrivalMs) const {
+    return Clock::now().addMs(-std::max<int64_t>(0, clock_() - arrivalMs));
+}
 
 void SignalLink::takeArrived() {
     // Bytes that come in while a room operation shows a modal message (its
@@ -56,23 +91,37 @@ void SignalLink::takeArrived() {
     QString reason;
     const std::vector<SerialLine::Piece> pieces = line_.take(&lost, &reason);
     QPointer<SignalLink> self(this);
+    unsettled_.clear();
+    held_.clear();
+    int64_t commits = rooms_.committedBatches();
     {
         // Everything that has arrived is one operation: what arrives
         // meanwhile waits for its end.
         TRoomList::OperationScope scope(rooms_);
         // The events of everything that arrived share one transaction: at a
-        // high frame rate a commit per event is what the board cannot keep up with.
-        TRoomList::EventBatch batch(rooms_);
+        // high frame rate a commit per event is what the board cannot keep up
+        // with. While the database is out of reach nothing waits for it.
+        std::optional<TRoomList::EventBatch> batch;
+        if (!down()) batch.emplace(rooms_);
         for (const SerialLine::Piece& piece : pieces) {
             if (!self) return;
             receivedBytes_ += piece.bytes.size();
-            handlePiece(piece, batch);
+            handlePiece(piece, batch ? &*batch : nullptr, commits);
         }
     }
-    if (self && lost) loseLine(reason);
+    if (!self) return;
+    // The batch has been committed, or has failed with the database: what
+    // it held is stored, or kept before the frames held back meanwhile.
+    if (!down() || rooms_.committedBatches() != commits) unsettled_.clear();
+    for (const KeptFrame& k : unsettled_) keep(k);
+    for (const KeptFrame& k : held_) keep(k);
+    unsettled_.clear();
+    held_.clear();
+    if (!journal_.isEmpty() && !down()) storeKeptFrames();
+    if (lost) loseLine(reason);
 }
 
-void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch& batch) {
+void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch* batch, int64_t& commits) {
     QString trace;
     try {
         frames_.clear();
@@ -82,18 +131,41 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
             const int position = roomPositionOf(f.code);
             if (position < 0) continue;
             TRoom* room = rooms_.Rooms(position);
+            if (!accept(*room, f.value)) continue;
+            const KeptFrame kept{arrivalOf(piece.arrivalMs), f.code, f.value};
             if (rooms_.roomBusy(*room)) {
                 // The room's menu or dialog is open: its frames wait for it to
                 // close, in order; other rooms' frames are handled now.
                 QPointer<SignalLink> self(this);
-                const int value = f.value;
-                rooms_.runWhenRoomIdle(*room, [self, position, value] {
-                    if (self && position < self->rooms_.count()) self->applyFrame(position, value);
+                rooms_.runWhenRoomIdle(*room, [self, position, kept] {
+                    if (!self || position >= self->rooms_.count()) return;
+                    if (self->keeping()) return self->keep(kept);
+                    self->applyFrame(position, kept.value);
+                    if (self->down()) self->keep(kept); // its event went with the database
                 });
                 continue;
             }
-            applyFrame(position, f.value);
-            batch.checkpoint();
+            if (keeping()) {
+                held_.push_back(kept);
+                continue;
+            }
+            unsettled_.push_back(kept);
+            try {
+                applyFrame(position, f.value);
+            } catch (...) {
+                if (!down()) throw;
+            }
+            if (down()) {
+                // This frame's event is undone; those before it stand or fall with the batch.
+                unsettled_.pop_back();
+                held_.push_back(kept);
+                continue;
+            }
+            if (batch) batch->checkpoint();
+            if (rooms_.committedBatches() != commits) {
+                commits = rooms_.committedBatches();
+                unsettled_.clear();
+            }
         }
     } catch (const RecordError& e) {
         abandonDelivery(e.message);
@@ -109,12 +181,63 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
     emit deliveryHandled();
 }
 
+bool SignalLink::accept(TRoom& room, int value) {
+    if (value == room.LastSignal) return false; // a repeated value, whatever it is
+    room.LastSignal = value;
+    return true;
+}
+
 void SignalLink::applyFrame(int position, int value) {
-    TRoom* room = rooms_.Rooms(position);
-    if (value == room->LastSignal) return; // a repeated value, whatever it is
-    room->LastSignal = value;
-    room->HandleSignalValue(value);
+    rooms_.Rooms(position)->HandleSignalValue(value);
     markRoom(position);
+}
+
+void SignalLink::storeKeptFrames() {
+    if (journal_.isEmpty() || down()) return;
+    if (rooms_.busy()) {
+        storeLater_.start();
+        return;
+    }
+    // A copy: what comes meanwhile for a busy room is kept behind these.
+    const std::vector<KeptFrame> frames(journal_.frames().begin(), journal_.frames().end());
+    QPointer<SignalLink> self(this);
+    int applied = 0, stored = 0;
+    bool waiting = false;
+    int64_t commits = rooms_.committedBatches();
+    {
+        TRoomList::OperationScope scope(rooms_);
+        TRoomList::EventBatch batch(rooms_);
+        for (const KeptFrame& k : frames) {
+            if (!self) return;
+            if (down()) break;
+            const int position = roomPositionOf(k.code);
+            if (position >= 0) {
+                if (rooms_.roomBusy(*rooms_.Rooms(position))) {
+                    waiting = true; // its dialog is open: this and the later frames wait for it
+                    break;
+                }
+                // Written with the time it arrived, not the time it is stored.
+                ClockPin at(k.arrival);
+                try {
+                    applyFrame(position, k.value);
+                } catch (const std::exception& e) {
+                    if (!down()) fprintf(stderr, "signal journal: a kept frame %d,%d failed: %s\n", k.code, k.value, e.what());
+                }
+                if (down()) break;
+            }
+            ++applied;
+            batch.checkpoint();
+            if (rooms_.committedBatches() != commits) {
+                commits = rooms_.committedBatches();
+                stored = applied;
+            }
+        }
+    }
+    if (!self) return;
+    if (!down() || rooms_.committedBatches() != commits) stored = applied;
+    journal_.dropFront(stored);
+    if (stored > 0) emit keptFramesStored(stored);
+    if (waiting) storeLater_.start();
 }
 
 // A room operation failed without handling its error: the rest of the piece

@@ -11,7 +11,14 @@
 // When the line goes away (device gone, hang-up) the link closes the port
 // once, says so once (lineLost, and one line on stderr) and quietly tries to
 // open the same device again every RetryMs; lineRestored says it is back.
+//
+// While the database cannot be written (ConnectionState down), every new
+// frame is kept in a FrameJournal with its arrival time instead of being
+// handled; so are the frames whose events were lost with the connection.
+// When writing works again the kept frames are handled in order, each with
+// the time it arrived, before any newer one.
 #include "core/rooms/RoomList.h"
+#include "core/signal/FrameJournal.h"
 #include "core/signal/SerialLine.h"
 #include "core/signal/SignalFrames.h"
 #include <QHash>
@@ -55,6 +62,15 @@ public:
     // Times the board was woken to take what had arrived (not once per byte).
     int64_t wakeups() const { return wakeups_; }
 
+    // Frames waiting to be stored (kept while the database could not be written).
+    int keptFrames() const { return journal_.size(); }
+    const FrameJournal& journal() const { return journal_; }
+    // Where the journal of a board lies: beside its database file.
+    static QString journalPath(const QString& programDir);
+    // Handles the kept frames now when the database can be written; what is
+    // stored leaves the journal.
+    void storeKeptFrames();
+
     // The monotonic milliseconds that time the joining of split frames. It
     // runs on the reader thread; set it before open().
     using MsClock = std::function<int64_t()>;
@@ -71,12 +87,19 @@ signals:
     // The line went away (reason in the system's words) / came back.
     void lineLost(const QString& reason);
     void lineRestored();
+    // Kept frames were stored (count), in the order they came.
+    void keptFramesStored(int count);
 
 private:
     void takeArrived();
-    void handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch& batch);
+    void handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch* batch, int64_t& commits);
     int roomPositionOf(int code) const;
+    bool accept(TRoom& room, int value); // false for a repeated value
     void applyFrame(int position, int value);
+    bool keeping() const; // new frames go to the journal
+    void keep(const KeptFrame& frame);
+    bool down() const;
+    TDateTime arrivalOf(int64_t arrivalMs) const;
     void markRoom(int position);
     void abandonDelivery(const QString& message);
     void loseLine(const QString& reason);
@@ -95,4 +118,9 @@ private:
     int64_t wakeups_ = 0;
     QTimer retry_;
     QHash<QString, int64_t> lastLogged_; // cause -> monotonic ms
+    FrameJournal journal_;
+    // Of the delivery being handled: the frames handled since the last commit
+    // that is known to have stored them, and those held back for the journal.
+    std::vector<KeptFrame> unsettled_, held_;
+    QTimer storeLater_; // kept frames wait for a busy room or operation
 };

@@ -3,7 +3,9 @@
 #include "core/remote/DatabaseReach.h"
 #include "support/FirebirdServer.h"
 #include "support/TestSupport.h"
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 TEST(DatabaseReach, OpensOnTheServerOrSaysWhyNot) {
@@ -48,4 +50,21 @@ TEST(DatabaseReach, GivesUpOnAHostThatNeverAnswers) {
         EXPECT_TRUE(r.message.startsWith(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다."))) << qPrintable(r.message);
         EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.says))) << qPrintable(r.message);
     }
+}
+
+// With the bound the client uses, a host that takes the connection and never
+// answers is given up well within 15 s, leaving time for the windows around it.
+TEST(DatabaseReach, GivesUpOnASilentHostWithinFifteenSeconds) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const RemoteAddress address = ParseRemoteAddress(QStringLiteral("127.0.0.1/") + QString::number(silent.serverPort()));
+    QElapsedTimer clock;
+    clock.start();
+    const DatabaseReach::Result r =
+        DatabaseReach::Open(address, QStringLiteral("/nowhere/"), QStringLiteral("SYSDBA"), QStringLiteral("x"), {});
+    const qint64 ms = clock.elapsed();
+    EXPECT_FALSE(r.db);
+    EXPECT_TRUE(r.message.startsWith(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다."))) << qPrintable(r.message);
+    EXPECT_LT(ms, 15000) << "the promise to the operator, not a speed";
+    fprintf(stderr, "silent host given up after %lld ms\n", static_cast<long long>(ms));
 }
