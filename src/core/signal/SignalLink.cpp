@@ -5,6 +5,7 @@
 #include "core/rooms/RoomList.h"
 #include <QElapsedTimer>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -55,6 +56,10 @@ void SignalLink::takeArrived() {
     bool lost = false;
     QString reason;
     const std::vector<SerialLine::Piece> pieces = line_.take(&lost, &reason);
+    // The pieces' arrival times are on the link's monotonic clock: the board's
+    // clock at each arrival is the board's clock now, less the time since.
+    const int64_t takenMs = clock_();
+    const TDateTime takenAt = Clock::now();
     QPointer<SignalLink> self(this);
     {
         // Everything that has arrived is one operation: what arrives
@@ -66,13 +71,13 @@ void SignalLink::takeArrived() {
         for (const SerialLine::Piece& piece : pieces) {
             if (!self) return;
             receivedBytes_ += piece.bytes.size();
-            handlePiece(piece, batch);
+            handlePiece(piece, takenAt.addMs(std::min<int64_t>(0, piece.arrivalMs - takenMs)), batch);
         }
     }
     if (self && lost) loseLine(reason);
 }
 
-void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch& batch) {
+void SignalLink::handlePiece(const SerialLine::Piece& piece, TDateTime arrivedAt, TRoomList::EventBatch& batch) {
     QString trace;
     try {
         frames_.clear();
@@ -81,17 +86,9 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
             if (tracing_) trace += QString::number(f.code) + u',' + QString::number(f.value) + u':';
             const int position = roomPositionOf(f.code);
             if (position < 0) continue;
-            TRoom* room = rooms_.Rooms(position);
-            if (rooms_.roomBusy(*room)) {
-                // The room's menu or dialog is open: its frames wait for it to
-                // close, in order; other rooms' frames are handled now.
-                QPointer<SignalLink> self(this);
-                const int value = f.value;
-                rooms_.runWhenRoomIdle(*room, [self, position, value] {
-                    if (self && position < self->rooms_.count()) self->applyFrame(position, value);
-                });
-                continue;
-            }
+            // Applied now, to the room as it is now, at the time the frame
+            // came: an open menu or dialog of the room holds nothing.
+            TRoomList::EventTime at(rooms_, arrivedAt);
             applyFrame(position, f.value);
             batch.checkpoint();
         }

@@ -74,7 +74,8 @@ signals:
 
 private:
     void takeArrived();
-    void handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch& batch);
+    // arrivedAt: the board's clock when the piece came off the line.
+    void handlePiece(const SerialLine::Piece& piece, TDateTime arrivedAt, TRoomList::EventBatch& batch);
     int roomPositionOf(int code) const;
     void applyFrame(int position, int value);
     void markRoom(int position);
