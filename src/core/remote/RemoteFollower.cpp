@@ -26,7 +26,9 @@ void RemoteFollower::ApplyNotice(int rIndex) {
     if (list_.connection().down()) return;
     int action = 0;
     try {
-        action = list_.ReloadRoomStatus(rIndex);
+        // The whole room: status, its stay and guest fields, so that every menu
+        // item of the client ("입실정보" …) shows the stay that is open now.
+        action = list_.ReloadRoom(*room);
         list_.ReloadCounters();
     } catch (const std::exception& e) {
         fprintf(stderr, "notices: room %d could not be read: %s\n", rIndex, e.what());

@@ -1,7 +1,7 @@
 #pragma once
-// The client's board follows the front desk: each notice reloads the room's
-// status from the business database, announces, paints, writes the status
-// line and marks the room; after the link was lost and is back, every room
+// The client's board follows the front desk: each notice reloads the whole
+// room (status, open stay, guest fields) from the business database,
+// announces, paints, writes the status line and marks the room; after the link was lost and is back, every room
 // is read again once, so that notices missed meanwhile are not lost.
 #include "core/remote/NoticeLink.h"
 #include <QObject>

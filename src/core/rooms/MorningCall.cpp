@@ -12,14 +12,14 @@ TDateTime MorningCallAt(const QDate& date, const QTime& time) {
 }
 
 bool StoreMorningCall(TRoom& room, TDateTime at) {
-    const TDateTime before = room.ATime;
-    room.ATime = at.isSet() ? at : TDateTime();
-    if (!room.List->WriteStatus(room, StatusColumn::ATime)) {
-        room.ATime = before;
-        return false;
-    }
-    room.view().refreshTimes();
-    return true;
+    // A room event of its own: under the dialog's guard it is stored only on
+    // the room the dialog was opened on; a failure reads the room back.
+    const bool stored = room.guarded([&] {
+        room.ATime = at.isSet() ? at : TDateTime();
+        room.List->WriteStatus(room, StatusColumn::ATime);
+    });
+    if (stored) room.view().refreshTimes();
+    return stored;
 }
 
 QString MorningCallSavedText() { return QStringLiteral("모닝콜 정보가 저장되었습니다."); }

@@ -8,6 +8,7 @@
 #include "core/rooms/RoomList.h"
 #include "core/rooms/RecordErrors.h"
 #include "core/rooms/RoomEvent.h"
+#include "core/rooms/RoomGuard.h"
 
 namespace {
 RoomView noView;
@@ -22,11 +23,11 @@ const TGlobal& TRoom::settings() const { return *List->Global; }
 // ------------------------------------------------------------------ rates
 
 int TRoom::DayUseRate() const {
-    return IsWeekendRateTime(IsFlagOn(settings().Sat), IsFlagOn(settings().Sun), Clock::now()) ? WRest : Rest;
+    return IsWeekendRateTime(IsFlagOn(settings().Sat), IsFlagOn(settings().Sun), List->now()) ? WRest : Rest;
 }
 
 int TRoom::OvernightRate() const {
-    return IsWeekendRateTime(IsFlagOn(settings().Sat), IsFlagOn(settings().Sun), Clock::now()) ? WSleep : Sleep;
+    return IsWeekendRateTime(IsFlagOn(settings().Sat), IsFlagOn(settings().Sun), List->now()) ? WSleep : Sleep;
 }
 
 int TRoom::BaseRate() const {
@@ -41,13 +42,13 @@ int TRoom::AutoInType() const {
     const TGlobal& g = settings();
     if (IsFlagOn(g.SPriority)) return itOvernight;
     if (!IsFlagOn(g.AutoSleep)) return itDayUse;
-    const int t = Clock::now().msOfDay();
+    const int t = List->now().msOfDay();
     return t <= g.RestTime.msOfDay() || t >= g.SleepTime.msOfDay() ? itOvernight : itDayUse;
 }
 
 int TRoom::VacantOrReserved() const {
     try {
-        return List->CountReservations(RIndex, Clock::now()) > 0 ? stReserved : stVacant;
+        return List->CountReservations(RIndex, List->now()) > 0 ? stReserved : stVacant;
     } catch (const DbError& e) {
         // Guessing "vacant" could hand a booked room to a walk-in guest: the
         // room keeps its status and the operator is told.
@@ -87,29 +88,36 @@ void TRoom::resetStayFields() {
 // transaction is open. Inside another event of the same room the steps
 // belong to that event, and so do their errors.
 bool TRoom::guarded(const std::function<void()>& steps) {
-    // While an operation runs (and while it shows its error), timer ticks and
-    // serial data wait and then run in the order they came.
-    TRoomList::OperationScope scope(*List);
-    if (List->inRoomEvent(*this)) {
-        steps();
-        return true;
-    }
     QString failure;
     bool written = false;
-    try {
-        RoomEvent event(*this);
-        try {
+    {
+        // While an operation runs, timer ticks and serial data wait and then
+        // run in the order they came; its error is shown after that.
+        TRoomList::OperationScope scope(*List);
+        if (List->inRoomEvent(*this)) {
             steps();
-            written = event.commit();
-        } catch (const RecordError& e) {
-            failure = e.message;
-        } catch (const DbError& e) {
-            failure = e.text;
-        } catch (const EventAborted&) {
-            // logged where the write failed
+            return true;
         }
-    } catch (const DbError& e) {
-        failure = e.text; // no transaction could be started
+        try {
+            RoomEvent event(*this);
+            try {
+                // An operator's change holds only if the room is still what the operator saw.
+                List->CheckRoomAsSeen(*this);
+                steps();
+                written = event.commit();
+            } catch (const RoomChanged& e) {
+                failure = e.message;
+            } catch (const RecordError& e) {
+                failure = e.message;
+            } catch (const DbError& e) {
+                failure = e.text;
+            } catch (const EventAborted&) {
+                // logged where the write failed
+            }
+        } catch (const DbError& e) {
+            failure = e.text; // no transaction could be started
+        }
+        if (written) List->SeenAsWritten(*this);
     }
     // While the database cannot be written, that state is said once for all
     // events, never once per event.
@@ -124,7 +132,7 @@ void TRoom::CheckIn(int t, int comm) {
     Status = uint8_t(t + 3);
     RAction = uint8_t(t);
     Comm = uint8_t(comm);
-    InTime = Clock::now();
+    InTime = List->now();
     if (InMoney == 0) {
         InMoney = BaseRate();
         TotalMoney = InMoney;
@@ -164,12 +172,12 @@ void TRoom::checkOutSteps(int comm) {
     Comm = uint8_t(comm);
     RAction = 14;
     if (InType != itLongStay) {
-        STime = Clock::now();
+        STime = List->now();
         if (OutMoney > 0) List->observer().announce(*this, 28);
         List->SetStayColumn(QStringLiteral("OutTime"), SqlDateTime(STime), ESeq);
     } else {
         // STime of a long stay keeps its planned end.
-        List->SetStayColumn(QStringLiteral("OutTime"), SqlDateTime(Clock::now()), ESeq);
+        List->SetStayColumn(QStringLiteral("OutTime"), SqlDateTime(List->now()), ESeq);
     }
     List->WriteStatus(*this, StatusColumns::Time);
     List->AppendRoomEvent(*this);
@@ -197,10 +205,10 @@ void TRoom::StartCleaning(int comm, int p) {
            : p == stVacant ? stCleaningVacant
            : stCleaning;
     Comm = uint8_t(comm);
-    if (InType != itLongStay) STime = Clock::now();
+    if (InType != itLongStay) STime = List->now();
     RAction = 16;
     guarded([&] {
-        List->SetStayColumn(QStringLiteral("CleanTime"), SqlDateTime(Clock::now()), ESeq);
+        List->SetStayColumn(QStringLiteral("CleanTime"), SqlDateTime(List->now()), ESeq);
         List->WriteStatus(*this, StatusColumns::Time);
         List->AppendRoomEvent(*this);
         notify(false, 0);
@@ -212,7 +220,7 @@ void TRoom::FinishStay(int comm) {
         GoOut(comm);
         return;
     }
-    const bool written = guarded([&] {
+    guarded([&] {
         switch (Status) {
         case stCleaning:
             Status = uint8_t(VacantOrReserved());
@@ -223,15 +231,15 @@ void TRoom::FinishStay(int comm) {
         case stCleaningRepair: Status = stRepair; RAction = 31; break;
         default: break; // 7 and 8: status and action stay
         }
-        STime = Clock::now();
+        STime = List->now();
         Comm = uint8_t(comm);
         resetStayFields();
         List->SetStayColumn(QStringLiteral("FinishTime"), SqlDateTime(STime), ESeq);
         List->WriteStatus(*this, StatusColumns::Reset);
         List->AppendRoomEvent(*this); // still with the finished stay's number
         notify(true, 0);
+        ESeq = 0; // a failed event reads the room back, stay number included
     });
-    if (written) ESeq = 0;
 }
 
 void TRoom::CancelStay() {
@@ -246,7 +254,7 @@ void TRoom::CancelStay() {
     default: break;
     }
     Status = stVacant;
-    STime = Clock::now();
+    STime = List->now();
     Comm = commManual;
     resetStayFields(); // the memo stays
     guarded([&] {
@@ -261,7 +269,7 @@ void TRoom::CancelStay() {
 // Repair begins and ends the same way, with its own status and action.
 void TRoom::switchRepair(uint8_t status, uint8_t action) {
     Status = status;
-    STime = Clock::now();
+    STime = List->now();
     Comm = commManual;
     RAction = action;
     guarded([&] {
@@ -276,18 +284,19 @@ void TRoom::SetRepair() { switchRepair(stRepair, 22); }
 void TRoom::EndRepair() { switchRepair(stVacant, 23); }
 
 void TRoom::ReserveRoom(TDateTime date, int dialogMode) {
+    // Frames and other desks go on while the dialog is up; the write checks
+    // that the room is still as it was when the dialog opened.
+    RoomGuard guard(*this);
     TDateTime arrival;
-    {
-        // The dialog comes before the event: no transaction stays open while it is up.
-        TRoomList::OperationScope scope(*List, this);
-        if (!List->observer().reserveDialog(*this, date, dialogMode, arrival)) return;
-    }
-    if (arrival.dayNumber() != Clock::now().dayNumber() || Status != stVacant) return;
-    Status = stReserved;
-    InType = itOvernight;
-    STime = arrival;
-    RAction = 20;
+    // The dialog comes before the event: no transaction stays open while it is up.
+    if (!List->observer().reserveDialog(*this, date, dialogMode, arrival)) return;
+    if (arrival.dayNumber() != List->now().dayNumber()) return;
+    if (Status != stVacant && !guard.changedInMemory()) return; // a booking only: the room is not free today
     guarded([&] {
+        Status = stReserved;
+        InType = itOvernight;
+        STime = arrival;
+        RAction = 20;
         // The in-type is stored too: after a restart the guest's arrival
         // still checks in overnight, not in the mode the vacant room had.
         List->WriteStatus(*this, StatusColumns::Time | StatusColumn::InType);
@@ -307,10 +316,10 @@ void TRoom::CancelReservation(TDateTime date) {
         return;
     guarded([&] {
         List->DeleteReservations(RIndex, date);
-        if (Status != stReserved || date.dayNumber() != Clock::now().dayNumber()) return;
+        if (Status != stReserved || date.dayNumber() != List->now().dayNumber()) return;
         Status = stVacant;
         RAction = 21;
-        STime = Clock::now();
+        STime = List->now();
         List->WriteStatus(*this, StatusColumns::Time);
         List->AppendRoomEvent(*this);
         notify(false, 0);
@@ -333,6 +342,9 @@ void TRoom::SetDoor(int comm, int v) {
 // ------------------------------------------------------------------ signals
 
 void TRoom::HandleSignalValue(int value) {
+    // A controller's value happens to the room as it is: at the frame's
+    // arrival when the link set one, never checked against an open menu.
+    TRoomList::EventTime at(*List, List->now());
     const int s = Status;
     switch (value) {
     case 1: SetDoor(commAuto, 2); break;
@@ -355,7 +367,7 @@ void TRoom::HandleSignalValue(int value) {
         if (s == stLeft || s == stOut || s == stCleaning) {
             if (InType == itDayUse || InType == itOvernight) FinishStay(commAuto);
             else if (InType == itLongStay) {
-                if (STime.dayNumber() > Clock::now().dayNumber()) CheckOut(commAuto);
+                if (STime.dayNumber() > List->now().dayNumber()) CheckOut(commAuto);
                 else FinishStay(commAuto);
             }
         } else if (s == stCleaningOut) {

@@ -70,7 +70,7 @@ bool TRoom::ApplySettlement(int e, int t, int days, int price, int cashType, int
         Member = member;
         Memo = memo;
         InMoney = price;
-        if (t == itLongStay) STime = Clock::now().addDays(days); // the planned end
+        if (t == itLongStay) STime = List->now().addDays(days); // the planned end
         if (e == 0) {
             if (cashType == cashDeferred) OutMoney += price;
             else TotalMoney += price;

@@ -158,6 +158,15 @@ public:
     // it runs after a failed room event.
     void RestoreRoom(TRoom& r);
     void ReloadAllRooms(); // every room and the counters as stored; tiles and doors repainted
+    // The same read that throws (DbError) and returns the stored RAction: a
+    // remote client follows the front desk with it, stay and guest included.
+    int ReloadRoom(TRoom& r);
+    // Inside the room's open event, under a RoomGuard of the room: locks the
+    // room's RStatus row and throws RoomChanged (the guard marked refused)
+    // unless the stored room is still what the guard saw. Nothing without a guard.
+    void CheckRoomAsSeen(TRoom& r);
+    // After the room's event was committed: what it wrote is what its guard sees.
+    void SeenAsWritten(TRoom& r);
     bool inRoomEvent(const TRoom& r) const; // an event of this room is open
     void AppendRoomEvent(const TRoom& r);
     void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
@@ -201,18 +210,29 @@ public:
 
     // A room operation may show a modal message, whose event loop would let
     // timer ticks and serial data in: those wait until the operation ends and
-    // then run in the order they came.
-    // A scope with a room concerns that room only: what comes for it meanwhile
-    // (its serial frames) waits for the scope's end, while other rooms go on.
+    // then run in the order they came. Menus and dialogs hold nothing: they
+    // take a RoomGuard instead, and their saves check the room.
     class OperationScope {
     public:
-        explicit OperationScope(TRoomList& list, const TRoom* room = nullptr);
+        explicit OperationScope(TRoomList& list);
         ~OperationScope();
     private:
         TRoomList& list_;
-        const TRoom* room_;
     };
     bool busy() const { return operationDepth_ > 0; }
+
+    // The time a room event happened: the arrival of the controller's frame
+    // being applied (EventTime), else the clock. Rates, times and rows of
+    // room events take it. A frame's events are never checked against a
+    // RoomGuard: they happen to the room as it is.
+    TDateTime now() const { return eventTimes_.empty() ? Clock::now() : eventTimes_.back(); }
+    class EventTime {
+    public:
+        EventTime(TRoomList& list, TDateTime at) : list_(list) { list_.eventTimes_.push_back(at); }
+        ~EventTime() { list_.eventTimes_.pop_back(); }
+    private:
+        TRoomList& list_;
+    };
 
     // The room events of one serial delivery share one transaction, so that
     // the engine forces its pages to disk once for many events; each event
@@ -233,9 +253,7 @@ public:
     // Batches of room events committed so far: a caller learns from it
     // whether what it wrote before a checkpoint is stored.
     int64_t committedBatches() const { return committedBatches_; }
-    bool roomBusy(const TRoom& r) const;
     void runWhenIdle(std::function<void()> task);
-    void runWhenRoomIdle(const TRoom& r, std::function<void()> task);
 
 private:
     friend class RoomEvent;
@@ -263,9 +281,9 @@ private:
     // Like tryWrite, but inside a room event a failure returns false (the
     // event is failed all the same) so that the caller can raise its own error.
     bool writeOrFail(const QString& sql);
-    std::vector<std::pair<const TRoom*, std::function<void()>>> roomTasks_;
-    std::vector<const TRoom*> busyRooms_;
-    void runRoomTasks();
+    std::vector<TDateTime> eventTimes_;
+    // One row of the room query into the room, as a fresh load would have it.
+    void storedRoomInto(TRoom& r, const DbRow& row);
     // Status, InType, DoorClose, InTime, STime, ATime, Comm of an RStatus row,
     // from column `first` on, into the room: the one copy of a status row.
     static void CopyStatusColumns(TRoom& r, const DbRow& v, int first);

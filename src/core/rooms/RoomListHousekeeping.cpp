@@ -19,18 +19,9 @@ const QString OpenStayOf = QStringLiteral(
 
 // ------------------------------------------------------------------ operation scope
 
-TRoomList::OperationScope::OperationScope(TRoomList& list, const TRoom* room) : list_(list), room_(room) {
-    if (room_) list_.busyRooms_.push_back(room_);
-    else ++list_.operationDepth_;
-}
+TRoomList::OperationScope::OperationScope(TRoomList& list) : list_(list) { ++list_.operationDepth_; }
 
 TRoomList::OperationScope::~OperationScope() {
-    if (room_) {
-        auto& busy = list_.busyRooms_;
-        busy.erase(std::find(busy.begin(), busy.end(), room_));
-        list_.runRoomTasks();
-        return;
-    }
     if (--list_.operationDepth_ > 0) return;
     // Run what waited, in arrival order; a task may queue more.
     while (list_.operationDepth_ == 0 && !list_.idleTasks_.empty()) {
@@ -38,32 +29,11 @@ TRoomList::OperationScope::~OperationScope() {
         list_.idleTasks_.erase(list_.idleTasks_.begin());
         task();
     }
-
 }
 
 void TRoomList::runWhenIdle(std::function<void()> task) {
     if (busy()) idleTasks_.push_back(std::move(task));
     else task();
-}
-
-bool TRoomList::roomBusy(const TRoom& r) const {
-    return std::find(busyRooms_.begin(), busyRooms_.end(), &r) != busyRooms_.end();
-}
-
-void TRoomList::runWhenRoomIdle(const TRoom& r, std::function<void()> task) {
-    if (roomBusy(r)) roomTasks_.emplace_back(&r, std::move(task));
-    else task();
-}
-
-void TRoomList::runRoomTasks() {
-    // In arrival order, each once its room is free; a task may queue more.
-    for (size_t i = 0; i < roomTasks_.size();) {
-        if (roomBusy(*roomTasks_[i].first)) { ++i; continue; }
-        auto task = std::move(roomTasks_[i].second);
-        roomTasks_.erase(roomTasks_.begin() + ptrdiff_t(i));
-        task();
-        i = 0; // the task may have freed or taken rooms
-    }
 }
 
 // ------------------------------------------------------------------ minute tick

@@ -130,7 +130,7 @@ void TRoomList::CopyStatusColumns(TRoom& r, const DbRow& v, int first) {
 
 void TRoomList::AppendRoomEvent(const TRoom& r) {
     tryWrite(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(") + n(r.ESeq) + u',' +
-             n(r.RIndex) + u',' + n(r.RAction) + u',' + n(r.Comm) + u',' + SqlDateTime(Clock::now()) +
+             n(r.RIndex) + u',' + n(r.RAction) + u',' + n(r.Comm) + u',' + SqlDateTime(now()) +
              QStringLiteral(" ) "));
 }
 

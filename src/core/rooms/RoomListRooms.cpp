@@ -3,6 +3,7 @@
 #include "core/rooms/Room.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/RoomGuard.h"
 #include <QFile>
 #include <cstdio>
 
@@ -101,22 +102,29 @@ void TRoomList::LoadRooms(bool create) {
     }
 }
 
+void TRoomList::storedRoomInto(TRoom& r, const DbRow& row) {
+    // What a room holds when no stay is open; an open stay then fills it in.
+    r.ESeq = 0;
+    r.CarNum.clear();
+    r.Man = 1;
+    r.Woman = 1;
+    r.TotalMoney = r.OutMoney = r.InMoney = 0;
+    r.CashType = cashPrepaid;
+    r.Member = 0;
+    copyRoomRow(r, row);
+    r.RAction = uint8_t(row[30].toInt());
+}
+
+int TRoomList::ReloadRoom(TRoom& r) {
+    const DbResult res =
+        db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.RIndex)));
+    if (!res.isEmpty()) storedRoomInto(r, res.rows.first());
+    return r.RAction;
+}
+
 void TRoomList::RestoreRoom(TRoom& r) {
     try {
-        const DbResult res =
-            db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.RIndex)));
-        if (!res.isEmpty()) {
-            // What a vacant room holds when no stay is open.
-            r.ESeq = 0;
-            r.CarNum.clear();
-            r.Man = 1;
-            r.Woman = 1;
-            r.TotalMoney = r.OutMoney = r.InMoney = 0;
-            r.CashType = cashPrepaid;
-            r.Member = 0;
-            copyRoomRow(r, res.rows.first());
-            r.RAction = uint8_t(res.rows.first()[30].toInt());
-        }
+        ReloadRoom(r);
         ReloadCounters();
     } catch (const std::exception& e) {
         fprintf(stderr, "room %d could not be read back after a failed event: %s\n", r.RIndex, e.what());
@@ -130,6 +138,39 @@ void TRoomList::ReloadAllRooms() {
         RestoreRoom(*room);
         room->view().repaintDoor();
     }
+}
+
+void TRoomList::CheckRoomAsSeen(TRoom& r) {
+    // A controller's frame is applied to the room as it is: only the
+    // operator decides on what was seen.
+    if (!eventTimes_.empty()) return;
+    RoomGuard* guard = RoomGuard::of(r);
+    if (!guard || events_.empty() || events_.back()->room != &r) return;
+    Transaction& tx = *events_.back()->tx;
+    const QString rIndex = QString::number(r.RIndex);
+    RoomState now;
+    try {
+        // The lock first: another desk's change of this room either is
+        // committed already (and read below) or waits until this event ends.
+        tx.exec(QStringLiteral("Select RIndex From RStatus Where RIndex = ") + rIndex + QStringLiteral(" With Lock"));
+        const DbResult res = tx.exec(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + rIndex));
+        TRoom stored(r.RIndex, this);
+        if (!res.isEmpty()) storedRoomInto(stored, res.rows.first());
+        now = RoomState::of(stored);
+    } catch (const DbError& e) {
+        if (!IsLockConflict(e)) throw;
+        LogSilentFailure(QStringLiteral("lock of room ") + rIndex, e);
+        guard->refused_ = true;
+        throw RoomChanged(RoomBusyElsewhereText(r.Num));
+    }
+    if (Matches(guard->seen_, now, guard->match_)) return;
+    guard->refused_ = true;
+    throw RoomChanged(RoomChangedText(r.Num, guard->seen_, now));
+}
+
+void TRoomList::SeenAsWritten(TRoom& r) {
+    if (!eventTimes_.empty()) return; // a frame's change is news to the open window, not its own
+    if (RoomGuard* guard = RoomGuard::of(r)) guard->seen_ = RoomState::of(r);
 }
 
 bool TRoomList::inRoomEvent(const TRoom& r) const {

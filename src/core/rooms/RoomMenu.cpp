@@ -2,6 +2,7 @@
 #include "core/rooms/RoomMenu.h"
 #include "core/rooms/RecordErrors.h"
 #include "core/rooms/Room.h"
+#include "core/rooms/RoomGuard.h"
 #include "core/db/Database.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
@@ -117,9 +118,17 @@ bool OpensDialog(RoomMenuItem item) {
     }
 }
 
+bool ChangesTheRoom(RoomMenuItem item) {
+    return item != Item::None && item != Item::Separator && item != Item::StayDetail && item != Item::SignalHistory;
+}
+
 bool CarryOutMenuItem(TRoom& r, const QString& text) {
     const Item item = RoomMenuItemOf(text);
     if (item == Item::None || item == Item::Separator || OpensDialog(item)) return false;
+    if (const RoomGuard* g = RoomGuard::of(r); g && g->changedInMemory()) {
+        ShowInfo(RoomChangedText(r.Num, g->seen(), RoomState::of(r)));
+        return true;
+    }
     ShowingRecordErrors([&] {
         switch (item) {
         case Item::Finish:

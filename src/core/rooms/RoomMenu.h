@@ -26,8 +26,11 @@ QStringList RoomMenuTexts(int status, int inType, bool localMode);
 RoomMenuItem RoomMenuItemOf(const QString& text);
 QString RoomMenuText(RoomMenuItem item);
 bool OpensDialog(RoomMenuItem item);
+// The item writes the room or its stay (the views and the signal history do not).
+bool ChangesTheRoom(RoomMenuItem item);
 
 // Carries out an item on the room (every change with origin "manual"). A
-// record error is shown to the operator. Returns false for the items that
+// record error is shown to the operator. Under a RoomGuard of the room, an
+// item chosen on a room that has changed since is refused with a word. Returns false for the items that
 // open a dialog instead (and for unknown texts), which are left to the caller.
 bool CarryOutMenuItem(TRoom& room, const QString& text);

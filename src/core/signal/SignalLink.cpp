@@ -133,24 +133,15 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
             TRoom* room = rooms_.Rooms(position);
             if (!accept(*room, f.value)) continue;
             const KeptFrame kept{arrivalOf(piece.arrivalMs), f.code, f.value};
-            if (rooms_.roomBusy(*room)) {
-                // The room's menu or dialog is open: its frames wait for it to
-                // close, in order; other rooms' frames are handled now.
-                QPointer<SignalLink> self(this);
-                rooms_.runWhenRoomIdle(*room, [self, position, kept] {
-                    if (!self || position >= self->rooms_.count()) return;
-                    if (self->keeping()) return self->keep(kept);
-                    self->applyFrame(position, kept.value);
-                    if (self->down()) self->keep(kept); // its event went with the database
-                });
-                continue;
-            }
             if (keeping()) {
                 held_.push_back(kept);
                 continue;
             }
             unsettled_.push_back(kept);
             try {
+                // Applied now, to the room as it is now, at the time the frame
+                // came: an open menu or dialog of the room holds nothing.
+                TRoomList::EventTime at(rooms_, kept.arrival);
                 applyFrame(position, f.value);
             } catch (...) {
                 if (!down()) throw;
@@ -202,7 +193,6 @@ void SignalLink::storeKeptFrames() {
     const std::vector<KeptFrame> frames(journal_.frames().begin(), journal_.frames().end());
     QPointer<SignalLink> self(this);
     int applied = 0, stored = 0;
-    bool waiting = false;
     int64_t commits = rooms_.committedBatches();
     {
         TRoomList::OperationScope scope(rooms_);
@@ -212,12 +202,9 @@ void SignalLink::storeKeptFrames() {
             if (down()) break;
             const int position = roomPositionOf(k.code);
             if (position >= 0) {
-                if (rooms_.roomBusy(*rooms_.Rooms(position))) {
-                    waiting = true; // its dialog is open: this and the later frames wait for it
-                    break;
-                }
                 // Written with the time it arrived, not the time it is stored.
                 ClockPin at(k.arrival);
+                TRoomList::EventTime eventTime(rooms_, k.arrival);
                 try {
                     applyFrame(position, k.value);
                 } catch (const std::exception& e) {
@@ -237,7 +224,6 @@ void SignalLink::storeKeptFrames() {
     if (!down() || rooms_.committedBatches() != commits) stored = applied;
     journal_.dropFront(stored);
     if (stored > 0) emit keptFramesStored(stored);
-    if (waiting) storeLater_.start();
 }
 
 // A room operation failed without handling its error: the rest of the piece

@@ -3,6 +3,7 @@
 #include "core/rooms/RecordErrors.h"
 #include "ui/common/ColumnLimit.h"
 #include "core/rooms/Room.h"
+#include "core/rooms/RoomGuard.h"
 #include "core/rooms/StayMoney.h"
 #include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
@@ -123,6 +124,12 @@ void TForm_Amount::btn_SaveClick() {
                                       rg_CashType->checkedId(), member, memo);
     });
     if (!saved) {
+        // The room changed while the dialog was up: the operator was told, and
+        // the dialog's values belong to a room that is no more.
+        if (const RoomGuard* g = RoomGuard::of(room_); g && g->refused()) {
+            reject();
+            return;
+        }
         ShowInfo(QStringLiteral("정산 내용을 저장하지 못했습니다. 데이터베이스 연결을 확인해 주십시오."));
         return;
     }

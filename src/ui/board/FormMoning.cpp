@@ -2,6 +2,7 @@
 #include "ui/common/EntryHelpers.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/MorningCall.h"
+#include "core/rooms/RoomGuard.h"
 #include "core/rooms/Room.h"
 #include <QDateEdit>
 #include <QGridLayout>
@@ -47,11 +48,20 @@ TForm_Moning::TForm_Moning(TRoom& room, QWidget* owner) : QDialog(owner), room_(
 
 TForm_Moning::~TForm_Moning() = default;
 
+void TForm_Moning::refused() {
+    // A room that changed under the dialog was told already: the dialog closes.
+    if (const RoomGuard* g = RoomGuard::of(room_); g && g->refused()) {
+        reject();
+        return;
+    }
+    ShowInfo(MorningCallFailedText());
+}
+
 // A refused write is told and leaves the dialog open: the operator may try
 // again or close it, and the room keeps the call it had.
 void TForm_Moning::btn_SaveClick() {
     if (!StoreMorningCall(room_, MorningCallAt(DP->date(), TP->time()))) {
-        ShowInfo(MorningCallFailedText());
+        refused();
         return;
     }
     ShowInfo(MorningCallSavedText());
@@ -60,7 +70,7 @@ void TForm_Moning::btn_SaveClick() {
 
 void TForm_Moning::btn_MCancelClick() {
     if (!StoreMorningCall(room_, TDateTime())) {
-        ShowInfo(MorningCallFailedText());
+        refused();
         return;
     }
     ShowInfo(MorningCallClearedText());

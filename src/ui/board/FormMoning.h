@@ -25,5 +25,6 @@ public:
     void btn_MCancelClick();
 
 private:
+    void refused(); // a save that stored nothing
     TRoom& room_;
 };

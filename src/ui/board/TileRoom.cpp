@@ -3,6 +3,7 @@
 #include "ui/board/TileRoom.h"
 #include "core/rooms/RecordErrors.h"
 #include "core/rooms/RoomMenu.h"
+#include "core/rooms/RoomGuard.h"
 #include "ui/board/TileDoorPictures.h"
 #include "ui/board/TileLabel.h"
 #include "core/rooms/TileLayout.h"
@@ -287,9 +288,9 @@ void TRoomTile::fillMenu(QMenu& menu) const {
 
 void TRoomTile::popupMenu(QPoint globalPos) {
     if (!list_) return;
-    // Serial data for this room waits while the menu and what it starts run;
-    // other rooms go on.
-    TRoomList::OperationScope scope(*list_, &room_);
+    // Frames change the room while the menu is up; what is chosen is checked
+    // against the room as the menu showed it.
+    RoomGuard guard(room_);
     QMenu menu(this);
     fillMenu(menu);
     if (QAction* chosen = menu.exec(globalPos)) chooseMenuItem(chosen->data().toString());
@@ -305,13 +306,16 @@ void TRoomTile::doorClicked() {
     if (!LocalMode || !list_) return;
     const int target = DoorStateAfterClick(room_.DoorClose);
     if (target == 0) return;
-    TRoomList::OperationScope scope(*list_, &room_);
-    if (AskConfirm(DoorQuestion(room_.Num, room_.DoorClose))) room_.SetDoor(commManual, target);
+    RoomGuard guard(room_);
+    const int asked = room_.DoorClose;
+    if (!AskConfirm(DoorQuestion(room_.Num, asked))) return;
+    if (room_.DoorClose != asked) return; // the door moved by itself while the question was up
+    room_.SetDoor(commManual, target);
 }
 
 void TRoomTile::modeClicked() {
     if (!LocalMode || !list_) return;
-    TRoomList::OperationScope scope(*list_, &room_);
+    RoomGuard guard(room_);
     ShowingRecordErrors([this] { room_.ToggleMode(); });
 }
 

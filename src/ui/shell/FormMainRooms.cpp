@@ -6,6 +6,8 @@
 #include "ui/board/FormRoomSignal.h"
 #include "ui/shell/FormMain.h"
 #include "core/rooms/Room.h"
+#include "core/rooms/RoomGuard.h"
+#include "core/base/MessageBoxes.h"
 #include "ui/board/TileRoom.h"
 #include "ui/reports/FormInTypeInfo.h"
 #include "ui/reservations/FormReserve.h"
@@ -26,7 +28,15 @@ void TForm_Main::roomCreated(TRoom& room) {
 }
 
 void TForm_Main::OpenRoomDialog(TRoom* room, RoomMenuItem item) {
-    TRoomList::OperationScope scope(*RoomList, room); // frames of other rooms go on meanwhile
+    // The item was chosen on the room as the menu showed it: when a frame
+    // (or another desk) changed the room since, the operator is told instead.
+    if (RoomGuard* menu = RoomGuard::of(*room); menu && menu->changedInMemory() && ChangesTheRoom(item)) {
+        ShowInfo(RoomChangedText(room->Num, menu->seen(), RoomState::of(*room)));
+        return;
+    }
+    // Frames go on while a dialog is up; its save checks the room against
+    // what the dialog showed (extra charges: only that the stay is the same).
+    RoomGuard guard(*room, item == RoomMenuItem::ExtraCharge ? RoomMatch::SameStay : RoomMatch::SameState);
     if (item == RoomMenuItem::Settle) {
         const int eSeq = room->Status >= stDayUse && room->Status <= stOut ? room->ESeq : 0;
         TForm_Amount dlg(*room, eSeq, this);

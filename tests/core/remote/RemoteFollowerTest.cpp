@@ -1,6 +1,7 @@
 // The client side of the relay on a real loopback connection: a test server
 // plays the relay, the room list is a real one on a database file.
 #include "core/remote/RemoteFollower.h"
+#include "core/reports/StayDetail.h"
 #include "support/RoomFixture.h"
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -91,4 +92,44 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
     relay.send("2\n");
     QTest::qWaitFor([&] { return f.observer.lines.size() == 1; }, 3000);
     EXPECT_EQ(f.observer.lines.size(), 1); // notices flow again
+}
+
+// The front desk finishes a stay and opens the next one with a guest who came
+// by car; one notice brings the client the whole room: the new stay's number,
+// guest fields and money, so that "입실정보" shows that stay, not the last one.
+TEST(RemoteFollower, ANoticeOfANewStayBringsTheStayAndItsGuest) {
+    RoomFixture client(2);
+    client.putInStatus(1, stLeft, itDayUse);
+    const int oldStay = client.room(1).ESeq;
+    ASSERT_GT(oldStay, 0);
+    TRoomList desk(QString(), client.fresh.dir()); // the front desk, on the same database
+    desk.LoadAll(true);
+    TRoom& atDesk = *desk.roomByIndex(1);
+    atDesk.FinishStay(commAuto);
+    atDesk.CarNum = QStringLiteral("12가3456");
+    atDesk.Man = 2;
+    atDesk.Woman = 1;
+    atDesk.CheckIn(itOvernight, commAuto);
+    ASSERT_GT(atDesk.ESeq, oldStay);
+
+    RelayStandIn relay;
+    ASSERT_TRUE(relay.listen());
+    RemoteFollower follower(*client.list, QStringLiteral("127.0.0.1"), relay.server.serverPort());
+    follower.open();
+    ASSERT_TRUE(relay.accept());
+    relay.send("1\n");
+    TRoom& atClient = client.room(1);
+    QTest::qWaitFor([&] { return atClient.ESeq == atDesk.ESeq; }, 3000);
+    EXPECT_EQ(atClient.ESeq, atDesk.ESeq);
+    EXPECT_EQ(atClient.Status, stOvernight);
+    EXPECT_EQ(atClient.CarNum, QStringLiteral("12가3456"));
+    EXPECT_EQ(atClient.Man, 2);
+    EXPECT_EQ(atClient.Woman, 1);
+    EXPECT_EQ(atClient.TotalMoney, 40000);
+    EXPECT_EQ(client.observer.lines, QStringList{QStringLiteral("101:2")});
+    const auto detail = LoadStayDetail(client.list->db(), {QStringLiteral("101"), QStringLiteral("102")}, {}, atClient.ESeq);
+    ASSERT_TRUE(detail.has_value());
+    EXPECT_EQ(detail->carNum, QStringLiteral("12가3456"));
+    EXPECT_EQ(detail->person, QStringLiteral("남2 여1"));
+    EXPECT_EQ(detail->inType, itOvernight);
 }

@@ -481,3 +481,33 @@ TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
     EXPECT_EQ(statuses, (QList<int>{stVacant, stVacant, stDayUse}));
     EXPECT_EQ(board.room(2).ESeq, board.list.db().read(QStringLiteral("Select Seq From Enter")).value(0, 0).toInt());
 }
+
+// A frame that had to wait (an operation's message was up) is applied with
+// the time it came off the line: a key at Friday 09:59:30, applied at 10:03
+// with the Friday flag on, opens a stay at 09:59:30 at the weekday rate.
+TEST(SignalLink, AFrameThatWaitedKeepsItsArrivalTime) {
+    Board board({129});
+    board.list.UpdateRoomRates(1, 20000, 25000, 40000, 50000);
+    board.list.LoadRooms(false);
+    board.list.Global->Sun = 1;
+    Clock::set(TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    ASSERT_TRUE(board.open());
+    {
+        TRoomList::OperationScope message(board.list); // an operation's message is up
+        board.pty.write(bytes({0x81, 0x03}));
+        QTest::qWait(200);
+        EXPECT_EQ(board.room(0).Status, stVacant);
+        board.now += 210000;
+        Clock::set(TDateTime::fromDate(2024, 7, 12, 10, 3, 0));
+    }
+    board.sent = 2;
+    Board::waitUntil([&] { return board.link.receivedBytes() == 2 && !board.list.busy(); });
+    EXPECT_EQ(board.room(0).Status, stDayUse);
+    EXPECT_EQ(board.room(0).InTime, TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    EXPECT_EQ(board.room(0).InMoney, 20000);
+    const DbResult stay = board.list.db().read(QStringLiteral("Select InTime, InMoney From Enter"));
+    EXPECT_EQ(stay.value(0, 0).toDateTime(), TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    EXPECT_EQ(board.list.db().read(QStringLiteral("Select ATime From Room")).value(0, 0).toDateTime(),
+              TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    Clock::reset();
+}
