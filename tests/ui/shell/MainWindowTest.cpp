@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <cerrno>
 #include <cstring>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +94,22 @@ TEST(MainWindow, StatusListKeepsFiveHundredLines) {
     EXPECT_EQ(f.window->LBox_Status->count(), 500);
     EXPECT_EQ(f.window->Label_RNum->text(), QStringLiteral("102호"));
     EXPECT_EQ(f.window->Label_Action->text(), QStringLiteral("퇴실"));
+}
+
+TEST(MainWindow, ALongStatusLineWrapsInsideThePanelAndTheTimeStaysApart) {
+    MainWindowFixture f;
+    f.window->show();
+    f.window->Panel_Status->resize(160, 400);
+    f.window->AddStatusLine(QStringLiteral("102"), 14);
+    f.window->AddStatusText(QStringLiteral("원격 연결: 업소의 데이터베이스에 다시 연결하는 중입니다 (3회째)"));
+    f.window->AddStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
+    QCoreApplication::processEvents();
+    QListWidget* list = f.window->LBox_Status;
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "never sideways";
+    const int plain = list->visualItemRect(list->item(list->count() - 3)).height();
+    const QRect link = list->visualItemRect(list->item(list->count() - 2));
+    EXPECT_GE(link.height(), 2 * plain) << "the link message takes the lines it needs";
+    EXPECT_LE(link.width(), list->viewport()->width());
 }
 
 TEST(MainWindow, VehicleAndGuestPanelsStoreIntoTheStay) {
