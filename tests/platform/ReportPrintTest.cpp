@@ -160,7 +160,7 @@ TEST(ReportPrint, EveryPreviewFillsTheScreenAtTheWidthOfThePage) {
         auto preview = report->makePreview(&owner);
         preview->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
-        EXPECT_EQ(preview->geometry(), screen);
+        EXPECT_EQ(preview->frameGeometry(), screen); // the offscreen screen draws a thin frame
         EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized) << "and maximised where a window manager is";
         auto* view = preview->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(view, nullptr);
