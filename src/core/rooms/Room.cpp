@@ -86,7 +86,7 @@ void TRoom::resetStayFields() {
 // back from the database; it is shown only then, never while the event's
 // transaction is open. Inside another event of the same room the steps
 // belong to that event, and so do their errors.
-bool TRoom::guarded(const std::function<void()>& steps) {
+bool TRoom::guarded(const std::function<void()>& steps, const QString& what) {
     // While an operation runs (and while it shows its error), timer ticks and
     // serial data wait and then run in the order they came.
     TRoomList::OperationScope scope(*List);
@@ -97,7 +97,7 @@ bool TRoom::guarded(const std::function<void()>& steps) {
     QString failure;
     bool written = false;
     try {
-        RoomEvent event(*this);
+        RoomEvent event(*this, what);
         try {
             steps();
             written = event.commit();
