@@ -22,11 +22,13 @@ bool RunLocalStartup(TForm_Main& form) {
     try {
         form.RoomList->LoadAll(true);
     } catch (const LoadError& e) {
-        // The later steps depend on what failed to load: tell and end.
+        // The later steps depend on what failed to load: tell and end. The
+        // room list goes before the message, so that no minute of it runs
+        // while the message waits for the operator.
         form.SetLockDown(false);
-        ShowInfo(e.detail.isEmpty() ? e.message : e.message + QStringLiteral("\n\n") + e.detail);
         form.RoomList->setObserver(nullptr);
         form.RoomList.reset();
+        ShowInfo(e.detail.isEmpty() ? e.message : e.message + QStringLiteral("\n\n") + e.detail);
         return false;
     }
     form.CreateVoice();

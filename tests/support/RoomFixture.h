@@ -24,6 +24,8 @@ struct RecordingObserver : RoomListObserver {
         return reserveAnswer;
     }
     void minuteTicked() override { ++ticks; }
+    QStringList lost; // events rolled back: "101 대실"
+    void eventNotStored(TRoom& room, const QString& what) override { lost << room.Num + u' ' + what; }
     std::vector<int> codes() const {
         std::vector<int> out;
         for (const auto& a : announced) out.push_back(a.second);

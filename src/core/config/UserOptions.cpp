@@ -3,15 +3,11 @@
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 
-namespace {
-constexpr int SaveDays[] = {2, 7, 31, 365};
-}
-
-int SaveDayOfItem(int item) { return item >= 0 && item < 4 ? SaveDays[item] : SaveDays[0]; }
+int SaveDayOfItem(int item) { return item >= 0 && item < 4 ? KeepingPeriods[item] : KeepingPeriods[0]; }
 
 int SaveDayItemOf(int days) {
     for (int i = 0; i < 4; ++i)
-        if (SaveDays[i] == days) return i;
+        if (KeepingPeriods[i] == KeepingDaysOf(days)) return i;
     return 0;
 }
 

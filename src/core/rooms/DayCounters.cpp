@@ -36,18 +36,43 @@ void ApplyAction(TGlobal& g, int action) {
     }
 }
 
+namespace {
+// The four counters, apart from any room event: a conflict with another
+// desk's write of the settings row (every copy restarts the counters at the
+// closing time) costs at most this write, never the stay it counts. Tried
+// twice; a failure leaves the values in memory, and the next count writes them.
+void storeCounters(TRoomList& list) {
+    const TGlobal& g = *list.Global;
+    const QString sql = QStringLiteral("Update RGlobal Set RestNow=%1, RestCnt=%2, SleepNow=%3, SleepCnt=%4")
+                            .arg(g.RestNow).arg(g.RestCnt).arg(g.SleepNow).arg(g.SleepCnt);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction tx(list.db(), Transaction::Isolation::ReadCommitted);
+            tx.exec(sql);
+            tx.commit();
+            return;
+        } catch (const DbError& e) {
+            if (attempt < 2) continue;
+            LogSilentFailure(sql, e);
+            return;
+        }
+    }
+}
+}
+
 void CountAction(TRoomList& list, int action) {
-    TGlobal& g = *list.Global;
-    const Occupancy o = CountOccupancy(list);
-    g.RestNow = o.dayUse;
-    g.SleepNow = o.overnight;
-    ApplyAction(g, action);
-    // A remote client only shows the counts; the front desk keeps them.
-    if (LocalMode)
-        list.SetSettings({QStringLiteral("RestNow=") + QString::number(g.RestNow),
-                          QStringLiteral("RestCnt=") + QString::number(g.RestCnt),
-                          QStringLiteral("SleepNow=") + QString::number(g.SleepNow),
-                          QStringLiteral("SleepCnt=") + QString::number(g.SleepCnt)});
+    // Counted once the event that did it is stored: a rolled-back check-in
+    // counts nothing.
+    list.whenCommitted([&list, action] {
+        TGlobal& g = *list.Global;
+        const Occupancy o = CountOccupancy(list);
+        g.RestNow = o.dayUse;
+        g.SleepNow = o.overnight;
+        ApplyAction(g, action);
+        // A remote client only shows the counts; the front desk keeps them.
+        if (LocalMode) storeCounters(list);
+        list.observer().countersChanged();
+    });
 }
 
 QString RestText(const TGlobal& g) {

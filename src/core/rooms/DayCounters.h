@@ -22,8 +22,10 @@ Occupancy CountOccupancy(const TRoomList& list);
 // (moves to another room included) leave them alone.
 void ApplyAction(TGlobal& g, int action);
 
-// The whole count after a room action: recount the occupied rooms, apply the
-// action, and in local mode store the four values in one write.
+// The whole count after a room action, once the action's room event is
+// stored (at once outside an event): recount the occupied rooms, apply the
+// action, in local mode store the four values in one write of their own, and
+// have the counters redrawn. A rolled-back event counts nothing.
 void CountAction(TRoomList& list, int action);
 
 QString RestText(const TGlobal& g);  // "◐RestNow/RestCnt"

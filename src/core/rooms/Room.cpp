@@ -87,7 +87,7 @@ void TRoom::resetStayFields() {
 // back from the database; it is shown only then, never while the event's
 // transaction is open. Inside another event of the same room the steps
 // belong to that event, and so do their errors.
-bool TRoom::guarded(const std::function<void()>& steps) {
+bool TRoom::guarded(const std::function<void()>& steps, const QString& what) {
     QString failure;
     bool written = false;
     {
@@ -99,7 +99,7 @@ bool TRoom::guarded(const std::function<void()>& steps) {
             return true;
         }
         try {
-            RoomEvent event(*this);
+            RoomEvent event(*this, what);
             try {
                 // An operator's change holds only if the room is still what the operator saw.
                 List->CheckRoomAsSeen(*this);

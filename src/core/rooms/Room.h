@@ -115,8 +115,9 @@ public:
     bool ApplySettlement(int eSeq, int inType, int days, int price, int cashType, int member, const QString& memo);
 
     // Runs steps as one room event (all writes or none; errors shown once the
-    // event is over). False when nothing was written.
-    bool guarded(const std::function<void()>& steps);
+    // event is over). False when nothing was written. `what` names what the
+    // steps store when the action code does not (see RoomEvent).
+    bool guarded(const std::function<void()>& steps, const QString& what = QString());
 
     RoomView& view();
     const TGlobal& settings() const;

@@ -87,7 +87,8 @@ bool TRoom::ApplySettlement(int e, int t, int days, int price, int cashType, int
                 TotalMoney = price;
                 OutMoney = 0;
             }
-            if (t == InType) {
+            const bool sameType = t == InType;
+            if (sameType) {
                 RAction = 26;
                 List->UpdateStay(*this);
                 List->AppendRoomEvent(*this);
@@ -106,8 +107,10 @@ bool TRoom::ApplySettlement(int e, int t, int days, int price, int cashType, int
                 view().refreshTimes();
             }
             // A long stay's planned end lives in the status row: write it with
-            // the stay, or a restart brings back the old one.
-            if (t == itLongStay) List->WriteStatus(*this, StatusColumns::Time);
+            // the stay, or a restart brings back the old one. A settlement that
+            // keeps the in-type leaves the row's action as it was (26 is only
+            // logged), so only the end goes in then.
+            if (t == itLongStay) List->WriteStatus(*this, sameType ? unsigned(StatusColumn::STime) : StatusColumns::Time);
         }
     });
     view().setInformationBlinking(OutMoney > 0);

@@ -4,12 +4,13 @@
 #include "core/rooms/RoomList.h"
 #include <cstdio>
 
-RoomEvent::RoomEvent(TRoom& room) : list_(*room.List), room_(room) {
+RoomEvent::RoomEvent(TRoom& room, const QString& what) : list_(*room.List), room_(room) {
     auto& open = list_.events_;
     joined_ = !open.empty() && open.back()->room == &room;
     if (joined_) return;
     auto e = std::make_unique<TRoomList::OpenEvent>();
     e->room = &room;
+    e->what = what;
     if (list_.batch_) {
         // One savepoint of the delivery's transaction, named by its depth.
         e->savepoint = QStringLiteral("ROOM_EVENT_") + QString::number(open.size());
@@ -45,17 +46,27 @@ RoomEvent::~RoomEvent() {
     if (joined_) return;
     std::unique_ptr<TRoomList::OpenEvent> done = std::move(open.back());
     open.pop_back();
+    // What the event stores, in the operator's words.
+    const auto whatOf = [](const TRoomList::OpenEvent& event, const TRoom& room) {
+        if (!event.what.isEmpty()) return event.what;
+        const QString label = ActionLabel(room.RAction);
+        return label.isEmpty() ? QStringLiteral("변경") : label;
+    };
     if (!done->failed) {
         if (done->ownTx) {
             for (int rIndex : done->notices) RoomChangeNotice::send(rIndex);
+            for (auto& task : done->committed) task();
         } else {
             // Told and kept once the batch is committed.
             auto& b = *list_.batch_;
             b.notices.insert(b.notices.end(), done->notices.begin(), done->notices.end());
             b.rooms.push_back(&room_);
+            b.held.emplace_back(&room_, whatOf(*done, room_));
+            for (auto& task : done->committed) b.committed.push_back(std::move(task));
         }
         return;
     }
+    const QString lost = whatOf(*done, room_); // before the room is read back
     if (done->ownTx) {
         done->ownTx.reset(); // rolled back
     } else {
@@ -69,4 +80,7 @@ RoomEvent::~RoomEvent() {
         }
     }
     list_.RestoreRoom(room_);
+    // The controller's repeat of the value that led here must be taken again.
+    room_.LastSignal = 0;
+    list_.observer().eventNotStored(room_, lost);
 }

@@ -6,6 +6,7 @@
 // checks the guest in, a cleaning end that sends the guest out again) joins
 // it. When the event fails, everything is rolled back and the room in memory
 // is read back from the database, so the board shows what is stored.
+#include <QString>
 #include <stdexcept>
 
 class TRoom;
@@ -13,7 +14,9 @@ class TRoomList;
 
 class RoomEvent {
 public:
-    explicit RoomEvent(TRoom& room); // DbError when no transaction can be started
+    // `what` names what the event stores when the room's action code does
+    // not (an extra charge); told to the operator if the event is lost.
+    explicit RoomEvent(TRoom& room, const QString& what = QString()); // DbError when no transaction can be started
     ~RoomEvent();
     RoomEvent(const RoomEvent&) = delete;
     RoomEvent& operator=(const RoomEvent&) = delete;

@@ -52,11 +52,17 @@ void TRoomList::commitBatch() {
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("commit of a batch of room events"), e);
         ++failedWrites_;
-        // Nothing of the batch was stored: the rooms show what is.
+        // Nothing of the batch was stored: the rooms show what is, their
+        // repeated values are taken again, and the operator hears of each
+        // event that was lost.
         std::vector<TRoom*> rooms = done->rooms;
         std::sort(rooms.begin(), rooms.end());
         rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
-        for (TRoom* r : rooms) RestoreRoom(*r);
+        for (TRoom* r : rooms) {
+            RestoreRoom(*r);
+            r->LastSignal = 0;
+        }
+        for (const auto& [room, what] : done->held) observer().eventNotStored(*room, what);
         return;
     }
     ++committedBatches_;
@@ -67,4 +73,10 @@ void TRoomList::commitBatch() {
         told.push_back(rIndex);
         RoomChangeNotice::send(rIndex);
     }
+    for (auto& task : done->committed) task();
+}
+
+void TRoomList::whenCommitted(std::function<void()> task) {
+    if (events_.empty()) task();
+    else events_.back()->committed.push_back(std::move(task));
 }

@@ -51,6 +51,9 @@ public:
         (void)room; (void)date; (void)mode; (void)arrival;
         return false;
     }
+    // A room event was rolled back: nothing of it is stored and the room
+    // shows what is. `what` names what was lost ("대실", "추가요금").
+    virtual void eventNotStored(TRoom& room, const QString& what) { (void)room; (void)what; }
     virtual void minuteTicked() {}
     virtual void recordsPurged() {} // after the early-morning purge: time for the daily backup
 };
@@ -104,8 +107,11 @@ public:
     using Progress = std::function<void(int percent, const QString& text)>;
     void LoadAll(bool createRooms, const Progress& progress = {});
 
-    // Settings record.
+    // Settings record. Until it has been read (or reset to the factory
+    // values) the minute tick does no housekeeping: a start-up whose first
+    // loading step failed must not reset counters or purge with zeros.
     void LoadSettings();
+    bool settingsLoaded() const { return settingsLoaded_; }
     bool ResetSettings();
     static QString ResetSettingsStatement(const QString& nowLiteral);
     void SetSetting(const QString& name, const QString& value);
@@ -168,6 +174,11 @@ public:
     // After the room's event was committed: what it wrote is what its guard sees.
     void SeenAsWritten(TRoom& r);
     bool inRoomEvent(const TRoom& r) const; // an event of this room is open
+    // Runs `task` once the room event now open is stored (its transaction,
+    // or the batch that holds it, committed); at once when no event is open.
+    // A rolled-back event drops its tasks. What must never take a room event
+    // down with it (the day counters) goes this way.
+    void whenCommitted(std::function<void()> task);
     void AppendRoomEvent(const TRoom& r);
     void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
     int CountReservations(int rIndex, TDateTime day);
@@ -263,7 +274,9 @@ private:
         Transaction* tx = nullptr;           // the event's own or the batch's
         QString savepoint;                   // inside a batch
         bool failed = false;
+        QString what;             // what the event stores, when the action code does not say it
         std::vector<int> notices; // relay notices, sent once the event is committed
+        std::vector<std::function<void()>> committed; // whenCommitted tasks
     };
     std::vector<std::unique_ptr<OpenEvent>> events_; // innermost last
     struct OpenBatch {
@@ -271,6 +284,8 @@ private:
         QElapsedTimer age;
         std::vector<int> notices;
         std::vector<TRoom*> rooms; // whose events it holds
+        std::vector<std::pair<TRoom*, QString>> held; // each event: its room and what it stores
+        std::vector<std::function<void()>> committed;  // whenCommitted tasks
     };
     std::unique_ptr<OpenBatch> batch_;
     void beginBatch();
@@ -290,15 +305,22 @@ private:
     void notifyRelay(int rIndex);
     void copyRoomRow(TRoom& r, const DbRow& v); // one row of the room query
     void scheduleNextTick();
-    // One purge step: true while rows older than `cutOff` may be left.
-    bool purgeStep(const QString& cutOff);
-    void continuePurge(const QString& cutOff, std::function<void()> done);
+    // When a purge started and the SaveDay it was started with.
+    struct PurgeLimit {
+        TDateTime now;
+        int keepDays = 0;
+    };
+    PurgeLimit purgeLimit() const;
+    // One purge step: true while rows older than the limit may be left.
+    bool purgeStep(const PurgeLimit& limit);
+    void continuePurge(const PurgeLimit& limit, std::function<void()> done);
     void startMinuteTimer();
     std::vector<std::unique_ptr<TRoom>> rooms_;
     QTimer minuteTimer_;
     TDateTime lastMinute_;
     bool hasCaptionColumn_ = false;
     int operationDepth_ = 0;
+    bool settingsLoaded_ = false;
     int failedWrites_ = 0;
     int64_t committedBatches_ = 0;
     std::vector<std::function<void()>> idleTasks_;

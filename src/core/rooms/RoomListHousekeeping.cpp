@@ -6,6 +6,7 @@
 #include "core/rooms/RoomDisplay.h"
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int64_t MsPerMinute = 60000;
@@ -49,6 +50,12 @@ void TRoomList::MinuteTick() {
         return;
     }
     const TDateTime now = minuteOf(Clock::now());
+    if (!settingsLoaded_) {
+        // Settings never read hold zeros: the minutes pass without housekeeping.
+        lastMinute_ = now;
+        if (minuteTimer_.isActive() || !Clock::isFixed()) scheduleNextTick();
+        return;
+    }
     if (!lastMinute_.isSet() || now < lastMinute_) lastMinute_ = now.addMs(-MsPerMinute); // first tick, clock set back
     TDateTime m = lastMinute_.addMs(MsPerMinute);
     if ((now.ms() - m.ms()) / MsPerMinute > MaxCatchUpMinutes) m = now.addMs(-MaxCatchUpMinutes * MsPerMinute);
@@ -62,6 +69,7 @@ void TRoomList::MinuteTick() {
 }
 
 void TRoomList::HandleMinute(TDateTime m) {
+    if (!settingsLoaded_) return;
     for (auto& r : rooms_) {
         if (r->ATime.isSet() && minuteOf(r->ATime) == m) {
             observer().announce(*r, 27);
@@ -88,15 +96,36 @@ void TRoomList::HandleMinute(TDateTime m) {
 
 // ------------------------------------------------------------------ purge and reset
 
-bool TRoomList::purgeStep(const QString& cutOff) {
+namespace {
+// The stored SaveDay as the purge keeps it (KeepingDaysOf), in SQL.
+QString keepingDaysSql(const QString& stored) {
+    QString sql = QStringLiteral("CASE WHEN ") + stored + QStringLiteral(" IS NULL OR ") + stored +
+                  QStringLiteral(" < 1 THEN ") + QString::number(FactorySaveDay);
+    for (int days : KeepingPeriods)
+        sql += QStringLiteral(" WHEN ") + stored + QStringLiteral(" <= ") + QString::number(days) +
+               QStringLiteral(" THEN ") + QString::number(days);
+    return sql + QStringLiteral(" ELSE ") + QString::number(KeepingPeriods[std::size(KeepingPeriods) - 1]) +
+           QStringLiteral(" END");
+}
+}
+
+bool TRoomList::purgeStep(const PurgeLimit& limit) {
     const QString rows = QStringLiteral(" ROWS ") + QString::number(PurgeStepRows) + QStringLiteral(";\n");
+    // The cut-off is settled again inside the transaction: never later than
+    // the keeping time the settings row holds now, nor than the shortest
+    // period, whatever the settings in memory say.
     const QString sql =
-        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS\nBEGIN\n  N = 0;\n") +
-        QStringLiteral("  DELETE FROM Enter WHERE InTime < ") + cutOff + QStringLiteral(" and not ") +
-        OpenStayOf.arg(QStringLiteral("Enter.Seq")) + rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
-        QStringLiteral("  DELETE FROM Cash WHERE ATime < ") + cutOff + QStringLiteral(" and not ") +
-        OpenStayOf.arg(QStringLiteral("Cash.ESeq")) + rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
-        QStringLiteral("  DELETE FROM Room WHERE ATime < ") + cutOff + rows +
+        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS\nDECLARE CUT TIMESTAMP;\nDECLARE KEEP INTEGER;\n"
+                       "DECLARE LATEST TIMESTAMP;\nBEGIN\n  N = 0;\n  CUT = ") +
+        SqlDateTime(limit.now.addDays(-KeepingDaysOf(limit.keepDays))) +
+        QStringLiteral(";\n  KEEP = NULL;\n  SELECT FIRST 1 SaveDay FROM RGlobal INTO :KEEP;\n  KEEP = ") +
+        keepingDaysSql(QStringLiteral("KEEP")) + QStringLiteral(";\n  LATEST = DATEADD(-KEEP DAY TO CAST(") +
+        SqlDateTime(limit.now) + QStringLiteral(" AS TIMESTAMP));\n  IF (CUT > LATEST) THEN CUT = LATEST;\n") +
+        QStringLiteral("  DELETE FROM Enter WHERE InTime < :CUT and not ") + OpenStayOf.arg(QStringLiteral("Enter.Seq")) +
+        rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
+        QStringLiteral("  DELETE FROM Cash WHERE ATime < :CUT and not ") + OpenStayOf.arg(QStringLiteral("Cash.ESeq")) +
+        rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
+        QStringLiteral("  DELETE FROM Room WHERE ATime < :CUT") + rows +
         QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n  SUSPEND;\nEND");
     try {
         Transaction tx(db());
@@ -110,27 +139,23 @@ bool TRoomList::purgeStep(const QString& cutOff) {
     }
 }
 
-namespace {
-QString purgeCutOff(int keepDays) { return SqlDateTime(Clock::now().addDays(-keepDays)); }
-}
+TRoomList::PurgeLimit TRoomList::purgeLimit() const { return {Clock::now(), Global->SaveDay}; }
 
 void TRoomList::PurgeOldRecords() {
-    const QString cutOff = purgeCutOff(Global->SaveDay);
-    while (purgeStep(cutOff)) {
+    const PurgeLimit limit = purgeLimit();
+    while (purgeStep(limit)) {
     }
 }
 
-void TRoomList::PurgeOldRecordsInSteps(std::function<void()> done) {
-    continuePurge(purgeCutOff(Global->SaveDay), std::move(done));
-}
+void TRoomList::PurgeOldRecordsInSteps(std::function<void()> done) { continuePurge(purgeLimit(), std::move(done)); }
 
-void TRoomList::continuePurge(const QString& cutOff, std::function<void()> done) {
-    if (!purgeStep(cutOff)) {
+void TRoomList::continuePurge(const PurgeLimit& limit, std::function<void()> done) {
+    if (!purgeStep(limit)) {
         if (done) done();
         return;
     }
     // The board's frames, ticks and clicks run between two steps.
-    QTimer::singleShot(0, this, [this, cutOff, done = std::move(done)]() mutable { continuePurge(cutOff, std::move(done)); });
+    QTimer::singleShot(0, this, [this, limit, done = std::move(done)]() mutable { continuePurge(limit, std::move(done)); });
 }
 
 namespace {
@@ -155,5 +180,6 @@ bool TRoomList::ReinitializeAll() {
     if (!tryWriteAll(statements)) return false;
     FreeRooms();
     Global->applyFactoryValues();
+    settingsLoaded_ = true;
     return true;
 }

@@ -25,6 +25,7 @@ void TRoomList::LoadSettings() {
     g.OptionLeft = n(); g.OptionTop = n(); g.TimeLeft = n(); g.TimeTop = n(); g.TimeWidth = n(); g.TimeHeight = n();
     g.StatusLeft = n(); g.StatusTop = n(); g.StatusWidth = n(); g.StatusHeight = n();
     g.ROrder = n(); g.Sat = n(); g.Sun = n(); g.RestOut = n(); g.SignalSend = n(); g.Net = n();
+    settingsLoaded_ = true;
 }
 
 QString TRoomList::ResetSettingsStatement(const QString& now) {
@@ -60,6 +61,7 @@ bool TRoomList::ResetSettings() {
     // The record follows the row only once the row is committed.
     if (!tryWrite(ResetSettingsStatement(SqlDateTime(Clock::now())))) return false;
     Global->applyFactoryValues();
+    settingsLoaded_ = true;
     return true;
 }
 

@@ -5,8 +5,13 @@ QString StatusLineText(const QString& num, int action, TDateTime at) {
     return num + u' ' + ActionLabel(action) + u'|' + at.format(QStringLiteral("hh:nn"));
 }
 
+QString NotStoredText(const QString& num, const QString& what) {
+    return num + u' ' + what + QStringLiteral(" 저장 실패");
+}
+
 QColor StatusLineColor(const QString& line) {
     const struct { const char* word; QColor colour; } rules[] = {
+        {"저장 실패", QColor(0xC0, 0x00, 0x00)},
         {"숙박", Qt::red}, {"대실", Qt::blue}, {"퇴실", QColor(0x80, 0x80, 0x00)}, {"외출", QColor(0x80, 0x80, 0x00)},
         {"청소", QColor(0x00, 0x80, 0x00)}, {"문", QColor(0x80, 0x00, 0x80)}, {"완료", Qt::black},
     };

@@ -7,6 +7,8 @@
 
 QString StatusLineText(const QString& num, int action, TDateTime at); // "101 대실|14:05"
 QColor StatusLineColor(const QString& line);
+// A room event that was rolled back: "101 대실 저장 실패".
+QString NotStoredText(const QString& num, const QString& what);
 constexpr int StatusLineLimit = 500;
 
 // Vehicle-number panel: the stored text from an area item (1-99, 0 for none)

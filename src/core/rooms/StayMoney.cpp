@@ -68,23 +68,43 @@ QVector<ChargeRow> LoadCharges(TRoomList& list, int eSeq, int64_t& sum) {
 
 ExtraChargeSession::ExtraChargeSession(TRoom& room, int eSeq) : room_(room), eSeq_(eSeq) {}
 
+namespace {
+int clampedMoney(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+}
+
 bool ExtraChargeSession::add(const SaleGoods& goods, int quantity, int amount, int cashType) {
     const QString sql = QStringLiteral("Insert Into Cash(ESeq, GSeq, Cost, Qty, CashType, ATime) Values( ") +
                         QString::number(eSeq_) + u',' + QString::number(goods.seq) + u',' + QString::number(amount) +
                         u',' + QString::number(quantity) + u',' + QString::number(cashType) + u',' +
                         SqlDateTime(Clock::now()) + QStringLiteral(") ");
-    if (!room_.List->tryWrite(sql)) return false;
-    if (cashType == cashDeferred) room_.OutMoney = int(std::clamp<int64_t>(int64_t(room_.OutMoney) + amount, INT32_MIN, INT32_MAX));
-    else room_.TotalMoney = int(std::clamp<int64_t>(int64_t(room_.TotalMoney) + amount, INT32_MIN, INT32_MAX));
-    ++changes_;
-    return true;
+    return store(sql, cashType, amount);
 }
 
 bool ExtraChargeSession::remove(const ChargeRow& charge) {
-    if (!room_.List->tryWrite(QStringLiteral("Delete From Cash Where Seq = ") + QString::number(charge.seq))) return false;
-    if (charge.cashType == cashDeferred) room_.OutMoney -= charge.cost;
-    else room_.TotalMoney -= charge.cost;
+    return store(QStringLiteral("Delete From Cash Where Seq = ") + QString::number(charge.seq), charge.cashType,
+                 -int64_t(charge.cost));
+}
+
+bool ExtraChargeSession::store(const QString& chargeSql, int cashType, int64_t change) {
+    // The charge row, the stay's sum and the room's money are one room event:
+    // the money follows every stored charge, and a refused charge changes
+    // nothing (the room is read back as stored).
+    const bool stored = room_.guarded(
+        [&] {
+            room_.List->tryWrite(chargeSql);
+            if (cashType == cashDeferred) room_.OutMoney = clampedMoney(room_.OutMoney + change);
+            else room_.TotalMoney = clampedMoney(room_.TotalMoney + change);
+            room_.List->SetStayColumn(QStringLiteral("ADDMoney"),
+                                      QStringLiteral("(Select Coalesce(Sum(Cost), 0) From Cash Where ESeq = ") +
+                                          QString::number(eSeq_) + u')',
+                                      eSeq_);
+            room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
+        },
+        QStringLiteral("추가요금"));
+    if (!stored) return false;
     ++changes_;
+    room_.view().setInformationBlinking(room_.OutMoney > 0);
+    room_.view().repaintInformation();
     return true;
 }
 
@@ -92,11 +112,15 @@ void ExtraChargeSession::finish() {
     if (changes_ == 0) return;
     int64_t sum = 0;
     LoadCharges(*room_.List, eSeq_, sum); // a failed read leaves the sums to the next close
-    // The stay's sum and the room's money go together.
-    if (!room_.guarded([&] {
-            room_.List->SetStayColumn(QStringLiteral("ADDMoney"), QString::number(sum), eSeq_);
-            room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
-        }))
+    // Each charge stored its sums already; closing stores them once more
+    // from the rows as they are. When this write fails the room is read back
+    // with the money its charges stored, never the money from before.
+    if (!room_.guarded(
+            [&] {
+                room_.List->SetStayColumn(QStringLiteral("ADDMoney"), QString::number(sum), eSeq_);
+                room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
+            },
+            QStringLiteral("추가요금 합계")))
         return;
     changes_ = 0;
     room_.view().setInformationBlinking(room_.OutMoney > 0);

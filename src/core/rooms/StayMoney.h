@@ -40,18 +40,21 @@ struct ChargeRow {
 };
 QVector<ChargeRow> LoadCharges(TRoomList& list, int eSeq, int64_t& sum);
 
-// One opening of the extra-charge dialog: each booking or removal changes the
-// room's money only once its row is written; closing stores the stay's sum.
+// One opening of the extra-charge dialog: each booking or removal is one room
+// event with the stay's sum (ADDMoney) and the room's money, so the money
+// follows every stored charge; closing stores the sums once more.
 class ExtraChargeSession {
 public:
     ExtraChargeSession(TRoom& room, int eSeq);
-    // False (and nothing changed) when the database refused the row.
+    // False (and nothing changed, the operator's status line told) when the
+    // database refused the row or the money.
     bool add(const SaleGoods& goods, int quantity, int amount, int cashType);
     bool remove(const ChargeRow& charge);
     void finish(); // writes ADDMoney and the room's money when anything changed
     int changes() const { return changes_; }
 
 private:
+    bool store(const QString& chargeSql, int cashType, int64_t change);
     TRoom& room_;
     int eSeq_;
     int changes_ = 0;

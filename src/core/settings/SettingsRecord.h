@@ -5,6 +5,16 @@
 
 class TRoomList;
 
+// The keeping periods of old records that the options offer, in days,
+// shortest first; the factory value is the shortest.
+inline constexpr int KeepingPeriods[] = {2, 7, 31, 365};
+inline constexpr int FactorySaveDay = KeepingPeriods[0];
+// The days the purge keeps for a stored SaveDay: a missing value (NULL reads
+// as 0) or one below 1 is the factory period; any other value the shortest
+// offered period that holds it, the longest beyond that. The options window
+// shows this same period, and no purge ever keeps less than the shortest.
+int KeepingDaysOf(int saveDay);
+
 class TGlobal {
 public:
     explicit TGlobal(TRoomList* owner) : Owner(owner) {}

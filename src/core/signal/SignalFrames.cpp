@@ -15,9 +15,14 @@ void SignalFrameSplitter::split(const QByteArray& bytes, int64_t arrivalMs, std:
             continue;
         }
         const int64_t waited = arrivalMs - pendingSince_;
-        // A clock that went backwards cannot vouch for the pair either.
-        if (waited >= 0 && waited <= JoinWindowMs) out.push_back({*pending_, b});
-        else dropped_ += 2;
+        // A clock that went backwards cannot vouch for the pair either. A
+        // value too late for its code is dropped alone; the code waits on
+        // until the next code byte takes its place.
+        if (waited < 0 || waited > JoinWindowMs) {
+            ++dropped_;
+            continue;
+        }
+        out.push_back({*pending_, b});
         pending_.reset();
     }
 }

@@ -3,11 +3,13 @@
 // code, signal value). A code byte has its high bit set (128-255), a value
 // byte has not (0-127), so the stream resynchronises on every code byte:
 //  - a value byte with no code waiting before it is dropped alone;
-//  - a code byte waits for its value, but only for JoinWindowMs after it
-//    arrived; a value that comes later belongs to no frame and is dropped
-//    with the stale code (the controllers send a frame's two bytes back to
-//    back);
-//  - a code byte followed by another code byte is dropped.
+//  - a code byte waits for its value; it is dropped only when another code
+//    byte comes first (its value was lost on the line);
+//  - a value joins the waiting code when it arrived within JoinWindowMs of
+//    it. The controllers send a frame's two bytes back to back, but the
+//    reader that stamps them may be held back between the two reads (a busy
+//    machine), so the window is wide: a second. A value that comes later
+//    still is dropped alone, as one that belongs to no frame.
 // A lost or extra byte therefore costs at most one frame, however the bytes
 // are cut into pieces and however late the program gets round to them: the
 // window is measured between the ARRIVAL times of the two bytes, which the
@@ -25,7 +27,7 @@ struct SignalFrame {
 
 class SignalFrameSplitter {
 public:
-    static constexpr int64_t JoinWindowMs = 50;
+    static constexpr int64_t JoinWindowMs = 1000;
 
     // The frames completed by one piece whose bytes arrived at arrivalMs (a
     // monotonic clock); appended to `out`.

@@ -106,6 +106,7 @@ public:
     bool reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) override;
     void countAction(int action) override;
     void countersChanged() override;
+    void eventNotStored(TRoom& room, const QString& what) override;
     void recordsPurged() override; // the daily backup, in the background
 
 signals:

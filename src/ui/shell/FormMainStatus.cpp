@@ -140,6 +140,8 @@ void TForm_Main::AddStatusText(const QString& text) {
     LBox_Status->setCurrentRow(LBox_Status->count() - 1);
 }
 
+void TForm_Main::eventNotStored(TRoom& room, const QString& what) { AddStatusText(NotStoredText(room.Num, what)); }
+
 void TForm_Main::fillStatusFromLog() {
     for (const RoomEventLine& e : LatestRoomEvents(*RoomList, 30)) {
         const TRoom* room = RoomList->roomByIndex(e.rIndex);

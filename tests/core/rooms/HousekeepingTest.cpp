@@ -1,6 +1,8 @@
 // The minute tick, the purge of old records and the full reset.
+#include "core/config/UserOptions.h"
 #include "core/rooms/RoomDisplay.h"
 #include "support/RoomFixture.h"
+#include "core/base/SqlLiterals.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,87 @@ TEST(Purge, KeepsOpenStaysAndCutsEachTableByItsOwnTime) {
 // A big purge (a year of events once the keeping time is shortened) runs in
 // steps, one per event-loop turn, so the board's frames and ticks go on
 // meanwhile; the daily backup waits for its end.
+namespace {
+// One closed stay and one room event of each age, in days before `now`.
+void addHistory(RoomFixture& f, TDateTime now, const QList<int>& ages) {
+    for (int age : ages) {
+        const QString at = SqlDateTime(now.addDays(-age));
+        f.list->db().writeAll({QStringLiteral("Insert Into Enter(RIndex, InType, InTime, FinishTime) Values(1, 4, ") + at +
+                                   u',' + at + u')',
+                               QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(0, 1, 14, 2, ") +
+                                   at + u')'});
+    }
+}
+// The ages of the room events left, oldest first; the stays must agree.
+QList<int> agesLeft(RoomFixture& f, TDateTime now) {
+    QList<int> ages;
+    for (const DbRow& row : f.list->db().read(QStringLiteral("Select ATime From Room Order By ATime")).rows)
+        ages << int((now.ms() - row[0].toDateTime().ms()) / TDateTime::MsPerDay);
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), ages.size());
+    return ages;
+}
+const QList<int> HistoryAges{40, 10, 3, 1};
+}
+
+// The first loading step fails while the database is there (a file made by a
+// newer program): the minute tick runs on past the closing time and 05:00
+// with a settings record that was never read, and must keep its hands off.
+TEST(MinuteTick, NothingIsResetOrPurgedBeforeTheSettingsAreRead) {
+    const TDateTime evening = at(2024, 7, 9, 23, 58, 30);
+    RoomFixture f(1, evening);
+    addHistory(f, evening, HistoryAges);
+    f.list->SetSettings({QStringLiteral("RestCnt=5"), QStringLiteral("SleepCnt=3"), QStringLiteral("CloseTime='00:00:00'")});
+    f.list->db().write(QStringLiteral("COMMENT ON DATABASE IS 'innboard schema 999'"));
+    f.list = std::make_unique<TRoomList>(QString(), f.fresh.dir());
+    f.list->setObserver(&f.observer);
+    EXPECT_THROW(f.list->LoadAll(true), LoadError);
+    ASSERT_FALSE(f.list->settingsLoaded());
+    for (TDateTime t : {at(2024, 7, 9, 23, 59, 30), at(2024, 7, 10, 0, 0, 20), at(2024, 7, 10, 4, 59, 40),
+                        at(2024, 7, 10, 5, 0, 20), at(2024, 7, 10, 5, 1, 20)}) {
+        Clock::set(t);
+        f.list->MinuteTick();
+    }
+    f.list->HandleMinute(at(2024, 7, 10, 0, 0));
+    f.list->HandleMinute(at(2024, 7, 10, 5, 0));
+    QTest::qWait(50); // a purge in steps would go on in the event loop
+    EXPECT_EQ(agesLeft(f, evening), HistoryAges);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select RestCnt From RGlobal")), 5);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select SleepCnt From RGlobal")), 3);
+    EXPECT_EQ(f.list->failedWrites(), 0);
+    EXPECT_EQ(f.observer.countersRedrawn, 0);
+}
+
+// The keeping time as stored decides the purge at 05:00: a missing or
+// nonsensical one is the factory period (two days), any other one the
+// shortest offered period that holds it, and the options window shows that
+// same period. Another desk's longer keeping time, stored after this desk
+// read its settings, wins inside the purge's own transaction.
+TEST(Purge, TheKeepingTimeIsNeverShorterThanTheOfferedPeriods) {
+    const struct {
+        const char* stored;    // RGlobal.SaveDay when the settings are read
+        const char* laterRow;  // written by another desk afterwards, or null
+        int optionItem;        // the item the options window checks
+        QList<int> left;       // ages of the records left after 05:00
+    } cases[] = {
+        {"NULL", nullptr, 0, {1}},        {"0", nullptr, 0, {1}},          {"-3", nullptr, 0, {1}},
+        {"1", nullptr, 0, {1}},           {"5", nullptr, 1, {3, 1}},       {"31", nullptr, 2, {10, 3, 1}},
+        {"400", nullptr, 3, {40, 10, 3, 1}}, {"2", "31", 0, {10, 3, 1}}, {"7", "NULL", 1, {3, 1}},
+    };
+    const TDateTime five = at(2024, 7, 10, 5, 0, 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("SaveDay ") + c.stored + (c.laterRow ? std::string(" then ") + c.laterRow : ""));
+        RoomFixture f(1, at(2024, 7, 10, 4, 59, 20));
+        addHistory(f, five, HistoryAges);
+        f.list->SetSetting(QStringLiteral("SaveDay"), QString::fromLatin1(c.stored));
+        f.list->LoadSettings();
+        if (c.laterRow) f.list->SetSetting(QStringLiteral("SaveDay"), QString::fromLatin1(c.laterRow));
+        EXPECT_EQ(ReadUserOptions(*f.list->Global).saveDayItem, c.optionItem);
+        Clock::set(five);
+        f.list->MinuteTick();
+        EXPECT_EQ(agesLeft(f, five), c.left);
+    }
+}
+
 TEST(Purge, ABigPurgeRunsInStepsAndTellsWhenItIsDone) {
     RoomFixture f(1, at(2024, 7, 10, 5, 0));
     const int old = TRoomList::PurgeStepRows * 2 + 500;

@@ -82,6 +82,22 @@ TEST(Settlement, OpenStayWithAndWithoutChangeOfInType) {
     EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 30000);
 }
 
+// A long stay settled again as a long stay: the new planned end is stored,
+// action 26 goes to the log only, the status row keeps the action it had.
+TEST(Settlement, LongStayKeptAsLongStayLeavesTheStatusActionAlone) {
+    RoomFixture f(1);
+    TRoom& r = f.room(1);
+    ASSERT_TRUE(r.ApplySettlement(0, 3, 2, 80000, 1, 0, QString()));
+    ASSERT_EQ(f.scalar(QStringLiteral("Select RAction From RStatus Where RIndex=1")), 3);
+    EXPECT_TRUE(r.ApplySettlement(r.ESeq, 3, 5, 200000, 1, 0, QString()));
+    EXPECT_EQ(f.scalar(QStringLiteral("Select First 1 RAction From Room Order By Seq Desc")), 26);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select RAction From RStatus Where RIndex=1")), 3);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), stLongStay);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 200000);
+    const DbResult end = f.list->db().read(QStringLiteral("Select STime From RStatus Where RIndex=1"));
+    EXPECT_EQ(end.value(0, 0).toDateTime(), Clock::now().addDays(5));
+}
+
 TEST(Settlement, ReportsFailureWhenNothingWasWritten) {
     RoomFixture f(1);
     f.putInStatus(1, 4, 1);

@@ -1,5 +1,6 @@
 // A room event is stored whole or not at all, and a failed settlement can be
 // tried again without adding its money twice or opening a second stay.
+#include "core/rooms/StayMoney.h"
 #include "support/RoomFixture.h"
 #include <gtest/gtest.h>
 
@@ -109,4 +110,42 @@ TEST(RoomEvent, FailedReservationCheckAfterCleaningIsShownAndTheRoomStays) {
     EXPECT_EQ(r.ESeq, stay);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), stCleaning);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where FinishTime is not null")), 0);
+}
+
+// The room's money is stored with every extra charge, in the charge's own
+// room event: a charge whose money the database refuses is not stored either
+// (the operator's status line says so), and a close whose money write fails
+// leaves the money the charges stored, never the money from before; the next
+// charge stores its money with it.
+TEST(RoomEvent, TheRoomsMoneyFollowsEveryStoredCharge) {
+    RoomFixture f(1);
+    f.list->db().write(QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('맥주', 3000, 1)"));
+    const SaleGoods beer = LoadSaleGoods(*f.list).value(0);
+    TRoom& r = f.room(1);
+    r.HandleSignalValue(3); // prepaid 20000
+    auto storedOutMoney = [&] { return f.scalar(QStringLiteral("Select OutMoney From RStatus Where RIndex=1")); };
+    {
+        ExtraChargeSession dialog(r, r.ESeq);
+        ASSERT_TRUE(dialog.add(beer, 2, 6000, cashDeferred));
+        EXPECT_EQ(storedOutMoney(), 6000) << "stored with the charge, before the dialog closes";
+        refuse(f, "RStatus", "UPDATE");
+        EXPECT_FALSE(dialog.add(beer, 1, 3000, cashDeferred));
+        EXPECT_EQ(f.count(QStringLiteral("Cash")), 1) << "no charge without its money";
+        EXPECT_EQ(r.OutMoney, 6000);
+        EXPECT_EQ(f.observer.lost, QStringList{QStringLiteral("101 추가요금")});
+        dialog.finish(); // the close meets the refusing database once more
+        EXPECT_EQ(r.OutMoney, 6000);
+        EXPECT_EQ(r.TotalMoney, 20000);
+    }
+    f.list->db().write(QStringLiteral("DROP TRIGGER Refuse_RStatus"));
+    {
+        ExtraChargeSession dialog(r, r.ESeq);
+        ASSERT_TRUE(dialog.add(beer, 1, 3000, cashDeferred));
+        dialog.finish();
+    }
+    EXPECT_EQ(r.OutMoney, 9000);
+    EXPECT_EQ(storedOutMoney(), 9000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select Sum(Cost) From Cash Where CashType=2")), 9000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select AddMoney From Enter Where Seq=") + QString::number(r.ESeq)), 9000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 20000);
 }

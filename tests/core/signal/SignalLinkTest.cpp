@@ -1,7 +1,9 @@
 // The signal link end to end: bytes written on the master side of a real
 // pseudo-terminal reach the link through its serial port, and the rooms of a
 // real database change as the controllers' frames say.
+#include "core/rooms/DayCounters.h"
 #include "core/rooms/Room.h"
+#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
@@ -15,7 +17,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 using TestSupport::FreshDatabase;
@@ -28,8 +33,14 @@ struct MarkView : RoomView {
 
 struct Recorder : RoomListObserver {
     QList<int> actions;                    // status lines, in order
+    QStringList lost;                      // events rolled back: "101 대실"
     std::function<void(int action)> onLine; // runs inside the room operation
+    TRoomList* counting = nullptr;          // keeps the day counters, as the board does
     int depth = 0, maxDepth = 0;
+    void eventNotStored(TRoom& room, const QString& what) override { lost << room.Num + u' ' + what; }
+    void countAction(int action) override {
+        if (counting) DayCounters::CountAction(*counting, action);
+    }
     void statusLine(const QString&, int action) override {
         maxDepth = std::max(maxDepth, ++depth);
         actions << action;
@@ -57,7 +68,7 @@ public:
         for (int i = 0; i < list.count(); ++i) list.Rooms(i)->View = &views[size_t(i)];
         list.setObserver(&recorder);
         // The link's clock is pinned and moved by hand: whether two pieces came
-        // within 50 ms must not depend on how busy the test machine is.
+        // within the join window must not depend on how busy the test machine is.
         link.setClock([this] { return now; });
         QObject::connect(&link, &SignalLink::traceLine, [this](const QString& l) { trace << l; });
         QObject::connect(&link, &SignalLink::roomMarked, [this](int, int position) { marks << position; });
@@ -163,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"TraceOfOnePieceIsOneLine", {129, 133}, true, {{bytes({0x81, 0x03, 0x85, 0x01})}},
                  {stDayUse, stVacant}, {3, 1}, {1, 24}, {0, 1}, {QStringLiteral("129,3:133,1:")}, 1},
         LinkCase{"OddLastByteWithoutPartnerIsDropped", {129, 130}, true,
-                 {{bytes({0x81, 0x04, 0x82})}, {bytes({0x82, 0x03}), 51}}, {stVacant, stDayUse}, {4, 3}, {1}, {0, 1},
+                 {{bytes({0x81, 0x04, 0x82})}, {bytes({0x82, 0x03}), 1001}}, {stVacant, stDayUse}, {4, 3}, {1}, {0, 1},
                  {QStringLiteral("129,4:"), QStringLiteral("130,3:")}, 1},
         LinkCase{"ValueWithoutEffectStillMarksAndRepeatsAreDropped", {129}, false,
                  {{bytes({0x81, 0x09})}, {bytes({0x81, 0x09})}}, {stVacant}, {9}, {}, {0}, {none, none}, 0},
@@ -175,12 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"MarkMovesToTheRoomThatSignalledLast", {129, 130, 131}, false,
                  {{bytes({0x82, 0x01})}, {bytes({0x83, 0x01, 0x81, 0x02})}}, {stVacant, stVacant, stVacant},
                  {2, 1, 1}, {24, 24, 25}, {1, 2, 0}, {none, none}, 0},
-        LinkCase{"SplitFrameIsJoinedWithin50ms", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 50}}, {stDayUse}, {3},
-                 {1}, {0}, {QString(), QStringLiteral("129,3:")}, 1},
-        LinkCase{"SplitFrameIsDroppedAfter50ms", {129, 130}, true, {{bytes({0x81})}, {bytes({0x82, 0x03}), 51}},
+        LinkCase{"SplitFrameIsJoinedWithinASecond", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 1000}}, {stDayUse},
+                 {3}, {1}, {0}, {QString(), QStringLiteral("129,3:")}, 1},
+        LinkCase{"SplitFrameIsDroppedWhenACodeFollows", {129, 130}, true, {{bytes({0x81})}, {bytes({0x82, 0x03}), 1}},
                  {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QString(), QStringLiteral("130,3:")}, 1},
-        LinkCase{"ALateValueIsDroppedWithItsCode", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 51}},
+        LinkCase{"AValueLaterThanASecondIsDropped", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 1001}},
                  {stVacant}, {0}, {}, {}, {QString(), QString()}, 0},
+        // The code whose value came too late waits on until a code follows:
+        // a value within the window of the late one does not revive it.
+        LinkCase{"ACodeIsDroppedOnlyByTheNextCode", {129, 130}, true,
+                 {{bytes({0x81})}, {bytes({0x04}), 1001}, {bytes({0x03}), 10}, {bytes({0x82, 0x03}), 10}},
+                 {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QString(), QString(), QString(), QStringLiteral("130,3:")}, 1},
         LinkCase{"SplitFrameInsideALongerPiece", {129, 130}, true,
                  {{bytes({0x82, 0x01, 0x81})}, {bytes({0x03, 0x82, 0x02}), 5}}, {stDayUse, stVacant}, {3, 2},
                  {24, 1, 25}, {1, 0, 1}, {QStringLiteral("130,1:"), QStringLiteral("129,3:130,2:")}, 1}),
@@ -213,6 +229,32 @@ TEST(SignalLinkFraming, EightThousandFramesWrittenAtOnce) {
         EXPECT_EQ(board.room(i).Status, stDayUse) << "room " << i;
     }
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
+}
+
+// The reader is held back between the two reads of a frame, as a busy
+// machine holds it: the value byte sits on the line while the reader waits,
+// and is stamped only when the reader takes it, 300 ms after its code. The
+// frame still joins. Real time on the reader thread, a real pseudo-terminal.
+TEST(SignalLinkFraming, AFrameReadLateByAHeldBackReaderStillJoins) {
+    Board board({129, 130});
+    std::atomic<int> holdMs{0};
+    QElapsedTimer clock;
+    clock.start();
+    board.link.setClock([&] {
+        if (const int hold = holdMs.exchange(0)) std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+        return clock.elapsed();
+    });
+    ASSERT_TRUE(board.open());
+    for (const int room : {0x81, 0x82}) {
+        board.send(bytes({room}));
+        holdMs = 300; // taken by the read of the value byte
+        const qint64 before = clock.elapsed();
+        board.send(bytes({0x03}));
+        EXPECT_GE(clock.elapsed() - before, 300) << "the reader was not held back";
+    }
+    EXPECT_EQ(board.room(0).Status, stDayUse);
+    EXPECT_EQ(board.room(1).Status, stDayUse);
+    EXPECT_EQ(board.rows(QStringLiteral("Enter")), 2);
 }
 
 // 1,000,001 bytes of line noise, then at once a frame for every room: every
@@ -480,6 +522,59 @@ TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
     const QList<int> statuses{board.room(0).Status, board.room(1).Status, board.room(2).Status};
     EXPECT_EQ(statuses, (QList<int>{stVacant, stVacant, stDayUse}));
     EXPECT_EQ(board.room(2).ESeq, board.list.db().read(QStringLiteral("Select Seq From Enter")).value(0, 0).toInt());
+    // The operator sees every event that was lost, and the rooms take the
+    // controllers' repeats again.
+    EXPECT_EQ(board.recorder.lost, (QStringList{QStringLiteral("101 대실"), QStringLiteral("102 대실"),
+                                                QStringLiteral("103 퇴실")}));
+    EXPECT_EQ(board.room(0).LastSignal, 0);
+    board.list.db().write(QStringLiteral("Drop Trigger Refuse_Commit"));
+    board.send(bytes({0x81, 0x03}));
+    EXPECT_EQ(board.room(0).Status, stDayUse);
+}
+
+// A room event never fails without a word. The day counters are written
+// apart from the event, so a refused counter write (a trigger here, another
+// desk's update of the settings row in real life) costs the check-in
+// nothing; a refused event is rolled back, told on the status line with its
+// room and what was lost, and the controller's repeat of the value checks the
+// guest in once the database takes it.
+TEST(SignalLinkEvents, ARefusedWriteNeverLosesACheckInWithoutAWord) {
+    struct LocalModeOn {
+        LocalModeOn() { LocalMode = true; }
+        ~LocalModeOn() { LocalMode = false; }
+    } local;
+    const struct {
+        const char* name;
+        const char* trigger;  // refuses while it exists
+        bool storedAtOnce;    // the first check-in is stored
+    } cases[] = {
+        {"counters refused", "Create Trigger Refuse For RGlobal Before Update As Begin Exception Refused; End", true},
+        {"event refused", "Create Trigger Refuse For RStatus Before Update As Begin Exception Refused; End", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board({129});
+        board.recorder.counting = &board.list;
+        ASSERT_TRUE(board.open());
+        board.list.db().write(QStringLiteral("Create Exception Refused 'refused'"));
+        board.list.db().write(QString::fromLatin1(c.trigger));
+        board.send(bytes({0x81, 0x03}));
+        EXPECT_EQ(board.room(0).Status, c.storedAtOnce ? stDayUse : stVacant);
+        EXPECT_EQ(board.rows(QStringLiteral("Enter")), c.storedAtOnce ? 1 : 0);
+        EXPECT_EQ(board.recorder.lost, c.storedAtOnce ? QStringList() : QStringList{QStringLiteral("101 대실")});
+        EXPECT_EQ(board.list.Global->RestCnt, c.storedAtOnce ? 1 : 0) << "counted once stored, never before";
+
+        board.list.db().write(QStringLiteral("Drop Trigger Refuse"));
+        board.send(bytes({0x81, 0x03})); // the controller repeats its value
+        EXPECT_EQ(board.room(0).Status, stDayUse);
+        EXPECT_EQ(board.rows(QStringLiteral("Enter")), 1);
+        EXPECT_EQ(board.list.Global->RestCnt, 1);
+        // The counters a refused write could not store go with the next count
+        // (the guest leaves, the room is cleaned and finished).
+        board.send(bytes({0x81, 0x04, 0x81, 0x05, 0x81, 0x06}));
+        EXPECT_EQ(board.room(0).Status, stVacant);
+        EXPECT_EQ(board.list.db().read(QStringLiteral("Select RestCnt From RGlobal")).value(0, 0).toInt(), 1);
+    }
 }
 
 // A frame that had to wait (an operation's message was up) is applied with
