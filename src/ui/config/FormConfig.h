@@ -58,6 +58,7 @@ public:
 
     // The typed tiles as the writers take them.
     QVector<ConfigTile> typedTiles() const;
+    bool numbersFit(); // room numbers CP949 can store, told when one cannot
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

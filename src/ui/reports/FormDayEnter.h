@@ -47,4 +47,5 @@ private:
     DailyStayReport report_;
     QVector<bool> marks_;
     QDate filledDate_;
+    bool readFailed_ = false; // the shown day could not be read
 };

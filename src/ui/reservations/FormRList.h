@@ -43,4 +43,5 @@ private:
     void updateCancel();
     TRoomList& list_;
     Reservations::MonthGrid grid_;
+    bool monthRead_ = false; // the shown month's bookings were read
 };
