@@ -1,12 +1,19 @@
 // innboard-people-calendar-screenshots [OUTDIR]: draws the calendar memo on
-// September 2024 (추석 and its two neighbours) with a few memos, and the
-// attendance sheet of that month for six employees, offscreen, on a scratch
-// database (OUTDIR: docs/ of the sources). Pictures for people to look at;
+// September 2024 (추석 and its two neighbours) with a few memos, the
+// attendance sheet of that month for six employees, and the customer dialog
+// refusing a name CP949 cannot hold beside its message, offscreen, on a
+// scratch database (OUTDIR: docs/ of the sources). Pictures for people to look at;
 // the tests check the screens themselves.
 #include "screenshots/Shots.h"
 #include "ui/calendar/Calendar.h"
 #include "ui/calendar/FormMemo.h"
 #include "ui/people/FormEmpInOut.h"
+#include "ui/people/FormMInsert.h"
+#include "core/base/MessageBoxes.h"
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include "core/base/DateTime.h"
 #include "core/db/Schema.h"
 #include "core/people/Attendance.h"
@@ -68,7 +75,34 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         sheet.grab().save(out + QStringLiteral("/attendance.png"));
     }
+    {
+        // The message as the operator reads it, drawn beside the dialog it answers.
+        struct Keep : MessageHandler {
+            QString text;
+            void info(const QString& t) override { text = t; }
+            bool confirm(const QString&, int, int) override { return false; }
+        } told;
+        MessageBoxes::install(&told);
+        TForm_MInsert dialog(nullptr, list, 0);
+        dialog.edt_Name->setText(QStringLiteral("김민준😀"));
+        dialog.edt_Tel->setText(QStringLiteral("010-2345-6789"));
+        dialog.memo_Etc->setPlainText(QStringLiteral("창가 방 선호 ☕"));
+        dialog.show();
+        dialog.btn_SaveClick();
+        MessageBoxes::install(nullptr);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("innboard"), told.text, QMessageBox::Ok);
+        box.show();
+        QApplication::processEvents();
+        const QPixmap left = dialog.grab(), right = box.grab();
+        QImage both(left.width() + right.width() + 36, std::max(left.height(), right.height()) + 24, QImage::Format_RGB32);
+        both.fill(QColor(0x30, 0x40, 0x60));
+        QPainter p(&both);
+        p.drawPixmap(12, 12, left);
+        p.drawPixmap(left.width() + 24, 12, right);
+        p.end();
+        both.save(out + QStringLiteral("/refused-text.png"));
+    }
     Clock::reset();
-    printf("saved calendar-memo.png and attendance.png in %s\n", qPrintable(out));
+    printf("saved calendar-memo.png, attendance.png and refused-text.png in %s\n", qPrintable(out));
     return 0;
 }

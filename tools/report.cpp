@@ -13,22 +13,44 @@
 #include <cstdio>
 
 namespace {
+const char* const Synopsis =
+    "usage: innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] [--room NUM] [--no-doors] DBFILE\n"
+    "       innboard-report --help\n";
+
+// What each printout holds, line for line as it is printed.
+const char* const Reports =
+    "A day report covers the business day that begins at that date's closing time; a month\n"
+    "report (--month YYYY-MM in place of --date) covers the month's days, each from one closing\n"
+    "time to the next. --all adds the hidden stays and their charges, as operators 3 and 4 see them.\n"
+    "\n"
+    "  daily-stays   one line per stay: number, room, type, check-in, check-out, cleaning and\n"
+    "                finished times, room charge, extra charges, cancelled charge, payment type;\n"
+    "                a last line \"합계\" with the three money totals\n"
+    "  day-rooms     one column per room, each stay of the day as its type over its check-in\n"
+    "                time, in the order of the stays\n"
+    "  signals       the room events, newest first: number, room, event, time, seconds since the\n"
+    "                room's previous event, automatic or by hand; in two columns on portrait pages;\n"
+    "                --room NUM lists one room only, --no-doors leaves out the door events\n"
+    "  daily-ledger  the day's sales by item (number, item, count, amount) beside the expenses by\n"
+    "                item (the same four), each side with its \"합계\" line\n"
+    "  month-stays   (--month) one line per day: day-use, overnight, long-stay and cancelled\n"
+    "                counts, room charges, extra charges, money taken, cancelled charges, card;\n"
+    "                a last line \"합계\"\n"
+    "  attendance    (--month) one line per day: each employee's clock-in and clock-out times\n"
+    "  reservations  (--month) the booking calendar: rooms by days, each booked night with its\n"
+    "                customer's name\n";
+
 int usage() {
-    fprintf(stderr,
-            "usage: innboard-report REPORT --date YYYY-MM-DD --out FILE.pdf [--all] [--room NUM] [--no-doors] DBFILE\n"
-            "  reports: %s\n"
-            "  daily-stays: the stays of the business day that begins at that date's closing time;\n"
-            "  --all adds the hidden stays, as operators 3 and 4 see them\n"
-            "  attendance (--month YYYY-MM in place of --date): the month's clock-in and clock-out times\n"
-            "  daily-ledger: the sales and expenses of the same business day as daily-stays, and their\n"
-            "  settlement; --all adds the hidden stays and their charges\n"
-            "  signals: the room events of the same business day as daily-stays, newest first;\n"
-            "  --room NUM lists one room only, --no-doors leaves out the door events\n"
-            "  day-rooms: the stays of that business day room by room, with the turnover summary\n"
-            "  month-stays (--month YYYY-MM in place of --date): stays and money by day of the month\n"
-            "  reservations (--month YYYY-MM in place of --date): the month's booking calendar\n",
+    fprintf(stderr, "%s  reports: %s\nRun innboard-report --help for what each printout holds.\n", Synopsis,
             qPrintable(ReportNames().join(QStringLiteral(", "))));
     return 2;
+}
+
+int help() {
+    printf("%s\nWrites a printable report of an innboard database to a PDF file, as the program\n"
+           "prints it, without a screen.\n\n%s",
+           Synopsis, Reports);
+    return 0;
 }
 }
 
@@ -37,6 +59,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) return help();
     ReportRequest request;
     request.withHidden = args.removeAll(QStringLiteral("--all")) > 0;
     request.withoutDoors = args.removeAll(QStringLiteral("--no-doors")) > 0;

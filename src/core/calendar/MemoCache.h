@@ -10,6 +10,9 @@
 
 class TRoomList;
 
+// Schedule.SMemo in CP949 bytes.
+constexpr int DayMemoBytes = 4000;
+
 class MemoCache {
 public:
     explicit MemoCache(TRoomList& list) : list_(list) {}

@@ -8,6 +8,8 @@
 
 class TRoomList;
 
+constexpr int RoomNumberBytes = 20; // RConfig.Num in CP949 bytes
+
 // One tile of the installer's screen, as typed.
 struct ConfigTile {
     QString num;     // room number; tiles with an empty number are not rooms

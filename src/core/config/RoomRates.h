@@ -13,8 +13,25 @@ struct RateRow {
 // One row per room in list order (row k is RIndex k + 1), from the room records.
 QVector<RateRow> RoomRateRows(TRoomList& list);
 
-// A rate cell as a whole number of won; 0 when it is not a number.
+// The highest rate a room can have: the settlement dialog takes no higher price.
+constexpr int MaxRate = 1000000;
+
+// A rate cell as a whole number of won, typed as the grid shows it
+// ("45,000") or plain ("45000"); 0 when it is not a number.
 int RateOfText(const QString& text);
+
+enum class RateProblem { None, NotANumber, Negative, TooHigh };
+// What is wrong with a typed rate: an empty cell is 0; digits with or
+// without "," are a rate from 0 to MaxRate; anything else is refused.
+RateProblem CheckRateText(const QString& text);
+
+struct RateCell {
+    QString num;    // the room number
+    QString column; // the column's title ("대실", …)
+    QString text;   // as typed
+};
+// The operator's message naming every refused cell; empty when all are rates.
+QString RatesRefusal(const QVector<RateCell>& cells);
 
 // Writes the rates of every row (a room without a rate row gets one) and the
 // Friday and Saturday weekend flags in one transaction; the room records and

@@ -7,6 +7,7 @@
 class TRoomList;
 
 constexpr int CaptionMaxBytes = 29;
+constexpr int RoomMemoBytes = 200; // RConfig.Memo
 
 // The longest start of `text` that fits in `maxBytes` CP949 bytes, never
 // ending in half of a double-byte character.

@@ -7,6 +7,9 @@
 class TGlobal;
 class TRoomList;
 
+// RGlobal.RName in CP949 bytes.
+constexpr int BusinessNameBytes = 60;
+
 struct UserOptions {
     QString name;
     TDateTime closeTime, sleepTime, restTime; // times of day

@@ -15,6 +15,7 @@ const char* const GroupButtons[GroupCount] = {"ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ",
                                               "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ", "기타"};
 
 QString trimmedText(const QString& text) { return SqlText(text.trimmed()); }
+QString customersOnly() { return QStringLiteral(" and (Seq > ") + QString::number(LastReservedSeq) + u')'; }
 }
 
 QString GroupButtonText(int tag) {
@@ -34,7 +35,7 @@ QString GroupCondition(int tag) {
 
 QVector<QStringList> GroupRows(Database& db, int tag) {
     const DbResult r = db.read(QStringLiteral("Select Seq, Name, Tel, Carnum, Lastcheck, Point, ATime, Etc") +
-                               QStringLiteral(" From Member ") + GroupCondition(tag) +
+                               QStringLiteral(" From Member ") + GroupCondition(tag) + customersOnly() +
                                QStringLiteral(" Order by Name, Seq "));
     QVector<QStringList> rows;
     rows.reserve(r.rows.size());
@@ -46,6 +47,7 @@ QVector<QStringList> GroupRows(Database& db, int tag) {
 }
 
 std::optional<Customer> Read(Database& db, int seq) {
+    if (seq <= LastReservedSeq) return std::nullopt;
     const DbResult r = db.read(QStringLiteral("Select Name, Tel, Carnum, Etc  From Member Where Seq = ") +
                                QString::number(seq));
     if (r.isEmpty()) return std::nullopt;
@@ -55,7 +57,7 @@ std::optional<Customer> Read(Database& db, int seq) {
 
 bool NameTaken(Transaction& tx, const QString& name, int exceptSeq) {
     const DbResult r = tx.exec(QStringLiteral("Select Count(*) From Member Where Name = ") + trimmedText(name) +
-                               QStringLiteral(" and Seq <> ") + QString::number(exceptSeq));
+                               QStringLiteral(" and Seq <> ") + QString::number(exceptSeq) + customersOnly());
     return !r.isEmpty() && r.value(0, 0).toInt() > 0;
 }
 
@@ -73,12 +75,14 @@ void ReloadLookups(TRoomList& list) {
     try {
         list.LoadCustomers();
     } catch (const DbError& e) {
-        LogSilentFailure(QStringLiteral("Select Seq, Name, Tel From Member Order by Name "), e);
+        LogSilentFailure(QStringLiteral("Select Seq, Name, Tel From Member Where Seq > 8 Order by Name "), e);
     }
 }
 
 SaveResult Save(TRoomList& list, const Customer& c, int* savedSeq) {
     int seq = c.seq;
+    if (seq != 0 && seq <= LastReservedSeq)
+        throw DbError(QStringLiteral("customer row ") + QString::number(seq) + QStringLiteral(" belongs to the system"));
     {
         Transaction tx(list.db(), Transaction::Isolation::ReadCommitted);
         if (NameTaken(tx, c.name, c.seq)) return SaveResult::DuplicateName;
@@ -98,6 +102,7 @@ SaveResult Save(TRoomList& list, const Customer& c, int* savedSeq) {
 }
 
 void Delete(TRoomList& list, int seq) {
+    if (seq <= LastReservedSeq) return;
     list.db().write(QStringLiteral("Delete From Member Where Seq = ") + QString::number(seq));
     ReloadLookups(list);
 }

@@ -18,6 +18,9 @@ struct Customer {
 };
 
 namespace Customers {
+// Rows 1 to 8 are the database's placeholders ("예비1" …): never listed,
+// chosen, read, changed or deleted, and no name of theirs is taken.
+constexpr int LastReservedSeq = 8;
 // Column sizes in CP949 bytes.
 constexpr int NameBytes = 40, TelBytes = 30, CarNumBytes = 20, EtcBytes = 200;
 

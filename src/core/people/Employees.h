@@ -18,6 +18,10 @@ struct Employee {
 };
 
 namespace Employees {
+// Column sizes in CP949 bytes.
+constexpr int NameBytes = 40, JuminBytes = 20, TelBytes = 30, HandBytes = 30, AddrBytes = 200, EMailBytes = 60,
+              EtcBytes = 200;
+
 // The list grid, in number order: running number, name, mobile, resident
 // registration number masked after its first seven characters, date of
 // joining "yyyy-mm-dd", address, and the employee number as a seventh cell.

@@ -68,7 +68,7 @@ PrintedMonth Printed(const MonthGrid& grid, const QString& title) {
     out.rows << weekdays;
     for (int p = 0; p < grid.rooms.size(); ++p) {
         QStringList row{grid.rooms[p]};
-        for (int d = 1; d <= days; ++d) row << grid.cells[p][d - 1].name;
+        for (int d = 1; d <= days; ++d) row << (grid.cell(p, d) ? grid.cell(p, d)->name : QString());
         out.rows << row;
     }
     return out;

@@ -11,6 +11,20 @@ TDateTime MorningCallAt(const QDate& date, const QTime& time) {
     return TDateTime::fromDate(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
 }
 
+std::optional<TDateTime> MorningCallNextTime(TDateTime at, TDateTime now) {
+    if (at > now) return std::nullopt;
+    TDateTime next = TDateTime::fromDate(now.date().year(), now.date().month(), now.date().day()).addMs(at.msOfDay());
+    if (next <= now) next = next.addDays(1);
+    return next;
+}
+
+QString MorningCallPastQuestion(TDateTime at, TDateTime next, TDateTime now) {
+    const QString day = next.date() == now.date().addDays(1) ? QStringLiteral("내일") : QStringLiteral("오늘");
+    return QStringLiteral("모닝콜 시간 %1은(는) 이미 지났습니다.\n%2(%3) %4에 모닝콜을 하시겠습니까?")
+        .arg(at.format(QStringLiteral("yyyy-mm-dd hh:nn")), day, next.format(QStringLiteral("yyyy-mm-dd")),
+             next.format(QStringLiteral("hh:nn")));
+}
+
 bool StoreMorningCall(TRoom& room, TDateTime at) {
     // A room event of its own: under the dialog's guard it is stored only on
     // the room the dialog was opened on; a failure reads the room back.

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 class TRoom;
 
@@ -20,6 +21,13 @@ MorningCallChoice MorningCallOf(const TRoom& room, TDateTime now);
 
 // The call for a date and a time of day, to the second.
 TDateTime MorningCallAt(const QDate& date, const QTime& time);
+
+// A call at a time already past (not after now) would never ring: the next
+// time the same time of day comes, today or tomorrow, to be offered instead.
+// None when the call is still ahead.
+std::optional<TDateTime> MorningCallNextTime(TDateTime at, TDateTime now);
+// The question that offers `next` for a past call.
+QString MorningCallPastQuestion(TDateTime at, TDateTime next, TDateTime now);
 
 // Stores the call (an unset time removes it) in the room's status row. Only
 // once the database took it does the room change and its tile show it; false

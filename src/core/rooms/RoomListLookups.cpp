@@ -15,7 +15,8 @@ void TRoomList::LoadOperators() {
 }
 
 void TRoomList::LoadCustomers() {
-    const DbResult r = db().read(QStringLiteral("Select Seq, Name, Tel From Member Order by Name "));
+    // Rows 1 to 8 are placeholders the database keeps, never offered.
+    const DbResult r = db().read(QStringLiteral("Select Seq, Name, Tel From Member Where Seq > 8 Order by Name "));
     CustomerNames.clear();
     CustomerPhones.clear();
     for (const DbRow& row : r.rows) {

@@ -2,6 +2,7 @@
 #include "core/admin/OperatorLogin.h"
 #include "core/db/Database.h"
 #include "core/base/MessageBoxes.h"
+#include "ui/common/TypedText.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,9 @@ TForm_PassChange::TForm_PassChange(QWidget* owner, int position, TRoomList* room
 
 void TForm_PassChange::btn_OKClick() {
     if (!roomList_) return;
+    // The password is hashed from its CP949 bytes: a character without a
+    // code there would turn into "?" and match any other such character.
+    if (!TypedTextsFit({{QStringLiteral("새비밀번호"), edt_NewPass->text(), 0, edt_NewPass}})) return;
     try {
         if (ChangeOperatorPassword(*roomList_, position_, edt_OldPass->text(), edt_NewPass->text(),
                                    edt_NewPass2->text()))

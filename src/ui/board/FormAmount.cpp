@@ -1,7 +1,6 @@
 #include "ui/board/FormAmount.h"
-#include "core/base/Cp949.h"
 #include "core/rooms/RecordErrors.h"
-#include "ui/common/ColumnLimit.h"
+#include "ui/common/TypedText.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomGuard.h"
 #include "core/rooms/StayMoney.h"
@@ -56,7 +55,6 @@ TForm_Amount::TForm_Amount(TRoom& room, int eSeq, QWidget* parent) : QDialog(par
     cbox_Member->setCurrentIndex(-1);
     form->addRow(QStringLiteral("고객정보"), cbox_Member);
     edt_Memo = new QLineEdit(this);
-    LimitToColumn(edt_Memo, StayMemoBytes);
     form->addRow(QStringLiteral("메모"), edt_Memo);
     btn_Save = new QPushButton(QStringLiteral("저장"), this);
     btn_Save->setDefault(true);
@@ -112,10 +110,7 @@ void TForm_Amount::btn_SaveClick() {
     const int pos = cbox_Member->currentIndex();
     const int member = pos >= 0 && pos < CustomerNames.size() ? CustomerNames[pos].section(u'=', 0, 0).toInt() : 0;
     const QString memo = edt_Memo->text();
-    if (Cp949Size(memo) > StayMemoBytes) {
-        ShowInfo(QStringLiteral("메모는 %1바이트(한글 %2자)까지 입력할 수 있습니다.").arg(StayMemoBytes).arg(StayMemoBytes / 2));
-        return;
-    }
+    if (!TypedTextsFit({{QStringLiteral("메모"), memo, StayMemoBytes, edt_Memo}})) return;
     // A failed settlement is rolled back whole and the room read back, so the
     // dialog stays open and "저장" may simply be pressed again.
     bool saved = false;

@@ -60,7 +60,15 @@ void TForm_Moning::refused() {
 // A refused write is told and leaves the dialog open: the operator may try
 // again or close it, and the room keeps the call it had.
 void TForm_Moning::btn_SaveClick() {
-    if (!StoreMorningCall(room_, MorningCallAt(DP->date(), TP->time()))) {
+    TDateTime at = MorningCallAt(DP->date(), TP->time());
+    const TDateTime now = Clock::now();
+    if (const std::optional<TDateTime> next = MorningCallNextTime(at, now)) {
+        // Cancel leaves the dialog open to pick another time.
+        if (!AskConfirm(MorningCallPastQuestion(at, *next, now))) return;
+        at = *next;
+        DP->setDate(at.date());
+    }
+    if (!StoreMorningCall(room_, at)) {
         refused();
         return;
     }

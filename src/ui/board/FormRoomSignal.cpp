@@ -1,5 +1,6 @@
 #include "ui/board/FormRoomSignal.h"
 #include "ui/common/EntryHelpers.h"
+#include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
@@ -52,6 +53,7 @@ void TForm_RoomSignal::Fill() {
     } catch (const DbError& e) {
         LogSilentFailure(SignalHistorySql(q), e);
         history_ = SignalHistory{q.start, q.end, {}, {}};
+        ShowInfo(ReadFailedText(e.text));
     }
     FillSignalGrid(SGrid2, history_);
 }

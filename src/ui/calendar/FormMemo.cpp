@@ -1,5 +1,7 @@
 #include "ui/calendar/FormMemo.h"
 #include "ui/common/EntryHelpers.h"
+#include "ui/common/TypedText.h"
+#include "core/calendar/MemoCache.h"
 #include "ui/calendar/Calendar.h"
 #include "core/calendar/CalendarLayout.h"
 #include "core/base/DateTime.h"
@@ -109,6 +111,7 @@ void TForm_Memo::Button_NewClick() {
 
 void TForm_Memo::Button_SaveClick() {
     if (!Calendar->Editing()) return;
+    if (!TypedTextsFit({{QStringLiteral("메모"), MemoCache::JoinLines(EditorLines()), DayMemoBytes, Calendar->Memo}})) return;
     if (!memos_.Save(EditorLines(), Calendar->date())) {
         // Nothing was stored: the editor keeps the text so that it is not lost.
         ShowInfo(QStringLiteral("메모를 저장하지 못했습니다."));

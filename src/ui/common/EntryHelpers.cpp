@@ -1,6 +1,6 @@
 #include "ui/common/EntryHelpers.h"
-#include "core/base/Cp949.h"
 #include "core/base/MessageBoxes.h"
+#include "ui/common/DayPicker.h"
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,10 +19,11 @@ QSpinBox* MakeAmountSpin(QWidget* parent, int max, int step) {
 QString ToStoredLines(const QString& text) { return QString(text).replace(u'\n', QStringLiteral("\r\n")); }
 QString FromStoredLines(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-bool MemoFits(const QString& memo, int maxBytes) {
-    if (Cp949Size(memo) <= maxBytes) return true;
-    ShowInfo(QStringLiteral("메모는 %1바이트(한글 %2자)까지 입력할 수 있습니다.").arg(maxBytes).arg(maxBytes / 2));
-    return false;
+QString ReadFailedText(const QString& detail) {
+    return QStringLiteral("내역을 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + detail;
+}
+QString PrintAfterReadFailedText() {
+    return QStringLiteral("내역을 읽지 못해 인쇄할 수 없습니다. 데이터베이스 연결을 확인한 뒤 다시 조회해 주십시오.");
 }
 
 QString SaveFailedText() {
@@ -36,9 +37,4 @@ void CentreOnScreen(QWidget* w) {
     if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->geometry().center() - w->rect().center());
 }
 
-QDateEdit* MakeDayPicker(QWidget* parent) {
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return picker;
-}
+QDateEdit* MakeDayPicker(QWidget* parent) { return new DayPicker(parent); }

@@ -6,6 +6,8 @@
 #include "core/config/UserOptions.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
+#include "core/config/RoomConfigWrites.h"
+#include "ui/common/TypedText.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -210,6 +212,13 @@ void TForm_Config::btn_CreateClick() {
     cbox_Size->setEnabled(false);
 }
 
+bool TForm_Config::numbersFit() {
+    QVector<TypedText> typed;
+    for (int k = 0; k < numEdits.size(); ++k)
+        typed.append({QStringLiteral("객실번호(%1번째 칸)").arg(k + 1), numEdits[k]->text(), RoomNumberBytes, numEdits[k]});
+    return TypedTextsFit(typed);
+}
+
 QVector<ConfigTile> TForm_Config::typedTiles() const {
     QVector<ConfigTile> out;
     for (int k = 0; k < tiles.size(); ++k)
@@ -226,6 +235,7 @@ void TForm_Config::btn_SaveClick() {
     s.xd = sedt_XD->value();
     s.yd = sedt_YD->value();
     s.byOrder = chk_Index->isChecked();
+    if (!numbersFit()) return;
     const ConfigOutcome r = SaveLayout(list_, typedTiles(), s);
     if (!r.ok) {
         ShowInfo(r.message);
@@ -236,6 +246,7 @@ void TForm_Config::btn_SaveClick() {
 }
 
 void TForm_Config::btn_SaveasClick() {
+    if (!numbersFit()) return;
     const ConfigOutcome r = SaveNumbersOnly(list_, typedTiles());
     if (!r.ok) {
         ShowInfo(r.message);

@@ -63,6 +63,7 @@ public:
     // window over this screen keeps clear of them.
     QVector<QRect> tileRects() const;
     QRect workArea() const;
+    bool numbersFit(); // room numbers CP949 can store, told when one cannot
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

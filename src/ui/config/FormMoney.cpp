@@ -67,6 +67,24 @@ TForm_Money::TForm_Money(QWidget* owner, TRoomList& list) : QDialog(owner), list
 }
 
 void TForm_Money::btn_SaveClick() {
+    static const char* const titles[] = {"대실", "대실(주말)", "숙박", "숙박(주말)"};
+    QVector<RateCell> typed;
+    int firstRow = -1, firstColumn = -1;
+    for (int r = 0; r < SGrid->rowCount(); ++r)
+        for (int c = 1; c <= 4; ++c) {
+            const QString text = SGrid->item(r, c) ? SGrid->item(r, c)->text() : QString();
+            typed.append({SGrid->item(r, 0)->text(), QString::fromUtf8(titles[c - 1]), text});
+            if (firstRow < 0 && CheckRateText(text) != RateProblem::None) {
+                firstRow = r;
+                firstColumn = c;
+            }
+        }
+    if (const QString refusal = RatesRefusal(typed); !refusal.isEmpty()) {
+        ShowInfo(refusal);
+        SGrid->setCurrentCell(firstRow, firstColumn);
+        SGrid->setFocus();
+        return;
+    }
     QVector<RateRow> rows;
     for (int r = 0; r < SGrid->rowCount(); ++r) {
         auto cell = [&](int c) { return SGrid->item(r, c) ? RateOfText(SGrid->item(r, c)->text()) : 0; };

@@ -1,5 +1,8 @@
 #include "ui/config/FormRoomTexts.h"
 #include "ui/common/EntryHelpers.h"
+#include "ui/common/TypedText.h"
+#include "core/base/StoredText.h"
+#include "core/db/Database.h"
 #include "core/base/MessageBoxes.h"
 #include "core/config/RoomTexts.h"
 #include "core/rooms/RoomList.h"
@@ -18,6 +21,24 @@ QStringList textsOf(const QVector<RoomTextRow>& rows) {
     QStringList out;
     for (const RoomTextRow& r : rows) out << r.text;
     return out;
+}
+}
+
+// The memos as read, or the rooms without memos and why they could not be read.
+struct RoomMemoRead {
+    QVector<RoomTextRow> rows;
+    QString error;
+};
+
+namespace {
+RoomMemoRead readMemos(TRoomList& list) {
+    try {
+        return {RoomMemoRows(list), {}};
+    } catch (const DbError& e) {
+        RoomMemoRead out{RoomCaptionRows(list), e.text};
+        for (RoomTextRow& r : out.rows) r.text.clear();
+        return out;
+    }
 }
 }
 
@@ -48,15 +69,31 @@ RoomTextGrid::RoomTextGrid(QWidget* owner, TRoomList& list, const QString& heade
     connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool RoomTextGrid::textsFit(const QString& field, int maxBytes) {
+    const QStringList all = texts();
+    QVector<TypedText> typed;
+    int first = -1;
+    for (int k = 0; k < all.size(); ++k) {
+        const QString num = SGrid->item(k + 1, 0) ? SGrid->item(k + 1, 0)->text().trimmed() : QString();
+        typed.append({num + u' ' + field, all[k], maxBytes, SGrid});
+        if (first < 0 && !StoredTextRefusal(field, all[k], maxBytes).isEmpty()) first = k;
+    }
+    if (TypedTextsFit(typed)) return true;
+    if (first >= 0) SGrid->setCurrentCell(first + 1, 1);
+    return false;
+}
+
 QStringList RoomTextGrid::texts() const {
     QStringList out;
     for (int r = 1; r < SGrid->rowCount(); ++r) out << (SGrid->item(r, 1) ? SGrid->item(r, 1)->text() : QString());
     return out;
 }
 
-TForm_RoomMemo::TForm_RoomMemo(QWidget* owner, TRoomList& list)
-    : RoomTextGrid(owner, list, QString(48, u' ') + QStringLiteral("메    모") + QStringLiteral("  "),
-                   numsOf(RoomMemoRows(list)), textsOf(RoomMemoRows(list))) {
+TForm_RoomMemo::TForm_RoomMemo(QWidget* owner, TRoomList& list) : TForm_RoomMemo(owner, list, readMemos(list)) {}
+
+TForm_RoomMemo::TForm_RoomMemo(QWidget* owner, TRoomList& list, const RoomMemoRead& read)
+    : RoomTextGrid(owner, list, QString(48, u' ') + QStringLiteral("메    모") + QStringLiteral("  "), numsOf(read.rows),
+                   textsOf(read.rows)) {
     setWindowTitle(QStringLiteral("객실메모"));
     resize(800, 600);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -65,10 +102,17 @@ TForm_RoomMemo::TForm_RoomMemo(QWidget* owner, TRoomList& list)
     Btn_Close->setGeometry(700, 558, 90, 30);
     connect(Btn_Save, &QPushButton::clicked, this, &TForm_RoomMemo::Btn_SaveClick);
     CentreOnScreen(this);
+    if (!read.error.isEmpty()) {
+        // Saving empty rows would wipe the memos that could not be read.
+        Btn_Save->setEnabled(false);
+        ShowInfo(QStringLiteral("객실메모를 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오. 메모를 지키기 위해 저장은 할 수 없습니다.\n") +
+                 read.error);
+    }
 }
 
 void TForm_RoomMemo::Btn_SaveClick() {
-    if (!SaveRoomMemos(list_, texts())) ShowInfo(QStringLiteral("메모를 저장하지 못했습니다. 메모는 200바이트까지 입력할 수 있습니다."));
+    if (!Btn_Save->isEnabled() || !textsFit(QStringLiteral("메모"), RoomMemoBytes)) return;
+    if (!SaveRoomMemos(list_, texts())) ShowInfo(QStringLiteral("메모를 저장하지 못했습니다. 데이터베이스 연결을 확인해 주십시오."));
 }
 
 TForm_RCaption::TForm_RCaption(QWidget* owner, TRoomList& list)
@@ -84,6 +128,8 @@ TForm_RCaption::TForm_RCaption(QWidget* owner, TRoomList& list)
 }
 
 void TForm_RCaption::Btn_SaveClick() {
+    // Every caption fits before any is written: a refusal keeps the grid as typed.
+    if (!textsFit(QStringLiteral("옵션 문자"), CaptionMaxBytes)) return;
     const QStringList before = texts();
     const CaptionSave r = SaveRoomCaptions(list_, before);
     for (int k : r.refused) {

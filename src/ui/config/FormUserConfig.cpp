@@ -1,5 +1,6 @@
 #include "ui/config/FormUserConfig.h"
 #include "ui/common/EntryHelpers.h"
+#include "ui/common/TypedText.h"
 #include "core/base/MessageBoxes.h"
 #include "core/config/UserOptions.h"
 #include "core/rooms/RoomList.h"
@@ -81,6 +82,7 @@ TForm_UserConfig::TForm_UserConfig(QWidget* owner, TRoomList& list) : QDialog(ow
 void TForm_UserConfig::btn_SaveClick() {
     UserOptions o;
     o.name = edt_CompName->text();
+    if (!TypedTextsFit({{QStringLiteral("업소이름"), o.name, BusinessNameBytes, edt_CompName}})) return;
     o.closeTime = timeOf(tp_CloseTime);
     o.sleepTime = timeOf(tp_SleepTime);
     o.restTime = timeOf(tp_RestTime);

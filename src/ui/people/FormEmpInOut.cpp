@@ -82,11 +82,13 @@ void TForm_EmpInOut::setCell(int row, int column, const QString& text) {
 void TForm_EmpInOut::ShowMonth() {
     TP->setTime(Clock::now().time());
     sheet_ = {};
+    readFailed_ = false;
     if (roomList_) {
         try {
             sheet_ = Attendance::Build(roomList_->db(), EmployeeNames, sedt_Y->value(), sedt_M->value());
         } catch (const DbError& e) {
-            ShowInfo(e.text);
+            readFailed_ = true;
+            ShowInfo(ReadFailedText(e.text));
         }
     }
     SGrid->clear();
@@ -118,6 +120,10 @@ void TForm_EmpInOut::RzBitBtn2Click() {
 }
 
 void TForm_EmpInOut::RzBitBtn1Click() {
+    if (readFailed_) {
+        ShowInfo(PrintAfterReadFailedText());
+        return;
+    }
     if (print) print(Attendance::Printed(sheet_));
     else ShowInfo(QStringLiteral("[인쇄] 기능은 아직 준비되지 않았습니다."));
 }

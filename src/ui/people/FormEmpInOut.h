@@ -41,4 +41,5 @@ private:
     void setCell(int row, int column, const QString& text);
     TRoomList* roomList_;
     Attendance::Sheet sheet_;
+    bool readFailed_ = false; // the shown month could not be read
 };

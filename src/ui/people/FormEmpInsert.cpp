@@ -1,6 +1,7 @@
 #include "ui/people/FormEmpInsert.h"
 #include "ui/common/EntryHelpers.h"
 #include "platform/WindowPlacement.h"
+#include "ui/common/TypedText.h"
 #include "core/people/Employees.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
@@ -36,10 +37,8 @@ TForm_EmpInsert::TForm_EmpInsert(QWidget* owner, TRoomList* roomList, int seq)
     edt_Hand = line("핸드폰", true);
     edt_Jumin = line("주민등록", true);
     label("입사일");
-    DP = new QDateEdit(this);
+    DP = MakeDayPicker(this);
     DP->setGeometry(86, y, 130, 24);
-    DP->setCalendarPopup(true);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     y += 30;
     edt_Tel = line("전화", false);
     label("주소");
@@ -93,6 +92,15 @@ void TForm_EmpInsert::btn_SaveClick() {
     e.addr = memo_Addr->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     e.email = edt_Email->text();
     e.etc = memo_Etc->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    // Measured as stored: the register trims every text.
+    if (!TypedTextsFit({{QStringLiteral("이름"), e.name.trimmed(), Employees::NameBytes, edt_Name},
+                        {QStringLiteral("핸드폰"), e.hand.trimmed(), Employees::HandBytes, edt_Hand},
+                        {QStringLiteral("주민등록"), e.jumin.trimmed(), Employees::JuminBytes, edt_Jumin},
+                        {QStringLiteral("전화"), e.tel.trimmed(), Employees::TelBytes, edt_Tel},
+                        {QStringLiteral("주소"), e.addr.trimmed(), Employees::AddrBytes, memo_Addr},
+                        {QStringLiteral("이메일"), e.email.trimmed(), Employees::EMailBytes, edt_Email},
+                        {QStringLiteral("기타"), e.etc.trimmed(), Employees::EtcBytes, memo_Etc}}))
+        return;
     if (!Employees::Save(*roomList_, e)) {
         ShowInfo(QStringLiteral("고용인 정보를 저장하지 못했습니다."));
         return;

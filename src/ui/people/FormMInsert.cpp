@@ -3,7 +3,7 @@
 #include "core/db/Database.h"
 #include "core/people/Customers.h"
 #include "core/rooms/RoomList.h"
-#include "ui/common/ColumnLimit.h"
+#include "ui/common/TypedText.h"
 #include "ui/common/EntryHelpers.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -14,17 +14,16 @@ TForm_MInsert::TForm_MInsert(QWidget* owner, TRoomList& list, int seq) : QDialog
     setWindowTitle(QStringLiteral("고객등록"));
     setFixedSize(360, 280);
     int y = 12;
-    auto line = [this, &y](const char* caption, int bytes) {
+    auto line = [this, &y](const char* caption) {
         (new QLabel(QString::fromUtf8(caption), this))->setGeometry(12, y + 2, 70, 22);
         auto* e = new QLineEdit(this);
         e->setGeometry(86, y, 260, 24);
-        LimitToColumn(e, bytes);
         y += 30;
         return e;
     };
-    edt_Name = line("이름", Customers::NameBytes);
-    edt_Tel = line("연락처", Customers::TelBytes);
-    edt_Carnum = line("차량번호", Customers::CarNumBytes);
+    edt_Name = line("이름");
+    edt_Tel = line("연락처");
+    edt_Carnum = line("차량번호");
     (new QLabel(QStringLiteral("메모"), this))->setGeometry(12, y + 2, 70, 22);
     memo_Etc = new QPlainTextEdit(this);
     memo_Etc->setGeometry(86, y, 260, 120);
@@ -59,7 +58,12 @@ void TForm_MInsert::btn_SaveClick() {
     c.tel = edt_Tel->text();
     c.carNum = edt_Carnum->text();
     c.etc = ToStoredLines(memo_Etc->toPlainText().trimmed());
-    if (!MemoFits(c.etc, Customers::EtcBytes)) return;
+    // Measured as stored: trimmed, as the register writes them.
+    if (!TypedTextsFit({{QStringLiteral("이름"), c.name.trimmed(), Customers::NameBytes, edt_Name},
+                        {QStringLiteral("연락처"), c.tel.trimmed(), Customers::TelBytes, edt_Tel},
+                        {QStringLiteral("차량번호"), c.carNum.trimmed(), Customers::CarNumBytes, edt_Carnum},
+                        {QStringLiteral("메모"), c.etc, Customers::EtcBytes, memo_Etc}}))
+        return;
     try {
         if (Customers::Save(list_, c, &savedSeq_) == Customers::SaveResult::DuplicateName) {
             ShowInfo(QString::fromUtf8(Customers::DuplicateNameMessage));

@@ -69,6 +69,7 @@ void TForm_MList::ShowGroup(int tag) {
         rows = Customers::GroupRows(list_.db(), tag);
     } catch (const DbError& e) {
         LogSilentFailure(Customers::GroupCondition(tag), e);
+        ShowInfo(ReadFailedText(e.text));
     }
     // A several-line memo shows its first line.
     for (QStringList& row : rows) row.last() = row.last().section(QStringLiteral("\r\n"), 0, 0);

@@ -106,8 +106,11 @@ void TForm_DayEnter::Fill() {
                                                chk_Order->isChecked());
     try {
         report_ = BuildDailyStays(list_.db(), RoomNumbersOf(list_), q);
+        readFailed_ = false;
     } catch (const DbError& e) {
         LogSilentFailure(DailyStaysSql(q), e);
+        readFailed_ = true;
+        ShowInfo(ReadFailedText(e.text));
         report_ = DailyStayReport{q.start, q.end, {}, {}, {}, {}, 0, 0, 0};
         report_.totals = QStringList{QStringLiteral("합계")};
         report_.totals.resize(DailyStayColumn::Count);
@@ -209,6 +212,10 @@ ReportPage TForm_DayEnter::printPage() const {
 }
 
 void TForm_DayEnter::btn_PrintClick() {
+    if (readFailed_) {
+        ShowInfo(PrintAfterReadFailedText());
+        return;
+    }
     TPrint_DayEnter print(printPage());
     print.preview(this);
 }

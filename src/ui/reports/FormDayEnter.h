@@ -53,4 +53,5 @@ private:
     // The row the last press toggled (-1: none). A double-click arrives as
     // one press and then the double-click: the detail takes the press back.
     int pressToggled_ = -1;
+    bool readFailed_ = false; // the shown day could not be read
 };

@@ -1,5 +1,6 @@
 #include "ui/reports/FormDayRoom.h"
 #include "ui/common/EntryHelpers.h"
+#include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
@@ -134,8 +135,11 @@ void TForm_DayRoom::Fill() {
     const QStringList rooms = RoomNumbersOf(list_);
     try {
         sheet_ = BuildDayRooms(list_.db(), rooms, q, Clock::now());
+        readFailed_ = false;
     } catch (const DbError& e) {
         LogSilentFailure(DayRoomStaysSql(q), e);
+        readFailed_ = true;
+        ShowInfo(ReadFailedText(e.text));
         sheet_ = DayRoomLayout(rooms);
         sheet_.start = q.start;
         sheet_.end = q.end;
@@ -173,6 +177,10 @@ ReportPage TForm_DayRoom::printPage() const {
 }
 
 void TForm_DayRoom::RzBitBtn1Click() {
+    if (readFailed_) {
+        ShowInfo(PrintAfterReadFailedText());
+        return;
+    }
     TPrint_DayEnter print(printPage());
     print.preview(this);
 }

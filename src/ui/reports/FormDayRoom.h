@@ -38,4 +38,5 @@ private:
     TRoomList& list_;
     DayRoomSheet sheet_;
     QDate filledDate_;
+    bool readFailed_ = false; // the shown day could not be read
 };

@@ -1,4 +1,6 @@
 #include "ui/reports/FormMonthEnter.h"
+#include "ui/common/EntryHelpers.h"
+#include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
@@ -75,9 +77,12 @@ void TForm_MonthEnter::Fill() {
     const TDateTime close = list_.Global->CloseTime;
     try {
         sheet_ = BuildMonthStays(list_.db(), close, year_, month_, withHidden);
+        readFailed_ = false;
     } catch (const DbError& e) {
         sheet_ = MonthStayDays(close, year_, month_);
         LogSilentFailure(MonthStaysSql(sheet_.start, sheet_.end, withHidden), e);
+        readFailed_ = true;
+        ShowInfo(ReadFailedText(e.text));
     }
     Lbl_DateTerm->setText(sheet_.rangeText());
     QVector<QStringList> rows;
@@ -111,6 +116,10 @@ void TForm_MonthEnter::sedt_MChange() {
 }
 
 void TForm_MonthEnter::RzBitBtn1Click() {
+    if (readFailed_) {
+        ShowInfo(PrintAfterReadFailedText());
+        return;
+    }
     TPrint_DayEnter print(printPage());
     print.preview(this);
 }

@@ -32,5 +32,6 @@ public:
 private:
     TRoomList& list_;
     MonthStaySheet sheet_;
+    bool readFailed_ = false; // the shown month could not be read
     int year_ = 0, month_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/reports/FormSignal.h"
 #include "ui/common/EntryHelpers.h"
+#include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
@@ -105,8 +106,11 @@ void TForm_Signal::Fill() {
     const SignalQuery q = query();
     try {
         history_ = ListRoomSignals(list_.db(), RoomNumbersOf(list_), q, Clock::now());
+        readFailed_ = false;
     } catch (const DbError& e) {
         LogSilentFailure(SignalHistorySql(q), e);
+        readFailed_ = true;
+        ShowInfo(ReadFailedText(e.text));
         history_ = SignalHistory{q.start, q.end, {}, {}};
     }
     FillSignalGrid(SGrid, history_);
@@ -140,4 +144,10 @@ bool TForm_Signal::writePdf(const QString& path, QString* error) const {
     return signalReport(printPage()).writePdf(path, error);
 }
 
-void TForm_Signal::btn_PrintClick() { signalReport(printPage()).preview(this); }
+void TForm_Signal::btn_PrintClick() {
+    if (readFailed_) {
+        ShowInfo(PrintAfterReadFailedText());
+        return;
+    }
+    signalReport(printPage()).preview(this);
+}

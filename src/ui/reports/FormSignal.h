@@ -42,5 +42,6 @@ private:
     TRoomList& list_;
     SignalHistory history_;
     QDate filledDate_;
+    bool readFailed_ = false; // the shown day could not be read
     int filledRoom_ = 0;
 };

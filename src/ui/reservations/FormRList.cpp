@@ -136,8 +136,10 @@ void TForm_RList::ShowMonth() {
     const int year = sedt_Y->value(), month = sedt_M->value();
     try {
         grid_ = Reservations::BuildMonth(list_.db(), RoomNumbersOf(list_), year, month);
+        monthRead_ = true;
     } catch (const DbError& e) {
         grid_ = {year, month, RoomNumbersOf(list_), {}};
+        monthRead_ = false;
         ShowInfo(QStringLiteral("예약 내역을 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + e.text);
     }
     const int days = grid_.days();
@@ -200,6 +202,11 @@ void TForm_RList::btn_CancelClick() {
 }
 
 void TForm_RList::BitBtn1Click() {
+    if (!monthRead_) {
+        // An empty sheet would say that nobody booked the month.
+        ShowInfo(QStringLiteral("예약 내역을 읽지 못해 인쇄할 수 없습니다. 데이터베이스 연결을 확인해 주십시오."));
+        return;
+    }
     const auto printed = Reservations::Printed(grid_, windowTitle());
     if (print) print(Reservations::MonthPage(printed));
 }

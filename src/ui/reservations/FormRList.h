@@ -44,4 +44,5 @@ private:
     void placeUnderTopBar(QWidget* owner);
     TRoomList& list_;
     Reservations::MonthGrid grid_;
+    bool monthRead_ = false; // the shown month's bookings were read
 };

@@ -5,7 +5,8 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
-#include "ui/common/ColumnLimit.h"
+#include "ui/common/EntryHelpers.h"
+#include "ui/common/TypedText.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -39,9 +40,8 @@ TForm_Reserve::TForm_Reserve(QWidget* owner, TRoom& room, TDateTime date, int mo
     auto* form = new QFormLayout(this);
     Lbl_RNum = new QLabel(room.Num, this);
     form->addRow(QStringLiteral("객실번호"), Lbl_RNum);
-    DP = new QDateEdit(date.date(), this);
-    DP->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DP->setCalendarPopup(true);
+    DP = MakeDayPicker(this);
+    DP->setDate(date.date());
     form->addRow(QStringLiteral("예약날짜"), DP);
     TP = new QTimeEdit(QTime(18, 0), this);
     TP->setDisplayFormat(QStringLiteral("H:mm"));
@@ -55,17 +55,14 @@ TForm_Reserve::TForm_Reserve(QWidget* owner, TRoom& room, TDateTime date, int mo
     cbox_Member->setInsertPolicy(QComboBox::NoInsert);
     for (const QString& entry : CustomerNames) cbox_Member->addItem(entry.section(u'=', 1));
     cbox_Member->setCurrentIndex(-1);
-    LimitToColumn(cbox_Member->lineEdit(), Customers::NameBytes);
     form->addRow(QStringLiteral("고객정보"), cbox_Member);
     edt_Tel = new QLineEdit(this);
-    LimitToColumn(edt_Tel, Customers::TelBytes);
     form->addRow(QStringLiteral("연락처"), edt_Tel);
     SEdt_Cost = amountBox(this);
     form->addRow(QStringLiteral("객실요금"), SEdt_Cost);
     SEdt_ConCost = amountBox(this);
     form->addRow(QStringLiteral("선금"), SEdt_ConCost);
     edt_Memo = new QLineEdit(this);
-    LimitToColumn(edt_Memo, Reservations::MemoBytes);
     form->addRow(QStringLiteral("메모"), edt_Memo);
     btn_Save = new QPushButton(QStringLiteral("저장"), this);
     btn_Save->setDefault(true);
@@ -141,6 +138,10 @@ void TForm_Reserve::cbox_MemberSelect(int index) {
 void TForm_Reserve::SEdt_DayTermChange(int nights) { SEdt_Cost->setValue(Reservations::StayCost(room_.Sleep, nights)); }
 
 void TForm_Reserve::btn_SaveClick() {
+    if (!TypedTextsFit({{QStringLiteral("고객정보"), cbox_Member->currentText().trimmed(), Customers::NameBytes, cbox_Member},
+                        {QStringLiteral("연락처"), edt_Tel->text().trimmed(), Customers::TelBytes, edt_Tel},
+                        {QStringLiteral("메모"), edt_Memo->text(), Reservations::MemoBytes, edt_Memo}}))
+        return;
     if (mode_ == Existing) {
         if (bookingSeq_ == 0) return;
         try {

@@ -1,5 +1,6 @@
 #include "ui/sales/FormDayInout.h"
 #include "ui/common/EntryHelpers.h"
+#include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
@@ -71,9 +72,12 @@ void TForm_DayInout::Fill() {
     const LedgerRange range{q.start, q.end, q.withHidden};
     try {
         ledger_ = BuildDayLedger(list_.db(), goodsNames_, range);
+        readFailed_ = false;
     } catch (const DbError& e) {
         // The screen stays usable: an empty ledger of that day.
         LogSilentFailure(DayLedgerSql::roomSales(range), e);
+        readFailed_ = true;
+        ShowInfo(ReadFailedText(e.text));
         ledger_ = DayLedger{};
         ledger_.start = range.start;
         ledger_.end = range.end;
@@ -123,6 +127,10 @@ ReportPage TForm_DayInout::printPage() const {
 }
 
 void TForm_DayInout::BitBtn1Click() {
+    if (readFailed_) {
+        ShowInfo(PrintAfterReadFailedText());
+        return;
+    }
     TPrint_DayInOut print(printPage());
     print.preview(this);
 }

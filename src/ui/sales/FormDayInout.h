@@ -38,4 +38,5 @@ private:
     QHash<int, QString> goodsNames_; // read once, when the window opens
     DayLedger ledger_;
     QDate filledDate_;
+    bool readFailed_ = false; // the shown day could not be read
 };

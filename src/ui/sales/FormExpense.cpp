@@ -7,6 +7,7 @@
 #include "core/settings/RunState.h"
 #include "ui/common/EntryHelpers.h"
 #include "platform/WindowPlacement.h"
+#include "ui/common/TypedText.h"
 #include "ui/reports/ReportGrid.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,7 +96,7 @@ void TForm_ExpenseInsert::btn_SaveClick() {
     e.qty = sedt_Qty->value();
     e.price = sedt_Price->value();
     e.etc = ToStoredLines(memo_Etc->toPlainText().trimmed());
-    if (!MemoFits(e.etc, Expenses::EtcBytes)) return;
+    if (!TypedTextsFit({{QStringLiteral("기타"), e.etc, Expenses::EtcBytes, memo_Etc}})) return;
     try {
         if (seq_ == 0) Expenses::Insert(db_, e);
         else Expenses::Update(db_, e);
@@ -158,6 +159,7 @@ void TForm_Expense::Fill() {
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("list expenses"), e);
         list_ = ExpenseList{};
+        ShowInfo(ReadFailedText(e.text));
     }
     QVector<QStringList> rows = list_.rows;
     rows << list_.totals();

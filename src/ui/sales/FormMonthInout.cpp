@@ -1,4 +1,6 @@
 #include "ui/sales/FormMonthInout.h"
+#include "ui/common/EntryHelpers.h"
+#include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
@@ -60,6 +62,7 @@ void TForm_MonthInout::Fill() {
         ledger_ = BuildMonthLedger(list_.db(), list_.Global->CloseTime, lastYear_, lastMonth_, withHidden);
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("monthly ledger"), e);
+        ShowInfo(ReadFailedText(e.text));
         ledger_ = MonthLedger{lastYear_, lastMonth_, {}, 0, 0, 0};
     }
     FillReportGrid(SGrid, ledger_.gridRows());

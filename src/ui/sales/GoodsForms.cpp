@@ -3,7 +3,7 @@
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/sales/Goods.h"
-#include "ui/common/ColumnLimit.h"
+#include "ui/common/TypedText.h"
 #include "ui/reports/ReportGrid.h"
 #include "ui/common/EntryHelpers.h"
 #include <QGuiApplication>
@@ -26,7 +26,6 @@ GoodsEntryDialog::GoodsEntryDialog(QWidget* owner, Database& db, int mode, int s
     label(QStringLiteral("상품이름"));
     edt_Name = new QLineEdit(this);
     edt_Name->setGeometry(86, y, 260, 24);
-    LimitToColumn(edt_Name, Goods::NameBytes);
     y += 30;
     if (sale) {
         label(QStringLiteral("판매가격"));
@@ -74,7 +73,9 @@ void GoodsEntryDialog::btn_SaveClick() {
     item.outPrice = sedt_Out ? sedt_Out->value() : 0;
     item.inPrice = sedt_In->value();
     item.etc = ToStoredLines(memo_Etc->toPlainText().trimmed());
-    if (!MemoFits(item.etc, Goods::EtcBytes)) return;
+    if (!TypedTextsFit({{QStringLiteral("상품이름"), item.name.trimmed(), Goods::NameBytes, edt_Name},
+                        {QStringLiteral("기타"), item.etc, Goods::EtcBytes, memo_Etc}}))
+        return;
     try {
         if (Goods::Save(db_, item) == Goods::SaveResult::DuplicateName) {
             ShowInfo(Goods::DuplicateNameMessage(mode_));
@@ -136,6 +137,7 @@ void GoodsListForm::List() {
         rows = mode_ == Goods::SaleMode ? Goods::SaleRows(db_) : Goods::ExpenseItemRows(db_);
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("list goods"), e);
+        ShowInfo(ReadFailedText(e.text));
     }
     FillReportGrid(SGrid, rows);
     const int priceColumns = mode_ == Goods::SaleMode ? 2 : 1;

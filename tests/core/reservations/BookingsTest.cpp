@@ -13,7 +13,7 @@ using namespace Reservations;
 namespace {
 QDate july(int d) { return QDate(2024, 7, d); }
 
-NewBooking booking(int rIndex, QDate first, int nights, int member = 1) {
+NewBooking booking(int rIndex, QDate first, int nights, int member = 9) {
     NewBooking b;
     b.rIndex = rIndex;
     b.first = first;
@@ -24,10 +24,11 @@ NewBooking booking(int rIndex, QDate first, int nights, int member = 1) {
     return b;
 }
 
-// A room list of three rooms with the customer 홍길동 (Seq 1) registered.
+// A room list of three rooms with the customer 홍길동 (Seq 9, above the placeholders) registered.
 struct BookingFixture : RoomFixture {
     BookingFixture() : RoomFixture(3) {
-        list->db().write(QStringLiteral("Update Member Set Name = '홍길동', Tel = '010-1111-2222' Where Seq = 1"));
+        list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel, Net) Values(9, '홍길동', '010-1111-2222', 0)"));
+        list->db().write(QStringLiteral("Set Generator Gen_Member To 9"));
         list->LoadCustomers();
     }
 };
@@ -47,8 +48,8 @@ TEST(Bookings, OverlapIsRefusedAndTheNightsAroundAreFree) {
     };
     for (const auto& c : cases) {
         BookingFixture f;
-        f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 1, '2024-07-12', '2024-07-12')"));
-        f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(3, 1, '2024-07-05', '2024-07-20')"));
+        f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 9, '2024-07-12', '2024-07-12')"));
+        f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(3, 9, '2024-07-05', '2024-07-20')"));
         const BookResult r = Book(*f.list, booking(c.rIndex, july(c.first), c.nights));
         const QString label = QStringLiteral("room %1 from %2, %3 nights").arg(c.rIndex).arg(c.first).arg(c.nights);
         EXPECT_EQ(r.outcome, c.saved ? Outcome::Saved : Outcome::Overlap) << qPrintable(label);
@@ -71,7 +72,7 @@ TEST(Bookings, StoredRowCarriesTheSpanArrivalMoneyAndMemo) {
         QString::number(r.seq));
     ASSERT_EQ(row.rows.size(), 1);
     EXPECT_EQ(row.value(0, 0).toInt(), 2);
-    EXPECT_EQ(row.value(0, 1).toInt(), 1);
+    EXPECT_EQ(row.value(0, 1).toInt(), 9);
     EXPECT_EQ(row.value(0, 2).toDateTime().date(), july(30));
     EXPECT_EQ(row.value(0, 3).toDateTime().time(), QTime(21, 30));
     EXPECT_EQ(row.value(0, 4).toDateTime().date(), QDate(2024, 8, 1));
@@ -87,12 +88,12 @@ TEST(Bookings, CustomerChosenTypedOrMissing) {
         int member;
         const char* typed;
         Outcome outcome;
-        int members; // Member rows afterwards (the installation holds eight)
+        int members; // Member rows afterwards (the installation holds eight, and 홍길동)
     } cases[] = {
-        {"chosen from the list", 1, "", Outcome::Saved, 8},
-        {"nothing chosen or typed", 0, "   ", Outcome::NoCustomer, 8},
-        {"an existing name typed", 0, " 홍길동 ", Outcome::DuplicateName, 8},
-        {"a new name typed", 0, " 김영희 ", Outcome::Saved, 9},
+        {"chosen from the list", 9, "", Outcome::Saved, 9},
+        {"nothing chosen or typed", 0, "   ", Outcome::NoCustomer, 9},
+        {"an existing name typed", 0, " 홍길동 ", Outcome::DuplicateName, 9},
+        {"a new name typed", 0, " 김영희 ", Outcome::Saved, 10},
     };
     for (const auto& c : cases) {
         BookingFixture f;
@@ -140,7 +141,7 @@ TEST(Bookings, FailedBookingLeavesNeitherBookingNorNewCustomer) {
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(r.message().startsWith(QStringLiteral("예약을 저장하지 못했습니다.")));
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
-    EXPECT_EQ(f.count(QStringLiteral("Member")), 8);
+    EXPECT_EQ(f.count(QStringLiteral("Member")), 9);
 
     // A room that is not configured cannot be booked.
     EXPECT_EQ(Book(*f.list, booking(9, july(10), 1)).outcome, Outcome::Failed);
@@ -172,7 +173,7 @@ TEST(Bookings, ADeskThatWaitsForTheRoomSeesTheOtherDesksNights) {
     auto desk1 = f.fresh.open(), desk2 = f.fresh.open();
     auto held = std::make_unique<Transaction>(*desk1, Transaction::Isolation::ReadCommitted);
     held->exec(QStringLiteral("Select RIndex From RConfig Where RIndex = 1 With Lock"));
-    held->exec(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 1, '2024-07-10', '2024-07-10')"));
+    held->exec(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 9, '2024-07-10', '2024-07-10')"));
     BookResult second;
     std::thread t([&] { second = Book(*desk2, booking(1, july(10), 1)); });
     QThread::msleep(300);

@@ -27,7 +27,8 @@ struct BookingDesk : RecordingObserver {
 
 struct BoardFixture : RoomFixture {
     BoardFixture() : RoomFixture(2) {
-        list->db().write(QStringLiteral("Update Member Set Name = '홍길동' Where Seq = 1"));
+        list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel, Net) Values(9, '홍길동', '010-1111-2222', 0)"));
+        list->db().write(QStringLiteral("Set Generator Gen_Member To 9"));
         desk.list = list.get();
         list->setObserver(&desk);
     }
@@ -36,7 +37,7 @@ struct BoardFixture : RoomFixture {
         desk.next.first = first;
         desk.next.nights = nights;
         desk.next.arrival = QTime(19, 30);
-        desk.next.member = 1;
+        desk.next.member = 9;
         desk.next.memo = memo;
     }
     int events(int action) { return scalar(QStringLiteral("Select Count(*) From Room Where RAction = ") + QString::number(action)); }

@@ -106,7 +106,7 @@ TEST(LoadAll, FillsTheLookupListsInTheirOrder) {
     EXPECT_EQ(OperatorAccounts.size(), 4);
     EXPECT_TRUE(OperatorAccounts[0].startsWith(QStringLiteral("관리자=$pbkdf2")));
     EXPECT_EQ(EmployeeNames, QStringList{QStringLiteral("5=직원")});
-    ASSERT_EQ(CustomerNames.size(), 10);
+    ASSERT_EQ(CustomerNames.size(), 2); // the placeholders 1 to 8 are never offered
     EXPECT_EQ(CustomerNames.first(), QStringLiteral("10=A손님")); // name order, not Seq order
     EXPECT_EQ(CustomerPhones.first(), QStringLiteral("10=010-2"));
 }

@@ -2,6 +2,7 @@
 // real database files; the report's PDF read back with pdftotext.
 #include "core/db/Database.h"
 #include "core/db/DemoBoard.h"
+#include "core/reports/NamedReports.h"
 #include "core/settings/LocalSettings.h"
 #include "support/StayRows.h"
 #include "support/TestSupport.h"
@@ -121,6 +122,19 @@ TEST(ReportTool, ReservationsOfAMonthToPdfWithTheLastDayOnThePage) {
     };
     EXPECT_TRUE(room("101").contains(QStringLiteral("김영희"))) << text.toStdString();
     EXPECT_TRUE(room("103").endsWith(QStringLiteral("홍길동"))) << text.toStdString();
+}
+
+TEST(ReportTool, HelpSaysWhatEachPrintoutHoldsAndPromisesNothingElse) {
+    const ToolRun r = run(QStringLiteral("innboard-report"), {QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("usage"))) << r.err.toStdString();
+    for (const QString& name : ReportNames())
+        EXPECT_TRUE(r.out.contains(QStringLiteral("\n  ") + name + QStringLiteral("  "))) << name.toStdString();
+    // Neither the ledger nor the room sheet prints a settlement or a turnover summary.
+    for (const char* promise : {"settlement", "turnover", "summary"}) EXPECT_FALSE(r.out.contains(QLatin1String(promise))) << promise;
+    const ToolRun bare = run(QStringLiteral("innboard-report"), {});
+    EXPECT_EQ(bare.exitCode, 2);
+    EXPECT_TRUE(bare.err.contains(QStringLiteral("--help"))) << bare.err.toStdString();
 }
 
 TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {

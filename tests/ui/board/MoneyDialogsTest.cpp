@@ -135,11 +135,15 @@ TEST(ExtraChargeDialog, FailedInsertChangesNothingAndClosingUntouchedWritesNothi
 TEST(SettlementDialog, MemoIsKeptWithinItsColumnAndAFailedSaveCanBeRetried) {
     RoomFixture f(1);
     TForm_Amount dlg(f.room(1), 0);
-    // Typed or pasted: never more than the column's 200 bytes, cut between syllables.
+    // Typed or pasted past the column's 200 bytes: kept as typed, refused on saving.
     dlg.edt_Memo->setText(QString(150, u'가'));
-    EXPECT_EQ(dlg.edt_Memo->text(), QString(100, u'가'));
-    dlg.edt_Memo->setText(QStringLiteral("x") + QString(150, u'가'));
-    EXPECT_EQ(dlg.edt_Memo->text(), QStringLiteral("x") + QString(99, u'가'));
+    dlg.btn_SaveClick();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.edt_Memo->text(), QString(150, u'가'));
+    ASSERT_EQ(f.messages.infos.size(), 1);
+    EXPECT_TRUE(f.messages.infos[0].contains(QStringLiteral("200바이트"))) << qPrintable(f.messages.infos[0]);
+    EXPECT_EQ(f.count(QStringLiteral("Enter")), 0);
+    dlg.edt_Memo->setText(QStringLiteral("x") + QString(99, u'가'));
     // The first save meets a refusing database; the second one goes through once.
     f.list->db().write(QStringLiteral("CREATE EXCEPTION NoStay 'no'"));
     f.list->db().write(QStringLiteral("CREATE TRIGGER Enter_Refuse FOR Enter BEFORE INSERT AS BEGIN EXCEPTION NoStay; END"));

@@ -90,6 +90,35 @@ TEST(MorningCallDialog, ARefusedWriteIsToldAndChangesNothingAndCloseChangesNothi
     EXPECT_NE(b.inTimeLook(), (LabelLook{Colour::Black, Colour::Lime}));
 }
 
+TEST(MorningCallDialog, APastTimeAsksWhetherTomorrowIsMeant) {
+    const struct {
+        QTime time;
+        bool answer;
+        bool asked;
+        TDateTime stored; // unset: nothing stored, the dialog stays open
+    } cases[] = {
+        {QTime(7, 30), true, true, at(11, 7, 30)},
+        {QTime(7, 30), false, true, TDateTime()},
+        {QTime(14, 37), true, true, at(11, 14, 37)}, // this very minute has begun: past
+        {QTime(14, 38), true, false, at(10, 14, 38)},
+    };
+    for (const auto& c : cases) {
+        TileBoard b; // 14:37 on July 10th
+        b.f.messages.answer = c.answer;
+        TForm_Moning dlg(b.f.room(1));
+        dlg.TP->setTime(c.time);
+        dlg.btn_SaveClick();
+        EXPECT_EQ(b.f.messages.confirms.size(), c.asked ? 1 : 0) << qPrintable(c.time.toString());
+        if (c.asked)
+            EXPECT_EQ(b.f.messages.confirms.value(0),
+                      QStringLiteral("모닝콜 시간 2024-07-10 %1은(는) 이미 지났습니다.\n내일(2024-07-11) %1에 모닝콜을 하시겠습니까?")
+                          .arg(c.time.toString(QStringLiteral("HH:mm"))));
+        EXPECT_EQ(b.stored(), c.stored) << qPrintable(c.time.toString());
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.stored.isSet());
+        if (c.stored.isSet()) EXPECT_EQ(dlg.DP->date(), c.stored.date());
+    }
+}
+
 TEST(RoomSignalDialog, ListsThisRoomsDayAndReadsAgainOnlyForAnotherDate) {
     RoomFixture f(2, at(8, 14));
     Database& db = f.list->db();

@@ -91,10 +91,13 @@ TEST(FormMemo, WriteEditAndDeleteAMemo) {
 TEST(FormMemo, AFailedSaveSaysSoAndKeepsTheEditorOpen) {
     MemoScreen s;
     s.write(QStringLiteral("kept"));
-    s.write(QString(2001, QChar(u'가')));
+    s.list->db().write(QStringLiteral("Create Exception No_Memo 'refused'"));
+    s.list->db().write(
+        QStringLiteral("Create Trigger Schedule_Refuse For Schedule Before Insert Or Update As Begin Exception No_Memo; End"));
+    s.write(QString(1999, QChar(u'가')));
     EXPECT_EQ(s.messages.infos, QStringList{QStringLiteral("메모를 저장하지 못했습니다.")});
     EXPECT_TRUE(s.form.Calendar->Editing());
-    EXPECT_EQ(s.form.Calendar->Memo->toPlainText().size(), 2001);
+    EXPECT_EQ(s.form.Calendar->Memo->toPlainText().size(), 1999);
     QStringList lines;
     EXPECT_TRUE(s.form.memos().Memo(QDate(2024, 3, 14), lines));
     EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});

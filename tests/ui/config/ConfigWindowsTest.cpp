@@ -176,7 +176,7 @@ TEST(FormMoney, SavesTheGridAndSaysSoOnlyWhenItWasWritten) {
     ASSERT_EQ(f.SGrid->rowCount(), 2);
     EXPECT_EQ(f.SGrid->item(1, 0)->text(), QStringLiteral("102"));
     f.SGrid->item(1, 1)->setText(QStringLiteral("35000"));
-    f.SGrid->item(0, 3)->setText(QStringLiteral("4만원"));
+    f.SGrid->item(0, 3)->setText(QString()); // an empty cell is 0
     f.chk_Sat->setChecked(true);
     f.btn_SaveClick();
     EXPECT_EQ(b.messages.infos, QStringList{QStringLiteral("저장되었습니다!")});
@@ -191,7 +191,7 @@ TEST(FormMoney, SavesTheGridAndSaysSoOnlyWhenItWasWritten) {
     EXPECT_FALSE(b.messages.infos.last().contains(QStringLiteral("저장되었습니다!")));
 }
 
-TEST(FormRCaption, ALongCaptionIsRefusedCutAndSavedNextTime) {
+TEST(FormRCaption, ALongCaptionIsRefusedAsTypedAndNoRoomIsSavedUntilItIsShortened) {
     RoomFixture b(2);
     TForm_RCaption f(nullptr, *b.list);
     ASSERT_EQ(f.SGrid->rowCount(), 3);
@@ -201,11 +201,54 @@ TEST(FormRCaption, ALongCaptionIsRefusedCutAndSavedNextTime) {
     f.SGrid->item(2, 1)->setText(QStringLiteral("월풀"));
     f.Btn_SaveClick();
     ASSERT_EQ(b.messages.infos.size(), 1);
-    EXPECT_TRUE(b.messages.infos[0].startsWith(QStringLiteral("입력문자 길이가 초과되었습니다.\n\r")));
-    EXPECT_EQ(f.SGrid->item(1, 1)->text(), QString(28, u'a'));
-    EXPECT_EQ(b.room(2).Caption, QStringLiteral("월풀"));
+    EXPECT_TRUE(b.messages.infos[0].startsWith(QStringLiteral("「101호 옵션 문자」은(는) 29바이트(한글 14자)까지 저장할 수 있습니다. 입력한 글은 30바이트입니다.")))
+        << qPrintable(b.messages.infos[0]);
+    EXPECT_EQ(f.SGrid->item(1, 1)->text(), tooLong);
+    EXPECT_EQ(f.SGrid->currentRow(), 1);
+    EXPECT_EQ(b.room(2).Caption, QString());
+    f.SGrid->item(1, 1)->setText(QString(28, u'a'));
     f.Btn_SaveClick();
     EXPECT_EQ(b.room(1).Caption, QString(28, u'a'));
+    EXPECT_EQ(b.room(2).Caption, QStringLiteral("월풀"));
+}
+
+TEST(FormMoney, RatesAreReadAsTheGridShowsThemAndWrongOnesAreRefusedWithNothingSaved) {
+    const struct {
+        const char* typed;
+        int stored;          // -1: refused
+        const char* because; // part of the refusal
+    } cases[] = {
+        {"45,000", 45000, ""},
+        {"45000", 45000, ""},
+        {" 1,000,000 ", 1000000, ""},
+        {"", 0, ""},
+        {"-5000", -1, "-5,000원, 요금은 0보다 작을 수 없습니다."},
+        {"1000001", -1, "1,000,001원, 1,000,000원보다 큰 요금은 받을 수 없습니다."},
+        {"4294967296", -1, "4,294,967,296원, 1,000,000원보다 큰"},
+        {"4만원", -1, "\"4만원\"은(는) 숫자가 아닙니다."},
+        {"45.000", -1, "\"45.000\"은(는) 숫자가 아닙니다."},
+    };
+    for (const auto& c : cases) {
+        RoomFixture b(2);
+        TForm_Money f(nullptr, *b.list);
+        f.SGrid->item(1, 3)->setText(QString::fromUtf8(c.typed)); // 102호 숙박
+        f.btn_SaveClick();
+        ASSERT_EQ(b.messages.infos.size(), 1) << c.typed;
+        const QString told = b.messages.infos[0];
+        if (c.stored >= 0) {
+            EXPECT_EQ(told, QStringLiteral("저장되었습니다!")) << c.typed;
+            EXPECT_EQ(b.scalar("Select Sleep From RMoney Where RIndex = 2"), c.stored) << c.typed;
+            EXPECT_EQ(b.room(2).Sleep, c.stored) << c.typed;
+            continue;
+        }
+        EXPECT_TRUE(told.contains(QStringLiteral("102호 숙박: ") + QString::fromUtf8(c.because))) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("저장되었습니다!")));
+        EXPECT_EQ(b.scalar("Select Sleep From RMoney Where RIndex = 2"), 40000) << c.typed;
+        EXPECT_EQ(b.room(2).Sleep, 40000) << c.typed;
+        EXPECT_EQ(f.SGrid->item(1, 3)->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(f.SGrid->currentRow(), 1);
+        EXPECT_EQ(f.SGrid->currentColumn(), 3);
+    }
 }
 
 TEST(FormUserConfig, ShowsAndSavesTheOptions) {

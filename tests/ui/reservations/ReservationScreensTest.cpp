@@ -17,14 +17,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Three rooms on Wednesday 2024-07-10, with 홍길동 (Seq 1) registered.
+// Three rooms on Wednesday 2024-07-10, with 홍길동 (Seq 9, above the placeholders) registered.
 struct ScreenFixture : RoomFixture {
     ScreenFixture() : RoomFixture(3) {
-        list->db().write(QStringLiteral("Update Member Set Name = '홍길동', Tel = '010-1111-2222' Where Seq = 1"));
+        list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel, Net) Values(9, '홍길동', '010-1111-2222', 0)"));
+        list->db().write(QStringLiteral("Set Generator Gen_Member To 9"));
         list->LoadCustomers();
         list->setObserver(&desk);
     }
-    void book(int rIndex, const char* first, const char* last, int member = 1) {
+    void book(int rIndex, const char* first, const char* last, int member = 9) {
         list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, STime, EDate, Cost, ConCost, Etc) "
                                         "Values(%1, %2, '%3', '20:30', '%4', 120000, 10000, '창가')")
                              .arg(rIndex)
@@ -100,7 +101,7 @@ TEST(ReserveDialog, SavingRefusesWithTheMessageAndKeepsTheInput) {
         EXPECT_EQ(dlg.edt_Memo->text(), QStringLiteral("메모")) << c.name;
     }
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
-    EXPECT_EQ(f.count(QStringLiteral("Member")), 8);
+    EXPECT_EQ(f.count(QStringLiteral("Member")), 9);
 }
 
 TEST(ReserveDialog, ChosenOrTypedCustomerIsBooked) {
@@ -111,7 +112,7 @@ TEST(ReserveDialog, ChosenOrTypedCustomerIsBooked) {
         EXPECT_EQ(dlg.edt_Tel->text(), QStringLiteral("010-1111-2222"));
         dlg.btn_Save->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(f.scalar(QStringLiteral("Select Member From KReserve Where RIndex = 1")), 1);
+        EXPECT_EQ(f.scalar(QStringLiteral("Select Member From KReserve Where RIndex = 1")), 9);
     }
     {
         // Picking an entry and then typing over it makes a new customer.
@@ -152,7 +153,7 @@ TEST(ReserveDialog, ExistingBookingFromItsSecondNight) {
     ASSERT_TRUE(b.has_value());
     EXPECT_EQ(b->cost, 100000);
     EXPECT_EQ(b->memo, QStringLiteral("현금 결제"));
-    EXPECT_EQ(b->member, 1);
+    EXPECT_EQ(b->member, 9);
     EXPECT_EQ(b->last, QDate(2024, 7, 11));
 
     // Nothing booked that day: the dialog says so and does not open.
