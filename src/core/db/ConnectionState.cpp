@@ -48,7 +48,7 @@ bool ConnectionState::retryNow() {
     recovering_ = true;
     faultWhileRecovering_ = false;
     try {
-        Transaction t(db_);
+        Transaction t(db_, Transaction::Isolation::ReadCommitted); // never waits long for a row
         t.exec(writeProbe_.isEmpty() || was == DbFault::ConnectionLost ? QStringLiteral("Select 1 From RDB$Database")
                                                                        : writeProbe_);
         t.commit();

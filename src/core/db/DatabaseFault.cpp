@@ -16,7 +16,7 @@ DbFault ClassifyDbFault(const QVector<long>& engineCodes, const QVector<int>& os
         switch (c) {
         case isc_network_error: case isc_net_read_err: case isc_net_write_err: case isc_net_connect_err:
         case isc_lost_db_connection: case isc_conn_lost: case isc_att_shutdown: case isc_shutdown:
-        case isc_shutinprog: case isc_unavailable:
+        case isc_shutinprog: case isc_unavailable: case isc_connect_reject: // a silent server, given up by the library
             return DbFault::ConnectionLost;
         case isc_read_only_database:
             return DbFault::ReadOnly;

@@ -3,12 +3,12 @@
 // when writing stops, beside the board and without stopping it (frames go on
 // being taken and kept), and says so when writing works again; the status
 // list carries both moments and how many kept room signals were stored.
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
 class ConnectionState;
-class QMessageBox;
 class QWidget;
 
 class DatabaseStateNotice : public QObject {

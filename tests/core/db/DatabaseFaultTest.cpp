@@ -16,6 +16,7 @@ TEST(DatabaseFault, CausesFromTheEnginesCodesAndTheSystemsErrorNumber) {
         {"server gone at attach", {isc_network_error, isc_net_connect_err}, {ECONNREFUSED}, DbFault::ConnectionLost},
         {"reading from a dead connection", {isc_net_read_err}, {}, DbFault::ConnectionLost},
         {"server shutting down", {isc_shutdown}, {}, DbFault::ConnectionLost},
+        {"silent server given up", {isc_connect_reject}, {}, DbFault::ConnectionLost},
         {"disk full", {isc_io_error, isc_io_write_err}, {ENOSPC}, DbFault::DiskFull},
         {"file-size limit", {isc_io_error, isc_io_write_err}, {EFBIG}, DbFault::DiskFull},
         {"immutable file", {isc_io_error, isc_io_write_err}, {EPERM}, DbFault::ReadOnly},

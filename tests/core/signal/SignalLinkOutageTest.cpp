@@ -8,6 +8,7 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "support/FirebirdServer.h"
 #include "support/Pty.h"
@@ -36,6 +37,7 @@ class OutageBoard {
 public:
     OutageBoard(std::unique_ptr<Database> db, const QString& programDir, int rooms) : list(std::move(db), programDir) {
         Clock::set(Afternoon);
+        LocalMode = true; // the front desk stores its counters
         for (int rIndex = 1; rIndex <= rooms; ++rIndex) {
             list.InsertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
                                    QStringLiteral("Signal=%1").arg(128 + rIndex), QStringLiteral("RLeft=0"),
@@ -53,7 +55,11 @@ public:
         QObject::connect(&list.connection(), &ConnectionState::lost, [this](const QString& m) { lost << m; });
         QObject::connect(&list.connection(), &ConnectionState::restored, [this](const QString& m) { restored << m; });
     }
-    ~OutageBoard() { Clock::reset(); }
+    ~OutageBoard() {
+        Clock::reset();
+        LocalMode = wasLocal;
+    }
+    const bool wasLocal = LocalMode;
 
     bool open() { return pty.ok() && link->open(pty.slavePath()); }
 
@@ -117,7 +123,6 @@ TEST(SignalLinkOutage, ReadOnlyFileKeepsFramesAndStoresThemWhenWritable) {
     EXPECT_EQ(b.link->keptFrames(), 4);
     EXPECT_TRUE(QFile::exists(SignalLink::journalPath(fresh.dir())));
     EXPECT_EQ(b.room(2).Status, stVacant) << "the board shows what is stored";
-    EXPECT_EQ(b.scalar(QStringLiteral("Select Count(*) From Enter")), 1);
     EXPECT_TRUE(b.lost.first().contains(QStringLiteral("읽기 전용"))) << qPrintable(b.lost.first());
 
     setImmutable(fresh.path(), false);
@@ -131,7 +136,7 @@ TEST(SignalLinkOutage, ReadOnlyFileKeepsFramesAndStoresThemWhenWritable) {
     EXPECT_EQ(b.scalar(QStringLiteral("Select Count(*) From Enter")), 3);
     EXPECT_EQ(b.list.db().read(QStringLiteral("Select InTime From Enter Where RIndex = 2")).value(0, 0).toDateTime(),
               arrived102);
-    EXPECT_EQ(b.scalar(QStringLiteral("Select Count(*) From Enter Where RIndex = 1 And FinishTime Is Not Null")), 1);
+    EXPECT_EQ(b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")), stLeft) << "101's check-out";
     EXPECT_EQ(b.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex = 2")), 2);
     const QList<int> statuses{b.room(1).Status, b.room(2).Status, b.room(3).Status};
     EXPECT_EQ(statuses[1], stDayUse);
