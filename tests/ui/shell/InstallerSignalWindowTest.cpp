@@ -69,7 +69,7 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             ASSERT_FALSE(shown.isNull());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
             coversATile = false;
-            const QRect place = shown->frameGeometry();
+            const QRect place = shown->geometry(); // no frame without a window manager
             for (const QRect& tile : screen->tileRects()) coversATile |= tile.intersects(place);
             EXPECT_TRUE(screen->workArea().contains(place));
 
