@@ -71,7 +71,7 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             coversATile = false;
             const QRect place = shown->geometry(); // no frame without a window manager
             for (const QRect& tile : screen->tileRects()) coversATile |= tile.intersects(place);
-            EXPECT_TRUE(screen->workArea().contains(place));
+            EXPECT_TRUE(screen->workArea().contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height() << " in " << screen->workArea().x() << "," << screen->workArea().y() << " " << screen->workArea().width() << "x" << screen->workArea().height();
 
             line.write(bytes({0x81, 0x01}));
             waitForLines(shown->lbox_Signal, 1);
