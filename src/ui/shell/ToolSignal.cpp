@@ -21,7 +21,9 @@ TTool_Signal* TTool_Signal::Open(TRoomList& rooms, SignalLink& link, QWidget* ow
         connect(&link, &SignalLink::traceLine, Tool_Signal, &TTool_Signal::AddLine);
         if (within.isEmpty())
             if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen()) within = s->availableGeometry();
-        if (!within.isEmpty()) Tool_Signal->setGeometry(FreePlace(Tool_Signal->size(), within, tiles));
+        // At least as wide as its check box and button need, or it grows after being placed.
+        const QSize size = Tool_Signal->size().expandedTo(Tool_Signal->minimumSizeHint());
+        if (!within.isEmpty()) Tool_Signal->setGeometry(FreePlace(size, within, tiles));
     }
     Tool_Signal->show();
     Tool_Signal->raise();

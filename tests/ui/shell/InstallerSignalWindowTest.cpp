@@ -69,9 +69,9 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             ASSERT_FALSE(shown.isNull());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
             coversATile = false;
-            const QRect place = shown->frameGeometry();
+            const QRect place = shown->geometry(); // no frame without a window manager
             for (const QRect& tile : screen->tileRects()) coversATile |= tile.intersects(place);
-            EXPECT_TRUE(screen->workArea().contains(place));
+            EXPECT_TRUE(screen->workArea().contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height() << " in " << screen->workArea().x() << "," << screen->workArea().y() << " " << screen->workArea().width() << "x" << screen->workArea().height();
 
             line.write(bytes({0x81, 0x01}));
             waitForLines(shown->lbox_Signal, 1);
