@@ -4,6 +4,7 @@
 #include "core/admin/OffPeriodLog.h"
 #include "core/settings/LocalSettings.h"
 #include <QHeaderView>
+#include <QFile>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -14,8 +15,14 @@ TDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return TDateTime:
 
 // A computer on which the program never ran: no per-computer values yet.
 void forgetStamp() {
-    QSettings s(LocalSettings::filePath(), QSettings::IniFormat);
-    for (const char* key : {"pctime", "compname", "rcount"}) s.remove(QLatin1String(key));
+    bool empty = false;
+    {
+        QSettings s(LocalSettings::filePath(), QSettings::IniFormat);
+        for (const char* key : {"pctime", "compname", "rcount"}) s.remove(QLatin1String(key));
+        empty = s.allKeys().isEmpty();
+    }
+    // An empty settings file counts as damaged: no file is a first start.
+    if (empty) QFile::remove(LocalSettings::filePath());
 }
 
 struct ClockGuard {

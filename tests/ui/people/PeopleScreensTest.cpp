@@ -87,9 +87,13 @@ TEST(FormEmpInsert, ShowsTheWholeRecordAndKeepsItOpenWhenTheSaveFails) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("고용인 등록"));
     EXPECT_EQ(dialog.edt_Jumin->text(), QStringLiteral("900101-1234567"));
     EXPECT_EQ(dialog.DP->date(), QDate(2024, 2, 20)); // no date stored: the picker shows today
-    dialog.edt_Name->setText(QString(30, QChar(u'가')));
+    // The database refuses the write (a text too long for its column is refused before any write).
+    staff.list->db().write(QStringLiteral("Create Exception No_Staff 'refused'"));
+    staff.list->db().write(QStringLiteral("Create Trigger Emp_Refuse For Emp Before Update As Begin Exception No_Staff; End"));
+    dialog.edt_Name->setText(QStringLiteral("고친이름"));
     dialog.btn_SaveClick();
     EXPECT_EQ(staff.messages.infos, QStringList{QStringLiteral("고용인 정보를 저장하지 못했습니다.")});
+    EXPECT_EQ(dialog.edt_Name->text(), QStringLiteral("고친이름"));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(EmployeeNames, QStringList{QStringLiteral("5=직원1")});
 }

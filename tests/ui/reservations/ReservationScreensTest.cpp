@@ -268,7 +268,7 @@ TEST(ReservationCalendar, PrintsThirtyTwoColumnsWithTheNames) {
 TEST(ReservationCalendar, TheMonthFitsTheWindowInEqualDayColumns) {
     ScreenFixture f;
     // A long name on one night would once widen its column.
-    f.list->db().write(QStringLiteral("Update Member Set Name = '김수한무거북이와두루미삼천갑자' Where Seq = 1"));
+    f.list->db().write(QStringLiteral("Update Member Set Name = '김수한무거북이와두루미삼천갑자' Where Name = '홍길동'"));
     f.book(2, "2024-07-14", "2024-07-15");
     TForm_RList form(nullptr, *f.list);
     form.show();
