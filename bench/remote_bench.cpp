@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
         while (drain.elapsed() < 30) app.processEvents(QEventLoop::AllEvents, 5);
     }
     RoomChangeNotice::install({});
+    printf("remote: frame to client repaint worst %.1f ms\n", times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     printf("remote: frame to client repaint median %.1f ms, p90 %.1f ms (%d notices, %d missed); "
            "client start-up with 20 rooms median %.0f ms (5 runs)\n",
            median(times), percentile(times, 0.9), int(times.size()), missed, median(startups));

@@ -2,6 +2,7 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/StoredRooms.h"
 #include <cstdio>
 
 RoomEvent::RoomEvent(TRoom& room, const QString& what) : list_(*room.List), room_(room) {
@@ -54,6 +55,8 @@ RoomEvent::~RoomEvent() {
     };
     if (!done->failed) {
         if (done->ownTx) {
+            list_.stored_->keep(room_);
+            list_.stored_->keepCounters(*list_.Global);
             for (int rIndex : done->notices) RoomChangeNotice::send(rIndex);
             for (auto& task : done->committed) task();
         } else {

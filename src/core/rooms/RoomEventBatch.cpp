@@ -3,6 +3,7 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/StoredRooms.h"
 #include <algorithm>
 
 TRoomList::EventBatch::EventBatch(TRoomList& list) : list_(list) {
@@ -66,6 +67,8 @@ void TRoomList::commitBatch() {
         return;
     }
     ++committedBatches_;
+    for (TRoom* r : done->rooms) stored_->keep(*r);
+    stored_->keepCounters(*Global);
     // A desk that follows the board reads a room's newest state: once is enough.
     std::vector<int> told;
     for (int rIndex : done->notices) {

@@ -3,6 +3,7 @@
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomEvent.h"
+#include "core/rooms/StoredRooms.h"
 
 TRoomList::TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent)
     : QObject(parent), Global(new TGlobal(this)), programDir_(programDir) {
@@ -19,6 +20,7 @@ TRoomList::TRoomList(std::unique_ptr<Database> database, const QString& programD
 }
 
 void TRoomList::watchConnection() {
+    stored_ = std::make_unique<StoredRooms>();
     connection_ = std::make_unique<ConnectionState>(*database_);
     // Changes nothing, yet is stored: proof that the file takes writes again.
     connection_->setWriteProbe(QStringLiteral("Update RGlobal Set Net = Net"));

@@ -75,6 +75,7 @@ constexpr unsigned Time = Status | STime | Comm | RAction;                      
 constexpr unsigned Door = DoorClose | Comm | RAction;
 }
 
+class StoredRooms;
 class TRoomList : public QObject {
     Q_OBJECT
 public:
@@ -329,6 +330,7 @@ private:
     QString programDir_;
     std::unique_ptr<Database> database_;
     std::unique_ptr<ConnectionState> connection_;
+    std::unique_ptr<StoredRooms> stored_; // what a room falls back to when it cannot be read back
     void watchConnection();
     RoomListObserver* observer_ = nullptr;
     RoomListObserver noObserver_;

@@ -3,6 +3,7 @@
 #include "core/base/SqlLiterals.h"
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/StoredRooms.h"
 #include "core/rooms/RoomDisplay.h"
 #include <QTimer>
 #include <algorithm>
@@ -85,6 +86,7 @@ void TRoomList::HandleMinute(TDateTime m) {
         Global->SleepCnt = 0;
         SetSetting(QStringLiteral("RestCnt"), QStringLiteral("0"));
         SetSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
+        stored_->keepCounters(*Global);
         observer().countersChanged();
     }
     if (hm == 5 * 60) PurgeOldRecordsInSteps([this] { observer().recordsPurged(); });

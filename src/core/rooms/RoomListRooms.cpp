@@ -3,6 +3,7 @@
 #include "core/rooms/Room.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/StoredRooms.h"
 #include "core/rooms/RoomGuard.h"
 #include <QFile>
 #include <cstdio>
@@ -97,6 +98,7 @@ void TRoomList::LoadRooms(bool create) {
             r = Rooms(i);
         }
         copyRoomRow(*r, v);
+        stored_->keep(*r);
         if (create) observer().roomCreated(*r);
         r->view().layOut(Global->RHeight);
     }
@@ -118,7 +120,10 @@ void TRoomList::storedRoomInto(TRoom& r, const DbRow& row) {
 int TRoomList::ReloadRoom(TRoom& r) {
     const DbResult res =
         db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.RIndex)));
-    if (!res.isEmpty()) storedRoomInto(r, res.rows.first());
+    if (!res.isEmpty()) {
+        storedRoomInto(r, res.rows.first());
+        stored_->keep(r);
+    }
     return r.RAction;
 }
 
@@ -128,6 +133,7 @@ void TRoomList::RestoreRoom(TRoom& r) {
         ReloadCounters();
     } catch (const std::exception& e) {
         fprintf(stderr, "room %d could not be read back after a failed event: %s\n", r.RIndex, e.what());
+        if (stored_->putBack(r, *Global)) observer().countersChanged();
     }
     r.view().repaintTile();
     r.view().setInformationBlinking(r.OutMoney > 0);
@@ -182,6 +188,7 @@ bool TRoomList::inRoomEvent(const TRoom& r) const {
 void TRoomList::FreeRooms() {
     if (!rooms_.empty()) observer().roomsFreeing();
     while (!rooms_.empty()) rooms_.pop_back(); // last to first
+    stored_->forget();
 }
 
 void TRoomList::InsertRoomConfig(const QStringList& pairs) {

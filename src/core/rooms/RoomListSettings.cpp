@@ -1,6 +1,7 @@
 // Settings record operations of the room list: the single RGlobal row.
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/StoredRooms.h"
 
 void TRoomList::LoadSettings() {
     const DbResult r = db().read(QStringLiteral(
@@ -25,6 +26,7 @@ void TRoomList::LoadSettings() {
     g.OptionLeft = n(); g.OptionTop = n(); g.TimeLeft = n(); g.TimeTop = n(); g.TimeWidth = n(); g.TimeHeight = n();
     g.StatusLeft = n(); g.StatusTop = n(); g.StatusWidth = n(); g.StatusHeight = n();
     g.ROrder = n(); g.Sat = n(); g.Sun = n(); g.RestOut = n(); g.SignalSend = n(); g.Net = n();
+    stored_->keepCounters(g);
     settingsLoaded_ = true;
 }
 
@@ -89,6 +91,7 @@ void TRoomList::ReloadCounters() {
         Global->RestCnt = v[1].toInt();
         Global->SleepNow = v[2].toInt();
         Global->SleepCnt = v[3].toInt();
+        stored_->keepCounters(*Global);
     }
     observer().countersChanged();
 }

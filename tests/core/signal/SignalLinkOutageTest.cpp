@@ -14,6 +14,8 @@
 #include "support/Pty.h"
 #include "support/TestSupport.h"
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,9 +103,44 @@ void ExpectCountersMatchStays(OutageBoard& b) {
 bool setImmutable(const QString& path, bool on) {
     return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
 }
+
+// A file that takes no more writes for a while, and what the operator is
+// told about it. `refuse` returns false where this machine cannot do it.
+struct Refusal {
+    const char* name;
+    std::function<bool(Database&, const QString& path)> refuse;
+    std::function<void(const QString& path)> allow;
+    const char* said;
+};
+
+// The process may write no file past the database's first page: every page
+// the engine stores after the header is refused with EFBIG, as a full disk
+// refuses the next block (the header still goes, so the file stays whole).
+rlimit savedFileLimit{};
+bool limitFileSize(Database& db, const QString&) {
+    const rlim_t page = db.read(QStringLiteral("Select MON$PAGE_SIZE From MON$DATABASE")).value(0, 0).toInt();
+    if (page <= 0 || getrlimit(RLIMIT_FSIZE, &savedFileLimit) != 0) return false;
+    std::signal(SIGXFSZ, SIG_IGN); // a refused write returns EFBIG instead of ending the process
+    rlimit limited = savedFileLimit;
+    limited.rlim_cur = page;
+    return setrlimit(RLIMIT_FSIZE, &limited) == 0;
+}
+void liftFileSizeLimit(const QString&) {
+    setrlimit(RLIMIT_FSIZE, &savedFileLimit);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
-TEST(SignalLinkOutage, ReadOnlyFileKeepsFramesAndStoresThemWhenWritable) {
+const Refusal Refusals[] = {
+    {"ReadOnlyFile", [](Database&, const QString& path) { return setImmutable(path, true); },
+     [](const QString& path) { setImmutable(path, false); }, "읽기 전용"},
+    {"FullDisk", limitFileSize, liftFileSizeLimit, "디스크 공간이 부족합니다"},
+};
+
+class SignalLinkRefusedFile : public testing::TestWithParam<Refusal> {};
+}
+
+TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
+    const Refusal& refusal = GetParam();
     MessageRecorder messages;
     FreshDatabase fresh;
     OutageBoard b(fresh.open(), fresh.dir(), 3);
@@ -111,8 +148,8 @@ TEST(SignalLinkOutage, ReadOnlyFileKeepsFramesAndStoresThemWhenWritable) {
     b.send(0x81, 0x03); // 101 checks in while all is well
     ASSERT_EQ(b.room(1).Status, stDayUse);
 
-    if (!setImmutable(fresh.path(), true)) GTEST_SKIP() << "chattr +i is not available here";
-    struct Undo { QString p; ~Undo() { setImmutable(p, false); } } undo{fresh.path()};
+    if (!refusal.refuse(b.list.db(), fresh.path())) GTEST_SKIP() << refusal.name << " cannot be made here";
+    struct Undo { const Refusal& r; QString p; ~Undo() { r.allow(p); } } undo{refusal, fresh.path()};
     const TDateTime arrived102 = Afternoon.addMs(2 * 60000);
     b.send(0x82, 0x03); // 102 checks in
     b.send(0x81, 0x04); // 101 checks out
@@ -123,9 +160,9 @@ TEST(SignalLinkOutage, ReadOnlyFileKeepsFramesAndStoresThemWhenWritable) {
     EXPECT_EQ(b.link->keptFrames(), 4);
     EXPECT_TRUE(QFile::exists(SignalLink::journalPath(fresh.dir())));
     EXPECT_EQ(b.room(2).Status, stVacant) << "the board shows what is stored";
-    EXPECT_TRUE(b.lost.first().contains(QStringLiteral("읽기 전용"))) << qPrintable(b.lost.first());
+    EXPECT_TRUE(b.lost.first().contains(QString::fromUtf8(refusal.said))) << qPrintable(b.lost.first());
 
-    setImmutable(fresh.path(), false);
+    refusal.allow(fresh.path());
     OutageBoard::waitUntil([&] { return !b.restored.isEmpty(); });
     EXPECT_EQ(b.lost.size(), 1) << "said once";
     EXPECT_EQ(b.restored.size(), 1);
@@ -144,6 +181,9 @@ TEST(SignalLinkOutage, ReadOnlyFileKeepsFramesAndStoresThemWhenWritable) {
     EXPECT_EQ(b.room(1).Status, b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")));
     ExpectCountersMatchStays(b);
 }
+
+INSTANTIATE_TEST_SUITE_P(SignalLinkOutage, SignalLinkRefusedFile, testing::ValuesIn(Refusals),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // The frames kept in the journal outlive the program: the next run stores
 // them first, with their arrival times.
@@ -193,6 +233,7 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
     EXPECT_TRUE(client.connection().down()) << "the client's lost link is a state too";
     EXPECT_TRUE(desk.lost.first().contains(QStringLiteral("연결이 끊어졌습니다"))) << qPrintable(desk.lost.first());
     EXPECT_EQ(desk.link->keptFrames(), 3);
+    EXPECT_EQ(desk.room(2).Status, stVacant) << "the board shows what is stored, not the check-in that failed";
     QTest::qWait(3 * desk.list.connection().retryMs()); // longer than a reconnect period
     desk.send(0x82, 0x01);
     EXPECT_EQ(desk.link->keptFrames(), 4);
