@@ -2,6 +2,7 @@
 // accounts, the database and the relay, each side with its own settings. A
 // frame on a pseudo-terminal checks a guest in at the front desk (with the
 // desk's settings), and a client (with the client's) follows it.
+#include "support/TestSupport.h"
 #include "core/remote/DatabaseReach.h"
 #include "core/remote/RemoteFollower.h"
 #include "core/rooms/Room.h"
@@ -31,7 +32,7 @@ struct Script {
 Script runTwoDesks(const QStringList& args) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(INNBOARD_SOURCE_DIR "/scripts/two-desks.sh"), args);
+    p.start((TestSupport::sourceDir() + QStringLiteral("/scripts/two-desks.sh")), args);
     Script s;
     if (!p.waitForFinished(120000)) return s;
     s.exitCode = p.exitCode();
@@ -58,7 +59,7 @@ TEST(TwoDesksScript, SetsUpADeskAndAClientThatFollowsIt) {
     const int port = freePort(), relayPort = freePort();
     const Script setUp = runTwoDesks({QStringLiteral("--dir"), dir, QStringLiteral("--port"), QString::number(port),
                                       QStringLiteral("--relay-port"), QString::number(relayPort),
-                                      QStringLiteral("--build"), QStringLiteral(INNBOARD_BINARY_DIR)});
+                                      QStringLiteral("--build"), TestSupport::binaryDir()});
     struct Stop {
         QString dir;
         ~Stop() { runTwoDesks({QStringLiteral("--stop"), QStringLiteral("--dir"), dir}); }
@@ -97,7 +98,7 @@ TEST(TwoDesksScript, SetsUpADeskAndAClientThatFollowsIt) {
         DatabaseReach::Result reach = DatabaseReach::Open(address, LocalSettings::remoteProgramDir(), LocalSettings::databaseUser(),
                                                           LocalSettings::databasePassword(), [](const QString&) {});
         ASSERT_TRUE(reach.db) << qPrintable(reach.message);
-        client = std::make_unique<TRoomList>(std::move(reach.db), QStringLiteral(INNBOARD_BINARY_DIR "/"));
+        client = std::make_unique<TRoomList>(std::move(reach.db), (TestSupport::binaryDir() + QStringLiteral("/")));
         client->LoadAll(true);
         follower = std::make_unique<RemoteFollower>(*client, address.host, LocalSettings::noticePort());
         follower->open();

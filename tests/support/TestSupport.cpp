@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 namespace TestSupport {
+QString sourceDir() { return QStringLiteral(INNBOARD_SOURCE_DIR); }
+QString binaryDir() { return QStringLiteral(INNBOARD_BINARY_DIR); }
+
 namespace {
 QTemporaryDir* templateDir = nullptr;
 
@@ -27,7 +30,7 @@ FreshDatabase::FreshDatabase() {
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     // The door pictures sit beside the program, as they do in an installation.
     QDir(dir_.path()).mkpath(QStringLiteral("images"));
-    const QDir images(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"));
+    const QDir images((TestSupport::sourceDir() + QStringLiteral("/assets/images")));
     for (const QString& f : images.entryList(QDir::Files))
         QFile::copy(images.filePath(f), dir_.filePath(QStringLiteral("images/") + f));
 }

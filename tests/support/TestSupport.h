@@ -8,6 +8,10 @@
 #include <memory>
 
 namespace TestSupport {
+// This checkout's source folder and build folder.
+QString sourceDir();
+QString binaryDir();
+
 // Path of a new database file holding the schema and seed rows (a copy of a
 // template made once per run), inside a folder that lives as long as the test.
 class FreshDatabase {

@@ -1,7 +1,8 @@
+#include "support/TestSupport.h"
 #include "support/ToolProcess.h"
 #include <QRegularExpression>
 
-QString ToolProcess::pathOf(const QString& program) { return QStringLiteral(INNBOARD_BINARY_DIR "/") + program; }
+QString ToolProcess::pathOf(const QString& program) { return (TestSupport::binaryDir() + QStringLiteral("/")) + program; }
 
 ToolProcess::ToolProcess(const QString& program, const QStringList& args) {
     process_.start(pathOf(program), args);

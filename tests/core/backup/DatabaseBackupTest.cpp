@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "core/backup/DatabaseBackup.h"
 #include "core/db/DemoBoard.h"
 #include "support/RoomFixture.h"
@@ -184,7 +185,7 @@ TEST(BackupTool, ACutDatabaseFileIsNamedAndNeverCrashesTheCommand) {
         WriteDemoBoard(*db);
     }
     chop(fresh.path(), QFileInfo(fresh.path()).size() / 2);
-    const QString tool = QStringLiteral(INNBOARD_BINARY_DIR "/innboard-backup");
+    const QString tool = (TestSupport::binaryDir() + QStringLiteral("/innboard-backup"));
     QTemporaryDir out;
     // The crash came in about a third of the runs: many runs, every one clean.
     for (int run = 0; run < 20; ++run) {
@@ -219,7 +220,7 @@ TEST(BackupTool, BacksUpAndRestoresThroughTheCommand) {
         WriteDemoBoard(*db);
         writeStay(*db, 3);
     }
-    const QString tool = QStringLiteral(INNBOARD_BINARY_DIR "/innboard-backup");
+    const QString tool = (TestSupport::binaryDir() + QStringLiteral("/innboard-backup"));
     QTemporaryDir out;
     QProcess p;
     p.start(tool, {QStringLiteral("--folder"), out.filePath("b"), fresh.path()});

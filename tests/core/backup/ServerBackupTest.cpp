@@ -76,7 +76,7 @@ TEST(ServerBackup, TheCommandGoesThroughTheServerTheSettingsName) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     p.setProcessEnvironment(env);
-    const QString tool = QStringLiteral(INNBOARD_BINARY_DIR "/innboard-backup");
+    const QString tool = (TestSupport::binaryDir() + QStringLiteral("/innboard-backup"));
 
     p.start(tool, {QStringLiteral("--folder"), out.filePath("b"), fresh.path()});
     ASSERT_TRUE(p.waitForFinished(60000));

@@ -1,5 +1,6 @@
 // The lunar year table: its shape, its sums, and how it agrees with the
 // published list it was generated from.
+#include "support/TestSupport.h"
 #include "core/calendar/LunarTable.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -24,7 +25,7 @@ struct ListedYear {
 };
 
 QVector<ListedYear> listedYears() {
-    QFile f(QStringLiteral(INNBOARD_SOURCE_DIR "/src/core/calendar/data/korean-lunar-1881-2043.txt"));
+    QFile f((TestSupport::sourceDir() + QStringLiteral("/src/core/calendar/data/korean-lunar-1881-2043.txt")));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     QVector<ListedYear> years;
     QTextStream in(&f);

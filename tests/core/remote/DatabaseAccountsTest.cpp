@@ -44,7 +44,7 @@ TEST(DatabaseAccounts, AClientCannotTouchTheOperatorAccounts) {
     script.setProcessChannelMode(QProcess::MergedChannels);
     const QStringList args{QStringLiteral("--desk-settings"), deskFile, QStringLiteral("--client-settings"), clientFile,
                            server.databaseName(file.path())};
-    script.start(QStringLiteral(INNBOARD_SOURCE_DIR "/scripts/db-accounts.sh"), args);
+    script.start((TestSupport::sourceDir() + QStringLiteral("/scripts/db-accounts.sh")), args);
     ASSERT_TRUE(script.waitForFinished(60000));
     ASSERT_EQ(script.exitCode(), 0) << script.readAll().constData();
     const QByteArray said = script.readAll();

@@ -98,7 +98,7 @@ TEST(ControllerToolDevice, MissingDeviceIsReported) {
 TEST(ControllerToolSample, SampleDayIsAValidScript) {
     Pty pty;
     ASSERT_TRUE(pty.ok());
-    const QString sample = QStringLiteral(INNBOARD_SOURCE_DIR "/tools/sample-day.txt");
+    const QString sample = (TestSupport::sourceDir() + QStringLiteral("/tools/sample-day.txt"));
     const ToolRun run = runTool({QStringLiteral("--device"), pty.slavePath(), QStringLiteral("--quiet"), QStringLiteral("--replay"),
                              sample, QStringLiteral("--speed"), QStringLiteral("1e9")});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);

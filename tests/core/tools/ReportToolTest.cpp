@@ -148,7 +148,7 @@ TEST(ReportTool, RefusesUnknownReportsBadDatesAndFilesItCannotOpen) {
          "cannot write"},
         {"no database", {"daily-stays", "--date", "2024-07-08", "--out", pdf, d.out.filePath("none.gdb")}, 1,
          "no database file"},
-        {"not a database", {"daily-stays", "--date", "2024-07-08", "--out", pdf, QStringLiteral(INNBOARD_SOURCE_DIR "/README.md")},
+        {"not a database", {"daily-stays", "--date", "2024-07-08", "--out", pdf, (TestSupport::sourceDir() + QStringLiteral("/README.md"))},
          1, "README.md"},
     };
     for (const auto& c : cases) {

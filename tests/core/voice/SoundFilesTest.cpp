@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "core/voice/VoiceAnnouncer.h"
 #include "core/voice/WaveFile.h"
 #include "support/RecordingSoundPlayer.h"
@@ -40,7 +41,7 @@ TEST(WaveFile, TellsSoundsFromOtherFiles) {
 
 // The sound set shipped with the program: rooms 101 to 120.
 TEST(SoundSet, EveryListedSoundOfTheShippedSetPlays) {
-    const QString programDir = QStringLiteral(INNBOARD_SOURCE_DIR "/assets/");
+    const QString programDir = (TestSupport::sourceDir() + QStringLiteral("/assets/"));
     RecordingSoundPlayer sound;
     TWMAPlayer player(programDir, &sound);
     const QString wave = programDir + QStringLiteral("wave/");

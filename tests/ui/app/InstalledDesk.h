@@ -4,6 +4,7 @@
 // with the sample board), development settings under XDG_CONFIG_HOME
 // (lock-down off, a restart command that leaves a mark instead of
 // rebooting) and the controllers' line on a pseudo-terminal.
+#include "support/TestSupport.h"
 #include "core/db/Database.h"
 #include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
@@ -25,9 +26,9 @@ struct InstalledDesk {
 
     InstalledDesk() {
         QDir().mkpath(program + QStringLiteral("/data"));
-        QFile::copy(QStringLiteral(INNBOARD_BINARY_DIR "/innboard"), executable());
-        copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), program + QStringLiteral("/images"));
-        copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), program + QStringLiteral("/wave"));
+        QFile::copy((TestSupport::binaryDir() + QStringLiteral("/innboard")), executable());
+        copyFolder((TestSupport::sourceDir() + QStringLiteral("/assets/images")), program + QStringLiteral("/images"));
+        copyFolder((TestSupport::sourceDir() + QStringLiteral("/assets/wave")), program + QStringLiteral("/wave"));
         {
             QDir().mkpath(config + QStringLiteral("/innboard"));
             QSettings conf(settingsFile(), QSettings::IniFormat);

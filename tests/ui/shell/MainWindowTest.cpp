@@ -56,7 +56,7 @@ struct MainWindowFixture {
         rooms.list.reset(); // the window opens the database itself
         // The sound lists and files sit beside the program, as installed.
         QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
-        const QDir wave(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"));
+        const QDir wave((TestSupport::sourceDir() + QStringLiteral("/assets/wave")));
         for (const QString& file : wave.entryList(QDir::Files))
             QFile::copy(wave.filePath(file), rooms.fresh.dir() + QStringLiteral("wave/") + file);
         ProgramDir = rooms.fresh.dir();
