@@ -6,7 +6,6 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/reports/SignalGrid.h"
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -16,7 +15,7 @@
 #include <QVBoxLayout>
 
 TForm_RoomSignal::TForm_RoomSignal(QWidget* owner, TRoomList& list, const TRoom& room)
-    : QDialog(owner), list_(list), rIndex_(room.RIndex) {
+    : QDialog(owner), list_(list), days_(list), rIndex_(room.RIndex) {
     setWindowTitle(QStringLiteral("\\"));
     auto* layout = new QVBoxLayout(this);
     SGrid2 = MakeSignalGrid(this, RoomSignalHeads(), RoomSignalWidths(), 20);
@@ -46,7 +45,7 @@ void TForm_RoomSignal::Fill() {
     filledDate_ = DP->date();
     ++fills_;
     const DailyStayQuery day =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+        days_.dayOf(filledDate_);
     const SignalQuery q{day.start, day.end, rIndex_, false, false, day.withHidden};
     try {
         history_ = ListRoomSignals(list_.db(), RoomNumbersOf(list_), q, Clock::now());

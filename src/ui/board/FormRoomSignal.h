@@ -5,6 +5,7 @@
 #include "core/reports/SignalHistory.h"
 #include <QDate>
 #include <QDialog>
+#include "core/reports/BusinessDays.h"
 
 class QDateEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
 
 private:
     TRoomList& list_;
+    BusinessDays days_; // the picked date's range, by the closing time and the operator
     int rIndex_;
     SignalHistory history_;
     QDate filledDate_;

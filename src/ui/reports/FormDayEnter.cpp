@@ -5,7 +5,6 @@
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/ReportPrint.h"
 #include "ui/reports/FormInTypeInfo.h"
 #include "ui/reports/ReportGrid.h"
@@ -31,7 +30,7 @@ QLabel* bottomLabel(QWidget* parent, const char* text, const char* colour) {
 }
 
 TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& login)
-    : QDialog(owner), list_(list), login_(login) {
+    : QDialog(owner), list_(list), days_(list), login_(login) {
     setWindowTitle(QStringLiteral("일일 입실내역"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeReportGrid(this, DailyStayHeads(), DailyStayWidths());
@@ -102,8 +101,7 @@ TForm_DayEnter::~TForm_DayEnter() = default;
 
 void TForm_DayEnter::Fill() {
     filledDate_ = DP->date();
-    const DailyStayQuery q = DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator,
-                                               chk_Order->isChecked());
+    const DailyStayQuery q = days_.dayOf(filledDate_, chk_Order->isChecked());
     try {
         report_ = BuildDailyStays(list_.db(), RoomNumbersOf(list_), q);
         readFailed_ = false;
@@ -188,8 +186,8 @@ void TForm_DayEnter::SGridDblClick(int row) {
 
 void TForm_DayEnter::spDelClick() {
     // Always a fresh login; the login toggle of the main window follows.
-    PassReservedRule(ReservedCommand::HideOrDeleteStays, login_);
-    const auto how = StayRemovalFor(CurrentOperator);
+    PassReservedRule(ReservedCommand::HideOrDeleteStays, list_.session(), login_);
+    const auto how = days_.stayRemoval();
     if (!how) return;
     QVector<int> seqs;
     for (int r = 0; r < report_.rows.size(); ++r)

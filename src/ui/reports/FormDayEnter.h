@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QVector>
+#include "core/reports/BusinessDays.h"
 
 class LoginPrompt;
 class QCheckBox;
@@ -46,6 +47,7 @@ private:
     void paintRow(int row);
     void toggleMark(int row);
     TRoomList& list_;
+    BusinessDays days_; // the picked date's range, by the closing time and the operator
     LoginPrompt& login_;
     DailyStayReport report_;
     QVector<bool> marks_;

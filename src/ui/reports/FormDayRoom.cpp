@@ -4,7 +4,6 @@
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/ReportPrint.h"
 #include "ui/reports/FormInTypeInfo.h"
 #include "ui/reports/ReportGrid.h"
@@ -79,7 +78,7 @@ QTableWidget* makeSummary(QWidget* parent) {
 }
 }
 
-TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list), days_(list) {
     setWindowTitle(QStringLiteral("일일 입실내역(객실별)"));
     auto* layout = new QVBoxLayout(this);
     SGrid = new QTableWidget(0, DayRoomShape::Columns, this);
@@ -131,7 +130,7 @@ TForm_DayRoom::~TForm_DayRoom() = default;
 void TForm_DayRoom::Fill() {
     filledDate_ = DP->date();
     const DailyStayQuery q =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+        days_.dayOf(filledDate_);
     const QStringList rooms = RoomNumbersOf(list_);
     try {
         sheet_ = BuildDayRooms(list_.db(), rooms, q, Clock::now());

@@ -5,6 +5,7 @@
 #include "core/reports/DayRooms.h"
 #include <QDate>
 #include <QDialog>
+#include "core/reports/BusinessDays.h"
 
 class QDateEdit;
 class QLabel;
@@ -36,6 +37,7 @@ public:
 
 private:
     TRoomList& list_;
+    BusinessDays days_; // the picked date's range, by the closing time and the operator
     DayRoomSheet sheet_;
     QDate filledDate_;
     bool readFailed_ = false; // the shown day could not be read

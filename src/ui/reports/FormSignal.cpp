@@ -5,7 +5,6 @@
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/PrintDayInOut.h"
 #include "ui/reports/ReportGrid.h"
 #include "ui/reports/SignalGrid.h"
@@ -49,7 +48,7 @@ QTableWidget* makeSummary(QWidget* parent) {
 }
 }
 
-TForm_Signal::TForm_Signal(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_Signal::TForm_Signal(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list), days_(list) {
     setWindowTitle(QStringLiteral("전체객실 신호내역"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeSignalGrid(this, SignalHeads(), SignalWidths(), 19);
@@ -96,7 +95,7 @@ TForm_Signal::~TForm_Signal() = default;
 
 SignalQuery TForm_Signal::query() const {
     const DailyStayQuery day =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(DP->date()), CurrentOperator, false);
+        days_.dayOf(DP->date());
     return {day.start, day.end, cbox_Num->currentIndex(), chk_Room->isChecked(), chk_Door->isChecked(), day.withHidden};
 }
 

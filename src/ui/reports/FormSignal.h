@@ -6,6 +6,7 @@
 #include "core/reports/SignalHistory.h"
 #include <QDate>
 #include <QDialog>
+#include "core/reports/BusinessDays.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,7 @@ public:
 private:
     void showSummary();
     TRoomList& list_;
+    BusinessDays days_; // the picked date's range, by the closing time and the operator
     SignalHistory history_;
     QDate filledDate_;
     bool readFailed_ = false; // the shown day could not be read

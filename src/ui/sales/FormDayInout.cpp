@@ -5,7 +5,6 @@
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
 #include "core/sales/Goods.h"
-#include "core/settings/RunState.h"
 #include "platform/PrintDayInOut.h"
 #include "ui/reports/ReportGrid.h"
 #include <QDateEdit>
@@ -20,7 +19,7 @@ namespace {
 constexpr quint32 White = 0xFFFFFF, ButtonFace = 0xF0F0F0, Black = 0x000000, Red = 0xFF0000;
 }
 
-TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list), days_(list) {
     setWindowTitle(QStringLiteral("일 판매/지출"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeReportGrid(this, DayLedgerHeads(), DayLedgerWidths());
@@ -68,7 +67,7 @@ TForm_DayInout::~TForm_DayInout() = default;
 void TForm_DayInout::Fill() {
     filledDate_ = DP->date();
     const DailyStayQuery q =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+        days_.dayOf(filledDate_);
     const LedgerRange range{q.start, q.end, q.withHidden};
     try {
         ledger_ = BuildDayLedger(list_.db(), goodsNames_, range);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include "core/reports/BusinessDays.h"
 
 class QDateEdit;
 class QLabel;
@@ -35,6 +36,7 @@ public:
 private:
     void paint();
     TRoomList& list_;
+    BusinessDays days_; // the picked date's range, by the closing time and the operator
     QHash<int, QString> goodsNames_; // read once, when the window opens
     DayLedger ledger_;
     QDate filledDate_;

@@ -34,7 +34,7 @@ struct DayFixture {
         second = StayRows::addStay(db, {.rIndex = 1, .inType = 4, .in = at(8, 12), .finish = at(8, 12, 10), .inMoney = 10000});
         open = StayRows::addStay(db, {.rIndex = 3, .inType = 2, .in = at(8, 13), .inMoney = 40000, .cashType = 3});
         hidden = StayRows::addStay(db, {.rIndex = 3, .inType = 1, .in = at(8, 13, 30), .finish = at(8, 13, 50), .hidden = true});
-        CurrentOperator = 0;
+        rooms.list->session().operatorNumber = 0;
     }
     std::unique_ptr<TForm_DayEnter> form() { return std::make_unique<TForm_DayEnter>(nullptr, *rooms.list, login); }
     int count(const QString& sql) { return StayRows::count(rooms.list->db(), sql); }

@@ -21,9 +21,7 @@ const QByteArray NewProgram("#!/bin/sh\necho 2.0\n");
 struct UpdateScene {
     UpdateScene() {
         host.configure();
-        ProgramDir = program.path();
     }
-    ~UpdateScene() { ProgramDir.clear(); }
     // Offers innboard 2.0; signed with the host's key, or with another.
     void offer(bool signedByHost) {
         UpdateHost other;
@@ -58,7 +56,7 @@ TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
         SCOPED_TRACE(c.what);
         UpdateScene t;
         c.setUp(t);
-        UpdateCheck::FromMainMenu(nullptr);
+        UpdateCheck::FromMainMenu(nullptr, t.program.path());
         EXPECT_EQ(t.messages.infos, QStringList{c.message});
         EXPECT_EQ(t.program.read(QStringLiteral("innboard")), c.program);
     }
