@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     session.localMode = mode.isEmpty(); // any non-empty argument means remote client mode
 
     {
-        TForm_Splash splash(session.localMode);
+        TForm_Splash splash(session.localMode, session.programFolder);
         // Remote client mode: without the network or the directory service the program ends here.
         if (!session.localMode && !splash.remoteLogin->Prepare()) {
             MessageBoxes::install(nullptr);

@@ -67,10 +67,11 @@ void FromMainMenu(QWidget* parent, const QString& programFolder) {
                             : noUpdateText(r));
 }
 
-bool FromSplash(QWidget* parent) {
+bool FromSplash(QWidget* parent, const QString& programFolder) {
     if (checking) return false;
     CheckingNow guard;
-    const UpdateReport r = RunWithProgress(parent, runningProgramFolder(), UpdateSource::FromLocalSettings());
+    const UpdateReport r = RunWithProgress(parent, programFolder.isEmpty() ? runningProgramFolder() : programFolder,
+                                             UpdateSource::FromLocalSettings());
     if (r.replaced > 0) {
         ShowInfo(QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 다시 시작 하여 주십시오!"));
         return true;

@@ -17,7 +17,7 @@ void FromMainMenu(QWidget* parent, const QString& programFolder);
 
 // The splash button (before any session: the running program's folder): check and tell; true when a file was replaced (the
 // program then ends, to be started again).
-bool FromSplash(QWidget* parent);
+bool FromSplash(QWidget* parent, const QString& programFolder = QString());
 
 // Start-up: shows the menu item once the update host accepts a connection;
 // the board does not wait for the answer.

@@ -65,7 +65,7 @@ TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
 TEST(UpdateScreens, SplashButtonEndsTheProgramOnlyAfterAnUpdate) {
     UpdateScene s;
     {
-        TForm_Splash splash(false);
+        TForm_Splash splash(false, s.program.path());
         QSignalSpy finished(&splash, &QDialog::finished);
         s.host.publish({s.host.entry(QStringLiteral("innboard"), QStringLiteral("1.0"), "x")});
         splash.btn_Update->click();
@@ -73,7 +73,7 @@ TEST(UpdateScreens, SplashButtonEndsTheProgramOnlyAfterAnUpdate) {
         EXPECT_EQ(finished.count(), 0); // stays in the splash
     }
     s.messages.infos.clear();
-    TForm_Splash splash(false);
+    TForm_Splash splash(false, s.program.path());
     EXPECT_EQ(splash.btn_Update->text(), QStringLiteral("★업데이트 확인★"));
     QSignalSpy rejected(&splash, &QDialog::rejected);
     s.offer(true);
