@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     list.session().operatorNumber = 0;
 
     TForm_DayInout day(nullptr, list);
-    day.DP->setDate(QDate(2024, 7, 8));
+    day.dayPicker()->setDate(QDate(2024, 7, 8));
     Shots::save(day, out + QStringLiteral("/daily-ledger.png"));
     TPrint_DayInOut print(day.printPage());
     auto preview = print.makePreview(nullptr);
