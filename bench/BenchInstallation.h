@@ -22,9 +22,11 @@ inline void prepareEnvironment(const QTemporaryDir& dir) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
-// Local mode without the lock-down or a restart; ProgramDir is the folder.
+// The program's folder of the installation.
+inline QString programFolder;
+
+// Local mode without the lock-down or a restart; programFolder is the folder.
 inline void install(const QTemporaryDir& dir, int rooms) {
-    LocalMode = true;
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("system/restartCommand"), QStringLiteral("true"));
     const QString programDir = dir.path() + u'/';
@@ -41,7 +43,7 @@ inline void install(const QTemporaryDir& dir, int rooms) {
         Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
         WriteDemoBoard(db, rooms);
     }
-    ProgramDir = programDir;
+    programFolder = programDir;
 }
 
 } // namespace BenchInstallation

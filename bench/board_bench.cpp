@@ -7,7 +7,7 @@
 // memory figures do not mix). The last line:
 //   board: rooms N, start X ms, raw load Y ms, ratio Z, resident M MB
 #include "BenchInstallation.h"
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/db/DemoBoard.h"
@@ -63,15 +63,16 @@ int main(int argc, char** argv) {
     MessageBoxes::install(&boxes);
 
     BenchInstallation::install(dir, rooms);
-    const QString programDir = ProgramDir;
+    const QString programDir = BenchInstallation::programFolder;
 
     // The raw loading before and after the start-up, so that neither side
     // alone has the database's pages warm.
     const double rawBefore = rawLoadMs(programDir);
     const double residentBefore = residentMb();
     const auto t0 = Clk::now();
-    auto form = std::make_unique<TForm_Main>();
-    if (!RunLocalStartup(*form)) {
+    auto desk = std::make_unique<DeskApplication>(Session{true, programDir});
+    TForm_Main* form = &desk->mainWindow();
+    if (!desk->startLocal()) {
         fprintf(stderr, "the program did not start\n");
         return 1;
     }
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     printf("board: rooms %d, start %.1f ms, raw load %.1f ms, ratio %.2f, resident %.1f MB\n", rooms, start, raw,
            start / raw, resident);
     fflush(stdout);
-    form.reset();
+    desk.reset();
     MessageBoxes::install(nullptr);
     return 0;
 }

@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    ProgramDir = dir.path() + u'/';
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    CreateInstallation(ProgramDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
+    const QString programDir = dir.path() + u'/';
+    QDir().mkpath(programDir + QStringLiteral("data"));
+    CreateInstallation(programDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
                        LocalSettings::databasePassword(), false);
-    TRoomList list(QString(), ProgramDir);
+    TRoomList list(QString(), programDir);
     list.LoadSettings();
 
     volatile int sink = 0;

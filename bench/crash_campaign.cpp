@@ -37,9 +37,8 @@ QString user() { return LocalSettings::databaseUser(); }
 QString password() { return LocalSettings::databasePassword(); }
 
 int runChild(const QString& dir) {
-    ProgramDir = dir;
-    LocalMode = true;
     TRoomList list(QString(), dir);
+    list.session().localMode = true; // the front desk stores its counters
     list.LoadAll(true);
     SignalLink link(list);
     if (!link.open(QStringLiteral("COM1"))) {

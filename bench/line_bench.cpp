@@ -11,7 +11,7 @@
 //
 //   innboard_line_bench [--rate N] [--seconds S] [--rooms R]   (240, 60, 20)
 #include "BenchInstallation.h"
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/base/DateTime.h"
 #include "core/base/MessageBoxes.h"
 #include "core/base/SqlLiterals.h"
@@ -97,15 +97,16 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QString::fromLocal8Bit(slaveName));
     BenchInstallation::install(dir, rooms);
 
-    auto form = std::make_unique<TForm_Main>();
-    if (!RunLocalStartup(*form) || !form->Comm32 || !form->Comm32->isOpen()) {
+    auto desk = std::make_unique<DeskApplication>(Session{true, BenchInstallation::programFolder});
+    TForm_Main* form = &desk->mainWindow();
+    if (!desk->startLocal() || !desk->signalLink() || !desk->signalLink()->isOpen()) {
         fprintf(stderr, "the program did not start on the line %s\n", slaveName);
         return 1;
     }
     form->show();
     CountingPlayer player;
-    if (form->Player) form->Player->setOutput(&player);
-    TRoomList& list = *form->RoomList;
+    if (desk->announcer()) desk->announcer()->setOutput(&player);
+    TRoomList& list = *desk->rooms();
     auto events = [&] { return list.db().read(QStringLiteral("Select count(*) From Room")).value(0, 0).toInt(); };
     const int eventsBefore = events();
 
@@ -142,10 +143,10 @@ int main(int argc, char** argv) {
         if (verbose && Clk::now() - lastReport > std::chrono::seconds(1)) {
             lastReport = Clk::now();
             fprintf(stderr, "sent %lld frames (%lld bytes), link took %lld bytes, busy %d\n", (long long)sent.load(),
-                    (long long)sentBytes.load(), (long long)form->Comm32->receivedBytes(), int(list.busy()));
+                    (long long)sentBytes.load(), (long long)desk->signalLink()->receivedBytes(), int(list.busy()));
         }
         if (!done) return;
-        if (Clk::now() > giveUp || (form->Comm32->receivedBytes() >= sentBytes && !list.busy())) {
+        if (Clk::now() > giveUp || (desk->signalLink()->receivedBytes() >= sentBytes && !list.busy())) {
             clearedMs = std::chrono::duration<double, std::milli>(Clk::now() - burstEnd).count();
             poll.stop();
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // quit() would ask the window to close
@@ -167,8 +168,8 @@ int main(int argc, char** argv) {
     printf("line: sent %lld, stored %d, lost %lld, backlog cleared in %.0f ms\n", (long long)sentFrames, stored,
            (long long)(sentFrames - stored), clearedMs);
     fflush(stdout);
-    if (form->Player) form->Player->setOutput(nullptr);
-    form.reset();
+    if (desk->announcer()) desk->announcer()->setOutput(nullptr);
+    desk.reset();
     ::close(master);
     ::close(slave);
     MessageBoxes::install(nullptr);

@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "innboard_purge_bench: cannot copy %s\n", qPrintable(args[0]));
         return 1;
     }
-    ProgramDir = dir.path() + u'/';
-    TRoomList list(QString(), ProgramDir);
+    const QString programDir = dir.path() + u'/';
+    TRoomList list(QString(), programDir);
     list.LoadSettings();
     const int storedDays = list.Global->SaveDay;
     const int eventsBefore = count(list, "Room");

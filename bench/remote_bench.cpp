@@ -5,7 +5,7 @@
 // the front desk to the client's repaint of the room (its status line).
 //   innboard_remote_bench [NOTICES]      (default 100)
 // Last line: remote: frame to client repaint median X ms …; start-up median Y ms
-#include "app/RemoteStartup.h"
+#include "app/DeskApplication.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "core/settings/LocalSettings.h"
@@ -17,6 +17,7 @@
 #include "support/RoomFixture.h"
 #include "support/ToolProcess.h"
 #include "ui/shell/FormMain.h"
+#include <QListWidget>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,18 +63,16 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("database/password"), server.password());
     LocalSettings::setValue(QStringLiteral("database/host"), server.address());
     LocalSettings::setValue(QStringLiteral("remote/noticePort"), relay.port());
-    LocalMode = false;
     RemoteHost = server.address();
     RemoteDataDir = rooms.fresh.dir();
-    ProgramDir = rooms.fresh.dir();
 
     // Start-up: the whole remote sequence, five times.
     std::vector<double> startups;
     for (int i = 0; i < 5; ++i) {
-        TForm_Main client;
+        DeskApplication client(Session{false, rooms.fresh.dir()});
         QElapsedTimer t;
         t.start();
-        if (!RunRemoteStartup(client)) return 1;
+        if (!client.startRemote()) return 1;
         startups.push_back(double(t.nsecsElapsed()) / 1e6);
     }
 
@@ -85,10 +84,11 @@ int main(int argc, char** argv) {
     RelayNotifier::setServerName(socket);
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
 
-    TForm_Main client;
-    if (!RunRemoteStartup(client)) return 1;
+    DeskApplication clientDesk(Session{false, rooms.fresh.dir()});
+    if (!clientDesk.startRemote()) return 1;
+    TForm_Main& client = clientDesk.mainWindow();
     int lines = 0;
-    QObject::connect(client.LBox_Status->model(), &QAbstractItemModel::rowsInserted, [&lines] { ++lines; });
+    QObject::connect(client.findChild<QListWidget*>(QStringLiteral("statusList"))->model(), &QAbstractItemModel::rowsInserted, [&lines] { ++lines; });
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 500) app.processEvents(QEventLoop::AllEvents, 20); // the notice link is up

@@ -4,7 +4,6 @@
 // Pictures for people to look at; the tests check the tiles themselves.
 #include "core/rooms/Room.h"
 #include "ui/board/TileRoom.h"
-#include "core/settings/RunState.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
 #include "core/db/Schema.h"
@@ -80,7 +79,6 @@ int main(int argc, char** argv) {
 
     const TDateTime now = TDateTime::fromDate(2024, 7, 10, 14, 0);
     Clock::set(now);
-    LocalMode = true;
     try {
         CreateInstallation(programDir + "data/innboard.gdb", LocalSettings::databaseUser(),
                            LocalSettings::databasePassword(), false);
@@ -88,6 +86,7 @@ int main(int argc, char** argv) {
         work.setAutoFillBackground(true);
         work.setStyleSheet(QStringLiteral("background:#A5DAD9;")); // as the main window's work area
         TRoomList list(QString(), programDir);
+        list.session().localMode = true; // the front desk's menus
         Board board;
         board.work = &work;
         board.list = &list;

@@ -3,10 +3,10 @@
 // with their numbers and signals, saves it, and pictures the screen and then
 // the main window that shows the new rooms (OUTDIR: docs/ of the sources).
 #include "screenshots/Shots.h"
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/db/Schema.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "ui/config/FormConfig.h"
 #include "ui/shell/FormMain.h"
 #include <QApplication>
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
     Shots::prepareProgramFolder(dir, Shots::Images | Shots::Sounds);
-    LocalMode = true;
-    TForm_Main w;
-    RunLocalStartup(w);
+    DeskApplication desk(Session{true, Shots::ProgramFolder});
+    TForm_Main& w = desk.mainWindow();
+    desk.startLocal();
     w.setGeometry(0, 0, 1280, 800);
     w.show();
     QApplication::processEvents();

@@ -3,11 +3,11 @@
 // window alone and with each top-bar menu open (OUTDIR: docs/ of the sources).
 // Pictures for people to look at; the tests check the window itself.
 #include "screenshots/Shots.h"
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "ui/shell/FormMain.h"
 #include "core/rooms/Room.h"
 #include "core/db/DemoBoard.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
 #include "core/db/Schema.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
     const QString file = Shots::prepareProgramFolder(dir, Shots::Images | Shots::Sounds);
     {
-        TRoomList list(QString(), ProgramDir);
+        TRoomList list(QString(), Shots::ProgramFolder);
         WriteDemoBoard(list.db());
         list.LoadAll(true);
         const int events[][2] = {{0, 3}, {1, 3}, {1, 4}, {3, 3}, {6, 5}, {8, 3}, {8, 1}, {11, 3}, {12, 3}, {12, 4}, {12, 5}, {15, 3}};
@@ -51,18 +51,20 @@ int main(int argc, char** argv) {
         list.Rooms(3)->InType = 2;
         list.Rooms(17)->ApplySettlement(0, 2, 1, 40000, 2, 0, QString());
     }
-    LocalMode = true;
-    TForm_Main w;
-    RunLocalStartup(w);
+    DeskApplication desk(Session{true, Shots::ProgramFolder});
+    TForm_Main& w = desk.mainWindow();
+    desk.startLocal();
     w.resize(1280, 800);
     w.show();
     QApplication::processEvents();
     QDir().mkpath(out);
     w.grab().save(out + QStringLiteral("/main-window.png"));
-    withMenu(w, w.bbtn_account, w.pmenu_Account).save(out + QStringLiteral("/main-menu-account.png"));
-    withMenu(w, w.bbtn_Inout, w.pmenu_InOut).save(out + QStringLiteral("/main-menu-inout.png"));
-    withMenu(w, w.RzBmpButton7, w.pmenu_Add).save(out + QStringLiteral("/main-menu-add.png"));
-    withMenu(w, w.bbtn_Config, w.pmenu_Config).save(out + QStringLiteral("/main-menu-config.png"));
+    auto button = [&w](const char* name) { return w.findChild<QPushButton*>(QLatin1String(name)); };
+    auto menu = [&w](const char* name) { return w.findChild<QMenu*>(QLatin1String(name)); };
+    withMenu(w, button("reportsButton"), menu("reportsMenu")).save(out + QStringLiteral("/main-menu-account.png"));
+    withMenu(w, button("ledgersButton"), menu("ledgersMenu")).save(out + QStringLiteral("/main-menu-inout.png"));
+    withMenu(w, button("extrasButton"), menu("extrasMenu")).save(out + QStringLiteral("/main-menu-add.png"));
+    withMenu(w, button("settingsButton"), menu("settingsMenu")).save(out + QStringLiteral("/main-menu-config.png"));
     printf("saved main-window.png and four menu pictures in %s\n", qPrintable(out));
     return 0;
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::NoAssets);
-    TRoomList list(QString(), ProgramDir);
+    TRoomList list(QString(), Shots::ProgramFolder);
     list.LoadSettings();
     Clock::set(TDateTime::fromDate(2024, 9, 10, 9, 30));
 

@@ -9,7 +9,7 @@
 #include "core/reports/DemoHistory.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "platform/ReportPrint.h"
 #include "ui/reports/FormDayEnter.h"
 #include "ui/reports/FormInTypeInfo.h"
@@ -23,7 +23,7 @@
 
 namespace {
 struct NoLogin : LoginPrompt {
-    bool showLogin(int) override { return false; }
+    bool showLogin(Session&, int) override { return false; }
 };
 
 }
@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
     Shots::prepareProgramFolder(dir, Shots::Images);
     Clock::set(Shots::fixedAfternoon());
     {
-        TRoomList list(QString(), ProgramDir);
+        TRoomList list(QString(), Shots::ProgramFolder);
         Shots::loadDemo(list, 20, 2);
         NoLogin login;
-        CurrentOperator = 3; // hidden stays show, marked
+        list.session().operatorNumber = 3; // hidden stays show, marked
         TForm_DayEnter form(nullptr, list, login);
         form.resize(form.width(), 720);
         for (int row : {1, 4, 5}) form.SGridMouseDown(row);

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         db.close();
     }
     Clock::set(TDateTime::fromDate(2024, 7, 10, 15, 0));
-    TRoomList list(QString(), ProgramDir);
+    TRoomList list(QString(), Shots::ProgramFolder);
     // The rooms and the customers are all the two screens need.
     list.LoadSettings();
     list.LoadRooms(true);

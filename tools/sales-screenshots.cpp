@@ -35,15 +35,15 @@ int main(int argc, char** argv) {
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::Images);
     Clock::set(Shots::fixedAfternoon());
-    TRoomList list(QString(), ProgramDir);
+    TRoomList list(QString(), Shots::ProgramFolder);
     Shots::loadDemo(list, 20, 40);
     for (const char* name : {"김민수", "강하늘", "고영희", "까치네", "구본승"})
         Customers::Save(list, Customer{0, QString::fromUtf8(name), QStringLiteral("010-1234-5678"),
                                        QStringLiteral("12가3456"), QStringLiteral("단골")});
-    CurrentOperator = 0;
+    list.session().operatorNumber = 0;
 
     TForm_DayInout day(nullptr, list);
-    day.DP->setDate(QDate(2024, 7, 8));
+    day.dayPicker()->setDate(QDate(2024, 7, 8));
     Shots::save(day, out + QStringLiteral("/daily-ledger.png"));
     TPrint_DayInOut print(day.printPage());
     auto preview = print.makePreview(nullptr);

@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     Shots::prepareProgramFolder(dir, Shots::Images);
     Clock::set(Shots::fixedAfternoon());
     {
-        TRoomList list(QString(), ProgramDir);
+        TRoomList list(QString(), Shots::ProgramFolder);
         Shots::loadDemo(list, 30, 10);
-        CurrentOperator = 0;
+        list.session().operatorNumber = 0;
         TRoom& room = *list.Rooms(4);
         StoreMorningCall(room, TDateTime::fromDate(2024, 7, 10, 7, 30));
         {

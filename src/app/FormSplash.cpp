@@ -10,7 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
-TForm_Splash::TForm_Splash(bool localMode, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {
+TForm_Splash::TForm_Splash(bool localMode, const QString& programFolder, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint), programFolder_(programFolder) {
     setFixedSize(550, 376);
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
 
@@ -60,7 +61,7 @@ void TForm_Splash::TimerTimer() {
 
 // A replaced file takes effect at the next start: the program ends here.
 void TForm_Splash::btn_UpdateClick() {
-    if (UpdateCheck::FromSplash(this)) reject();
+    if (UpdateCheck::FromSplash(this, programFolder_)) reject();
 }
 
 void TForm_Splash::paintEvent(QPaintEvent*) {

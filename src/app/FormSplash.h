@@ -12,7 +12,8 @@ class QTimer;
 class TForm_Splash : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Splash(bool localMode, QWidget* parent = nullptr);
+    // programFolder: where the update replaces files; empty, the running program's folder.
+    explicit TForm_Splash(bool localMode, const QString& programFolder = QString(), QWidget* parent = nullptr);
 
     QProgressBar* pbar_Run;
     QPushButton* btn_Ok;
@@ -30,5 +31,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    QString programFolder_;
     QPoint dragOffset_;
 };

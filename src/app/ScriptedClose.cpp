@@ -23,6 +23,7 @@ void ArmScriptedClose(TForm_Main& main) {
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
         });
         answer->start();
-        main.bbtn_Close->click();
+        // The close button as the operator presses it, found by its name.
+        if (auto* close = main.findChild<QPushButton*>(QStringLiteral("closeButton"))) close->click();
     });
 }

@@ -1,11 +1,10 @@
 // Program entry: the mode from the first argument, the splash, the main window.
 #include "platform/ProgramExit.h"
 #include "ui/shell/FormMain.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/base/MessageBoxes.h"
 #include "app/FormSplash.h"
-#include "app/LocalStartup.h"
-#include "app/RemoteStartup.h"
+#include "app/DeskApplication.h"
 #include "app/ScriptedClose.h"
 #include "ui/remote/SplashLogin.h"
 #include "core/rooms/RoomChangeNotice.h"
@@ -71,12 +70,13 @@ int main(int argc, char** argv) {
     });
 
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    LocalMode = mode.isEmpty(); // any non-empty argument means remote client mode
+    Session session;
+    session.localMode = mode.isEmpty(); // any non-empty argument means remote client mode
 
     {
-        TForm_Splash splash(LocalMode);
+        TForm_Splash splash(session.localMode, session.programFolder);
         // Remote client mode: without the network or the directory service the program ends here.
-        if (!LocalMode && !splash.remoteLogin->Prepare()) {
+        if (!session.localMode && !splash.remoteLogin->Prepare()) {
             MessageBoxes::install(nullptr);
             return 1;
         }
@@ -85,12 +85,13 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     {
-        TForm_Main main;
+        DeskApplication desk(session);
+        TForm_Main& main = desk.mainWindow();
         running = &main;
         // Closing the board ends the program, whatever other window is open.
         QObject::connect(&main, &TForm_Main::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-        if (LocalMode && !RunLocalStartup(main)) return 1;
-        if (!LocalMode && !RunRemoteStartup(main)) {
+        if (session.localMode && !desk.startLocal()) return 1;
+        if (!session.localMode && !desk.startRemote()) {
             // A database attach given up after its time bound may still wait
             // inside the client library: leave without its exit handlers.
             fflush(nullptr);
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         ArmScriptedClose(main);
         // A stop that came during the start-up (inside a message box's loop) has closed the window already.
         if (!StopSignals::received()) rc = app.exec();
-    } // the window has saved its settings and the database is detached
+    } // the window has saved its settings and the database is detached (the desk is gone)
     MessageBoxes::install(nullptr);
     if (StopSignals::received()) {
         fprintf(stderr, "innboard: stopped in order\n");

@@ -1,5 +1,4 @@
 #include "platform/ProgramExit.h"
-#include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
 #include "core/settings/LocalSettings.h"
 #include <QProcess>
@@ -15,8 +14,8 @@ QString question() {
     return QStringLiteral("프로그램을 종료하면 시스템도 함께 종료 됩니다. 종료 하시겠습니까?");
 }
 
-bool ConfirmExit() {
-    if (!LocalMode) return true;
+bool ConfirmExit(bool localMode) {
+    if (!localMode) return true;
     if (!AskConfirm(question())) return false;
     RequestRestart();
     return true;

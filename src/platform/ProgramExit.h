@@ -11,7 +11,7 @@ QString question(); // asked on the front-desk computer before leaving
 // The exit button: true when the main window is to close. On the front-desk
 // computer it asks first and, on OK, asks for the restart; in remote client
 // mode it closes at once. The caller switches the lock-down off before closing.
-bool ConfirmExit();
+bool ConfirmExit(bool localMode);
 
 void RequestRestart();
 bool RestartRequested();

@@ -3,24 +3,19 @@
 // scripted login dialog, and a room list on a fresh database.
 #include "core/admin/ReservedCommands.h"
 #include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/rooms/RoomList.h"
 #include "support/TestSupport.h"
 #include <QList>
 #include <memory>
 
-// Puts LocalMode, CurrentOperator and OperatorAccounts back as they were.
+// Puts OperatorAccounts back as they were.
 class GlobalsGuard {
 public:
-    GlobalsGuard() : local_(LocalMode), op_(CurrentOperator), accounts_(OperatorAccounts) {}
-    ~GlobalsGuard() {
-        LocalMode = local_;
-        CurrentOperator = op_;
-        OperatorAccounts = accounts_;
-    }
+    GlobalsGuard() : accounts_(OperatorAccounts) {}
+    ~GlobalsGuard() { OperatorAccounts = accounts_; }
 
 private:
-    bool local_;
-    unsigned char op_;
     QStringList accounts_;
 };
 
@@ -29,10 +24,10 @@ private:
 class ScriptedLogin : public LoginPrompt {
 public:
     explicit ScriptedLogin(int loginAs = 0) : loginAs(loginAs) {}
-    bool showLogin(int position) override {
+    bool showLogin(Session& session, int position) override {
         asked << position;
         if (loginAs == 0) return false;
-        CurrentOperator = static_cast<unsigned char>(loginAs);
+        session.operatorNumber = loginAs;
         return true;
     }
     int loginAs;

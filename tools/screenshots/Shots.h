@@ -36,14 +36,17 @@ inline void copyFolder(const QString& from, const QString& to) {
 
 enum Assets { NoAssets = 0, Images = 1, Sounds = 2 };
 
-// ProgramDir in `dir`, with the assets asked for and a new database made
+// The program's folder of the pictures' installation.
+inline QString ProgramFolder;
+
+// ProgramFolder in `dir`, with the assets asked for and a new database made
 // with its schema and seed rows; returns the database file's path.
 inline QString prepareProgramFolder(const QTemporaryDir& dir, int assets) {
-    ProgramDir = dir.path() + u'/';
-    if (assets & Images) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramDir + QStringLiteral("images"));
-    if (assets & Sounds) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramDir + QStringLiteral("wave"));
-    QDir().mkpath(ProgramDir + QStringLiteral("data"));
-    const QString file = ProgramDir + QStringLiteral("data/innboard.gdb");
+    ProgramFolder = dir.path() + u'/';
+    if (assets & Images) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"), ProgramFolder + QStringLiteral("images"));
+    if (assets & Sounds) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramFolder + QStringLiteral("wave"));
+    QDir().mkpath(ProgramFolder + QStringLiteral("data"));
+    const QString file = ProgramFolder + QStringLiteral("data/innboard.gdb");
     CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
     return file;
 }

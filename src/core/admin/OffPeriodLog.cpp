@@ -1,5 +1,4 @@
 #include "core/admin/OffPeriodLog.h"
-#include "core/settings/RunState.h"
 #include "core/base/DisplayTexts.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
@@ -23,14 +22,14 @@ TDateTime ReadStamp(bool* present) {
     return ok ? TDateTime::fromDays(days) : TDateTime();
 }
 
-void Heartbeat() {
-    if (LocalMode) WriteStamp(Clock::now());
+void Heartbeat(const Session& session) {
+    if (session.localMode) WriteStamp(Clock::now());
 }
 
 int GapMinutes(TDateTime off, TDateTime on) { return int(std::llabs(on.ms() - off.ms()) / 60000); }
 
 void RecordAtStartup(TRoomList& list) {
-    if (!LocalMode) return;
+    if (!list.session().localMode) return;
     const TDateTime now = Clock::now();
     bool present = false;
     TDateTime off = ReadStamp(&present);

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class TRoomList;
+struct Session;
 
 namespace OffPeriodLog {
 // The stamp: the system's date-time value as a decimal number of days since
@@ -18,8 +19,8 @@ void WriteStamp(TDateTime t);
 TDateTime ReadStamp(bool* present = nullptr);
 
 // Once a minute from the main window's minute timer; only on the front-desk
-// computer (LocalMode), elsewhere it does nothing.
-void Heartbeat();
+// computer (the session's local mode), elsewhere it does nothing.
+void Heartbeat(const Session& session);
 
 // Whole minutes between the two moments, the absolute difference truncated.
 int GapMinutes(TDateTime off, TDateTime on);

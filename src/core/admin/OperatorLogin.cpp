@@ -1,5 +1,5 @@
 #include "core/admin/OperatorLogin.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/base/MessageBoxes.h"
 #include "core/settings/OperatorPassword.h"
 #include "core/settings/PasswordHash.h"
@@ -13,9 +13,9 @@ QString TrimEntered(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool TryOperatorLogin(int position, const QString& typed) {
+bool TryOperatorLogin(Session& session, int position, const QString& typed) {
     if (CheckOperatorPassword(position, TrimEntered(typed))) {
-        CurrentOperator = static_cast<unsigned char>(position + 1);
+        session.operatorNumber = position + 1;
         return true;
     }
     ShowInfo(LoginTexts::wrongPassword());

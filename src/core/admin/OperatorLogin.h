@@ -4,14 +4,15 @@
 #include <QString>
 
 class TRoomList;
+struct Session;
 
 // Typed text without leading and trailing blanks and control characters.
 QString TrimEntered(const QString& text);
 
 // Login of account `position` (0-3) with the typed password. On success the
-// account becomes CurrentOperator (position + 1); otherwise the operator is
+// account becomes the session's operator (position + 1); otherwise the operator is
 // told the password is wrong and nothing changes.
-bool TryOperatorLogin(int position, const QString& typed);
+bool TryOperatorLogin(Session& session, int position, const QString& typed);
 
 // Password change of account `position` (0-3), checked in this order: the two
 // new entries must agree byte for byte (letter case counts), then the old

@@ -1,16 +1,14 @@
 #include "core/admin/ReservedCommands.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 
 namespace {
-bool loggedIn() { return CurrentOperator >= 1 && CurrentOperator <= 4; }
-
 std::function<void(bool)>& stateView() {
     static std::function<void(bool)> view;
     return view;
 }
 
-bool reportState() {
-    const bool in = loggedIn();
+bool reportState(const Session& session) {
+    const bool in = session.loggedIn();
     if (stateView()) stateView()(in);
     return in;
 }
@@ -35,35 +33,35 @@ const ReservedRule& RuleOf(ReservedCommand command) {
     return options;
 }
 
-ReservedOutcome PassReservedRule(ReservedCommand command, LoginPrompt& prompt) {
+ReservedOutcome PassReservedRule(ReservedCommand command, Session& session, LoginPrompt& prompt) {
     const ReservedRule& rule = RuleOf(command);
     ReservedOutcome out;
-    if (!LocalMode && rule.localOnly) {
-        out.loggedIn = reportState();
+    if (!session.localMode && rule.localOnly) {
+        out.loggedIn = reportState(session);
         return out;
     }
-    if (!LocalMode && rule.freeWhenRemote) {
+    if (!session.localMode && rule.freeWhenRemote) {
         out.run = true;
-        out.loggedIn = reportState();
+        out.loggedIn = reportState(session);
         return out;
     }
-    if (rule.alwaysAsksAnew) CurrentOperator = 0;
-    if (!rule.allowed.contains(CurrentOperator)) {
+    if (rule.alwaysAsksAnew) session.logOut();
+    if (!rule.allowed.contains(session.operatorNumber)) {
         out.asked = true;
-        prompt.showLogin(rule.preselected);
+        prompt.showLogin(session, rule.preselected);
     }
-    out.run = rule.allowed.contains(CurrentOperator);
-    out.loggedIn = reportState();
+    out.run = rule.allowed.contains(session.operatorNumber);
+    out.loggedIn = reportState(session);
     return out;
 }
 
-bool LoginToggleClicked(LoginPrompt& prompt) {
-    if (loggedIn()) {
-        CurrentOperator = 0;
-        return reportState();
+bool LoginToggleClicked(Session& session, LoginPrompt& prompt) {
+    if (session.loggedIn()) {
+        session.logOut();
+        return reportState(session);
     }
-    prompt.showLogin(0);
-    return reportState();
+    prompt.showLogin(session, 0);
+    return reportState(session);
 }
 
 void SetLoginStateView(std::function<void(bool)> view) { stateView() = std::move(view); }

@@ -7,12 +7,14 @@
 #include <QString>
 #include <functional>
 
+struct Session;
+
 class LoginPrompt {
 public:
     virtual ~LoginPrompt() = default;
     // Shows the login dialog with account `position` (0-3) preselected; true
-    // when it closed with OK (it has then set CurrentOperator).
-    virtual bool showLogin(int position) = 0;
+    // when it closed with OK (it has then logged the account into `session`).
+    virtual bool showLogin(Session& session, int position) = 0;
 };
 
 enum class ReservedCommand {
@@ -38,18 +40,18 @@ const ReservedRule& RuleOf(ReservedCommand command);
 struct ReservedOutcome {
     bool run = false;      // carry out the command
     bool asked = false;    // the login dialog was shown
-    bool loggedIn = false; // state for the login toggle afterwards: CurrentOperator above 0
+    bool loggedIn = false; // state for the login toggle afterwards: somebody logged in
 };
 
-// Runs the rule for `command` with the current LocalMode and CurrentOperator.
+// Runs the rule for `command` with the session's mode and operator.
 // A successful login with an account outside the allowed set leaves that
 // account logged in; a cancelled one changes nothing.
-ReservedOutcome PassReservedRule(ReservedCommand command, LoginPrompt& prompt);
+ReservedOutcome PassReservedRule(ReservedCommand command, Session& session, LoginPrompt& prompt);
 
 // The login toggle was clicked. Logged in: log out at once. Otherwise: the
 // login dialog with the first account. Returns the state the toggle must show
 // (down while somebody is logged in).
-bool LoginToggleClicked(LoginPrompt& prompt);
+bool LoginToggleClicked(Session& session, LoginPrompt& prompt);
 
 // Where the login state is shown (the main window's login toggle). Installed
 // once by the main window; every rule run and toggle click reports the state

@@ -1,7 +1,6 @@
 #include "core/rooms/DayCounters.h"
 #include "core/rooms/Room.h"
 #include "core/settings/SettingsRecord.h"
-#include "core/settings/RunState.h"
 #include "core/rooms/RoomList.h"
 
 namespace DayCounters {
@@ -70,7 +69,7 @@ void CountAction(TRoomList& list, int action) {
         g.SleepNow = o.overnight;
         ApplyAction(g, action);
         // A remote client only shows the counts; the front desk keeps them.
-        if (LocalMode) storeCounters(list);
+        if (list.session().localMode) storeCounters(list);
         list.observer().countersChanged();
     });
 }

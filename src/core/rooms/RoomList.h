@@ -6,6 +6,7 @@
 #include "core/db/Database.h"
 #include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
+#include "core/settings/Session.h"
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -94,6 +95,11 @@ public:
     ConnectionState& connection() { return *connection_; }
     TGlobal* Global;
     const QString& programDir() const { return programDir_; }
+
+    // Mode and operator of this run: the program's own session once the
+    // composition root hands it over, else one of the list's own (tests).
+    Session& session() const { return *session_; }
+    void useSession(Session& session) { session_ = &session; }
 
     void setObserver(RoomListObserver* o) { observer_ = o; }
     RoomListObserver& observer() { return observer_ ? *observer_ : noObserver_; }
@@ -334,4 +340,6 @@ private:
     void watchConnection();
     RoomListObserver* observer_ = nullptr;
     RoomListObserver noObserver_;
+    Session ownSession_;
+    Session* session_ = &ownSession_;
 };

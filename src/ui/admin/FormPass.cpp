@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm_Pass::TForm_Pass(QWidget* owner, int position, TRoomList* roomList)
+TForm_Pass::TForm_Pass(QWidget* owner, Session& session, int position, TRoomList* roomList)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      position_(position), roomList_(roomList) {
+      session_(session), position_(position), roomList_(roomList) {
     setWindowTitle(QStringLiteral("사용자 확인"));
     setFixedSize(358, 143);
 
@@ -65,7 +65,7 @@ void TForm_Pass::showEvent(QShowEvent* e) {
 
 void TForm_Pass::btn_OKClick() {
     // With no account selected (fewer than four rows) no password is right.
-    if (TryOperatorLogin(cbox_Id->currentIndex(), edt_Pass->text())) {
+    if (TryOperatorLogin(session_, cbox_Id->currentIndex(), edt_Pass->text())) {
         accept();
         return;
     }

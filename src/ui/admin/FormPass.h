@@ -1,6 +1,6 @@
 #pragma once
 // TForm_Pass: the operator login dialog ("사용자 확인") with its number keypad.
-// Result OK only after a successful login, which sets CurrentOperator.
+// Result OK only after a successful login, which sets the session's operator.
 #include <QDialog>
 
 class QComboBox;
@@ -9,13 +9,14 @@ class QLineEdit;
 class QPushButton;
 class TKeyPad;
 class TRoomList;
+struct Session;
 
 class TForm_Pass : public QDialog {
     Q_OBJECT
 public:
     // position: the account (0-3) selected when the dialog shows. roomList is
     // used by the password change; without it the change button does nothing.
-    TForm_Pass(QWidget* owner, int position, TRoomList* roomList);
+    TForm_Pass(QWidget* owner, Session& session, int position, TRoomList* roomList);
     ~TForm_Pass() override;
 
     QLabel* lbl_Id;
@@ -34,6 +35,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    Session& session_;
     int position_;
     TRoomList* roomList_;
 };

@@ -1,7 +1,7 @@
 #include "ui/admin/QtLoginPrompt.h"
 #include "ui/admin/FormPass.h"
 
-bool QtLoginPrompt::showLogin(int position) {
-    TForm_Pass form(owner_, position, roomList_);
+bool QtLoginPrompt::showLogin(Session& session, int position) {
+    TForm_Pass form(owner_, session, position, roomList_);
     return form.exec() == QDialog::Accepted;
 }

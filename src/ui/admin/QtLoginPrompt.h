@@ -8,7 +8,7 @@ class TRoomList;
 class QtLoginPrompt : public LoginPrompt {
 public:
     QtLoginPrompt(QWidget* owner, TRoomList* roomList) : owner_(owner), roomList_(roomList) {}
-    bool showLogin(int position) override;
+    bool showLogin(Session& session, int position) override;
 
 private:
     QWidget* owner_;

@@ -6,7 +6,6 @@
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/reports/SignalGrid.h"
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -16,37 +15,33 @@
 #include <QVBoxLayout>
 
 TForm_RoomSignal::TForm_RoomSignal(QWidget* owner, TRoomList& list, const TRoom& room)
-    : QDialog(owner), list_(list), rIndex_(room.RIndex) {
+    : DayReportWindow(owner, BusinessDays(list)), list_(list), rIndex_(room.RIndex) {
     setWindowTitle(QStringLiteral("\\"));
     auto* layout = new QVBoxLayout(this);
     SGrid2 = MakeSignalGrid(this, RoomSignalHeads(), RoomSignalWidths(), 20);
+    SGrid2->setObjectName(QStringLiteral("signalTable"));
     layout->addWidget(SGrid2, 1);
     auto* bottom = new QHBoxLayout;
-    DP = MakeDayPicker(this);
+    DP = dayPicker();
     btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    btn_Close->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this));
     bottom->addWidget(DP);
     bottom->addStretch(1);
     bottom->addWidget(btn_Close);
     layout->addLayout(bottom);
-    connect(DP, &QDateEdit::dateChanged, this, &TForm_RoomSignal::DPChange);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 
     int width = 40;
     for (int w : RoomSignalWidths()) width += w;
     resize(width, 480);
-    const QSignalBlocker block(DP);
-    DP->setDate(Clock::now().date());
-    Fill();
+    showToday();
 }
 
 TForm_RoomSignal::~TForm_RoomSignal() = default;
 
-void TForm_RoomSignal::Fill() {
-    filledDate_ = DP->date();
+void TForm_RoomSignal::fillDay(const DailyStayQuery& day) {
     ++fills_;
-    const DailyStayQuery day =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
     const SignalQuery q{day.start, day.end, rIndex_, false, false, day.withHidden};
     try {
         history_ = ListRoomSignals(list_.db(), RoomNumbersOf(list_), q, Clock::now());
@@ -54,10 +49,7 @@ void TForm_RoomSignal::Fill() {
         LogSilentFailure(SignalHistorySql(q), e);
         history_ = SignalHistory{q.start, q.end, {}, {}};
         ShowInfo(ReadFailedText(e.text));
+        setReadFailed(true);
     }
     FillSignalGrid(SGrid2, history_);
-}
-
-void TForm_RoomSignal::DPChange() {
-    if (DP->date() != filledDate_) Fill();
 }

@@ -8,7 +8,6 @@
 #include "ui/board/TileLabel.h"
 #include "core/rooms/TileLayout.h"
 #include "core/db/Database.h"
-#include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
 #include <QLinearGradient>
@@ -275,7 +274,7 @@ void TRoomTile::fillMenu(QMenu& menu) const {
         "QMenu::separator { height: 2px; margin: 3px 0px 3px 0px; border-top: 1px solid #808080;"
         " border-bottom: 1px solid white; }")
                            .arg(CssColour(Colour::ButtonFace), CssColour(Colour::Navy)));
-    for (const QString& text : RoomMenuTexts(room_.Status, room_.InType, LocalMode)) {
+    for (const QString& text : RoomMenuTexts(room_.Status, room_.InType, list_ && list_->session().localMode)) {
         if (text == MenuSeparator) {
             menu.addSeparator();
             continue;
@@ -303,7 +302,7 @@ void TRoomTile::chooseMenuItem(const QString& itemText) {
 }
 
 void TRoomTile::doorClicked() {
-    if (!LocalMode || !list_) return;
+    if (!list_ || !list_->session().localMode) return;
     const int target = DoorStateAfterClick(room_.DoorClose);
     if (target == 0) return;
     RoomGuard guard(room_);
@@ -314,12 +313,12 @@ void TRoomTile::doorClicked() {
 }
 
 void TRoomTile::modeClicked() {
-    if (!LocalMode || !list_) return;
+    if (!list_ || !list_->session().localMode) return;
     RoomGuard guard(room_);
     ShowingRecordErrors([this] { room_.ToggleMode(); });
 }
 
 void TRoomTile::informationLabelClicked() {
-    if (!LocalMode || !infoClickable_ || !list_) return;
+    if (!infoClickable_ || !list_ || !list_->session().localMode) return;
     emit informationClicked(&room_, list_->Global->ViewOpt, pos());
 }

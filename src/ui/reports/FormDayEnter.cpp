@@ -5,7 +5,6 @@
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/ReportPrint.h"
 #include "ui/reports/FormInTypeInfo.h"
 #include "ui/reports/ReportGrid.h"
@@ -31,10 +30,11 @@ QLabel* bottomLabel(QWidget* parent, const char* text, const char* colour) {
 }
 
 TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& login)
-    : QDialog(owner), list_(list), login_(login) {
+    : DayReportWindow(owner, BusinessDays(list)), list_(list), login_(login) {
     setWindowTitle(QStringLiteral("일일 입실내역"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeReportGrid(this, DailyStayHeads(), DailyStayWidths());
+    SGrid->setObjectName(QStringLiteral("stayTable"));
     SGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SGrid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -42,8 +42,9 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QGridLayout;
-    DP = MakeDayPicker(this);
+    DP = dayPicker();
     Lbl_DateTerm = new QLabel(this);
+    Lbl_DateTerm->setObjectName(QStringLiteral("dayRangeLabel"));
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this), 0, 0);
     bottom->addWidget(DP, 0, 1);
     bottom->addWidget(Lbl_DateTerm, 1, 0, 1, 2);
@@ -53,6 +54,10 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     Lbl_Rest = new QLabel(this);
     Lbl_Sleep = new QLabel(this);
     Lbl_LSleep = new QLabel(this);
+    const std::pair<QLabel*, const char*> totals[] = {{Lbl_RCnt, "dayUseCount"}, {Lbl_SCnt, "overnightCount"},
+                                                     {Lbl_LSCnt, "longStayCount"}, {Lbl_Rest, "dayUseSum"},
+                                                     {Lbl_Sleep, "overnightSum"}, {Lbl_LSleep, "longStaySum"}};
+    for (const auto& [label, name] : totals) label->setObjectName(QLatin1String(name));
     const struct { const char* caption; const char* colour; QLabel* count; QLabel* sum; } lines[] = {
         {"대실", "blue", Lbl_RCnt, Lbl_Rest}, {"숙박", "red", Lbl_SCnt, Lbl_Sleep}, {"장기숙박", "red", Lbl_LSCnt, Lbl_LSleep}};
     for (int i = 0; i < 3; ++i) {
@@ -72,6 +77,11 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     btn_Print = new QPushButton(QStringLiteral("인쇄"), this);
     btn_Close = new QPushButton(QStringLiteral("닫기"), this);
     lbl_Marked = new QLabel(this);
+    chk_Order->setObjectName(QStringLiteral("byRoomCheck"));
+    spDel->setObjectName(QStringLiteral("deleteButton"));
+    btn_Print->setObjectName(QStringLiteral("printButton"));
+    btn_Close->setObjectName(QStringLiteral("closeButton"));
+    lbl_Marked->setObjectName(QStringLiteral("markedLabel"));
     lbl_Marked->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     bottom->addWidget(chk_Order, 0, 6);
     bottom->addWidget(lbl_Marked, 1, 6);
@@ -82,10 +92,9 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     bottom->addLayout(buttons, 2, 6);
     layout->addLayout(bottom);
 
-    connect(DP, &QDateEdit::dateChanged, this, &TForm_DayEnter::DPChange);
     connect(chk_Order, &QCheckBox::clicked, this, &TForm_DayEnter::chk_OrderClick);
     connect(spDel, &QPushButton::clicked, this, &TForm_DayEnter::spDelClick);
-    connect(btn_Print, &QPushButton::clicked, this, &TForm_DayEnter::btn_PrintClick);
+    connect(btn_Print, &QPushButton::clicked, this, &TForm_DayEnter::printShownDay);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
     connect(SGrid, &QTableWidget::cellPressed, this, [this](int row, int) { SGridMouseDown(row); });
     connect(SGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SGridDblClick(row); });
@@ -93,23 +102,19 @@ TForm_DayEnter::TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& log
     int width = 40;
     for (int w : DailyStayWidths()) width += w;
     resize(width, 640);
-    const QSignalBlocker block(DP);
-    DP->setDate(Clock::now().date());
-    Fill();
+    showToday();
 }
 
 TForm_DayEnter::~TForm_DayEnter() = default;
 
-void TForm_DayEnter::Fill() {
-    filledDate_ = DP->date();
-    const DailyStayQuery q = DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator,
-                                               chk_Order->isChecked());
+void TForm_DayEnter::fillDay(const DailyStayQuery& day) {
+    DailyStayQuery q = day;
+    q.byRoom = chk_Order->isChecked();
     try {
         report_ = BuildDailyStays(list_.db(), RoomNumbersOf(list_), q);
-        readFailed_ = false;
     } catch (const DbError& e) {
         LogSilentFailure(DailyStaysSql(q), e);
-        readFailed_ = true;
+        setReadFailed(true);
         ShowInfo(ReadFailedText(e.text));
         report_ = DailyStayReport{q.start, q.end, {}, {}, {}, {}, 0, 0, 0};
         report_.totals = QStringList{QStringLiteral("합계")};
@@ -156,12 +161,6 @@ void TForm_DayEnter::paintRow(int row) {
     }
 }
 
-void TForm_DayEnter::DPChange() {
-    if (DP->date() != filledDate_) Fill();
-}
-
-void TForm_DayEnter::chk_OrderClick() { Fill(); }
-
 void TForm_DayEnter::toggleMark(int row) {
     marks_[row] = !marks_[row];
     paintRow(row);
@@ -188,8 +187,8 @@ void TForm_DayEnter::SGridDblClick(int row) {
 
 void TForm_DayEnter::spDelClick() {
     // Always a fresh login; the login toggle of the main window follows.
-    PassReservedRule(ReservedCommand::HideOrDeleteStays, login_);
-    const auto how = StayRemovalFor(CurrentOperator);
+    PassReservedRule(ReservedCommand::HideOrDeleteStays, list_.session(), login_);
+    const auto how = days().stayRemoval();
     if (!how) return;
     QVector<int> seqs;
     for (int r = 0; r < report_.rows.size(); ++r)
@@ -204,18 +203,10 @@ void TForm_DayEnter::spDelClick() {
         ShowInfo(StayRemovalFailedText());
         return;
     }
-    Fill();
+    refill();
 }
 
 ReportPage TForm_DayEnter::printPage() const {
-    return DailyStaysPage(report_, filledDate_.toString(QStringLiteral("yyyy-MM-dd")));
+    return DailyStaysPage(report_, filledDay().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-void TForm_DayEnter::btn_PrintClick() {
-    if (readFailed_) {
-        ShowInfo(PrintAfterReadFailedText());
-        return;
-    }
-    TPrint_DayEnter print(printPage());
-    print.preview(this);
-}

@@ -3,55 +3,51 @@
 // marks for hiding or deleting finished stays, the stay detail on a double
 // click and the printout through the grid print report.
 #include "core/reports/DailyStays.h"
-#include <QDate>
-#include <QDialog>
+#include "ui/common/DayReportWindow.h"
 #include <QVector>
 
 class LoginPrompt;
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class TRoomList;
 
-class TForm_DayEnter : public QDialog {
+class TForm_DayEnter : public DayReportWindow {
     Q_OBJECT
 public:
     TForm_DayEnter(QWidget* owner, TRoomList& list, LoginPrompt& login);
     ~TForm_DayEnter() override;
 
-    QTableWidget* SGrid;
-    QDateEdit* DP;
-    QLabel* Lbl_DateTerm;
-    QLabel *Lbl_RCnt, *Lbl_SCnt, *Lbl_LSCnt, *Lbl_Rest, *Lbl_Sleep, *Lbl_LSleep;
-    QCheckBox* chk_Order;
-    QLabel* lbl_Marked; // how many stays are marked, beside the delete button
-    QPushButton *spDel, *btn_Print, *btn_Close;
-
-    void Fill();
-    void DPChange();
-    void chk_OrderClick();
+    void Fill() { refill(); }
+    void chk_OrderClick() { refill(); }
     void spDelClick();
-    void btn_PrintClick();
+    void btn_PrintClick() { printShownDay(); }
     void SGridMouseDown(int row);
     void SGridDblClick(int row);
 
     const DailyStayReport& report() const { return report_; }
     bool isMarked(int row) const { return row >= 0 && row < marks_.size() && marks_[row]; }
     int markedCount() const { return int(marks_.count(true)); }
-    ReportPage printPage() const;
+    ReportPage printPage() const override;
 
 private:
+    void fillDay(const DailyStayQuery& day) override;
     void paintRow(int row);
     void toggleMark(int row);
     TRoomList& list_;
     LoginPrompt& login_;
+    QTableWidget* SGrid; // "stayTable"
+    QDateEdit* DP;
+    QLabel* Lbl_DateTerm; // "dayRangeLabel"
+    // "dayUseCount", "overnightCount", "longStayCount"; "dayUseSum", "overnightSum", "longStaySum"
+    QLabel *Lbl_RCnt, *Lbl_SCnt, *Lbl_LSCnt, *Lbl_Rest, *Lbl_Sleep, *Lbl_LSleep;
+    QCheckBox* chk_Order; // "byRoomCheck"
+    QLabel* lbl_Marked;   // "markedLabel": how many stays are marked, beside the delete button
+    QPushButton *spDel, *btn_Print, *btn_Close; // "deleteButton", "printButton", "closeButton"
     DailyStayReport report_;
     QVector<bool> marks_;
-    QDate filledDate_;
     // The row the last press toggled (-1: none). A double-click arrives as
     // one press and then the double-click: the detail takes the press back.
     int pressToggled_ = -1;
-    bool readFailed_ = false; // the shown day could not be read
 };

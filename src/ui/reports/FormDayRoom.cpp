@@ -4,7 +4,6 @@
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/ReportPrint.h"
 #include "ui/reports/FormInTypeInfo.h"
 #include "ui/reports/ReportGrid.h"
@@ -79,10 +78,11 @@ QTableWidget* makeSummary(QWidget* parent) {
 }
 }
 
-TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : DayReportWindow(owner, BusinessDays(list)), list_(list) {
     setWindowTitle(QStringLiteral("일일 입실내역(객실별)"));
     auto* layout = new QVBoxLayout(this);
     SGrid = new QTableWidget(0, DayRoomShape::Columns, this);
+    SGrid->setObjectName(QStringLiteral("roomSheetTable"));
     SGrid->horizontalHeader()->hide();
     SGrid->verticalHeader()->hide();
     SGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -101,44 +101,41 @@ TForm_DayRoom::TForm_DayRoom(QWidget* owner, TRoomList& list) : QDialog(owner), 
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QGridLayout;
-    DP = MakeDayPicker(this);
+    DP = dayPicker();
     Lbl_DateTerm = new QLabel(this);
+    Lbl_DateTerm->setObjectName(QStringLiteral("dayRangeLabel"));
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this), 0, 0);
     bottom->addWidget(DP, 0, 1);
     bottom->addWidget(Lbl_DateTerm, 1, 0, 1, 2);
     SGrid2 = makeSummary(this);
+    SGrid2->setObjectName(QStringLiteral("turnoverTable"));
     bottom->addWidget(SGrid2, 0, 2, 2, 1);
     RzBitBtn1 = new QPushButton(QStringLiteral("인쇄"), this);
     btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    RzBitBtn1->setObjectName(QStringLiteral("printButton"));
+    btn_Close->setObjectName(QStringLiteral("closeButton"));
     bottom->setColumnStretch(3, 1);
     bottom->addWidget(RzBitBtn1, 0, 4);
     bottom->addWidget(btn_Close, 1, 4);
     layout->addLayout(bottom);
 
-    connect(DP, &QDateEdit::dateChanged, this, &TForm_DayRoom::DPChange);
     connect(SGrid, &QTableWidget::cellDoubleClicked, this, &TForm_DayRoom::SGridDblClick);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm_DayRoom::RzBitBtn1Click);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm_DayRoom::printShownDay);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 
     resize(width, 680);
-    const QSignalBlocker block(DP);
-    DP->setDate(Clock::now().date());
-    Fill();
+    showToday();
 }
 
 TForm_DayRoom::~TForm_DayRoom() = default;
 
-void TForm_DayRoom::Fill() {
-    filledDate_ = DP->date();
-    const DailyStayQuery q =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+void TForm_DayRoom::fillDay(const DailyStayQuery& q) {
     const QStringList rooms = RoomNumbersOf(list_);
     try {
         sheet_ = BuildDayRooms(list_.db(), rooms, q, Clock::now());
-        readFailed_ = false;
     } catch (const DbError& e) {
         LogSilentFailure(DayRoomStaysSql(q), e);
-        readFailed_ = true;
+        setReadFailed(true);
         ShowInfo(ReadFailedText(e.text));
         sheet_ = DayRoomLayout(rooms);
         sheet_.start = q.start;
@@ -161,10 +158,6 @@ void TForm_DayRoom::Fill() {
     }
 }
 
-void TForm_DayRoom::DPChange() {
-    if (DP->date() != filledDate_) Fill();
-}
-
 // The stay number comes from the cell's data, never from its text.
 void TForm_DayRoom::SGridDblClick(int row, int column) {
     const QTableWidgetItem* item = SGrid->item(row, column);
@@ -173,14 +166,6 @@ void TForm_DayRoom::SGridDblClick(int row, int column) {
 }
 
 ReportPage TForm_DayRoom::printPage() const {
-    return DayRoomsPage(sheet_, filledDate_.toString(QStringLiteral("yyyy-MM-dd")));
+    return DayRoomsPage(sheet_, filledDay().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-void TForm_DayRoom::RzBitBtn1Click() {
-    if (readFailed_) {
-        ShowInfo(PrintAfterReadFailedText());
-        return;
-    }
-    TPrint_DayEnter print(printPage());
-    print.preview(this);
-}

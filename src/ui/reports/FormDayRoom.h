@@ -3,16 +3,14 @@
 // stays of one business day under each, the turnover summary, the stay
 // detail on a double click and the landscape printout.
 #include "core/reports/DayRooms.h"
-#include <QDate>
-#include <QDialog>
+#include "ui/common/DayReportWindow.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class TRoomList;
 
-class TForm_DayRoom : public QDialog {
+class TForm_DayRoom : public DayReportWindow {
     Q_OBJECT
 public:
     // The stay number a stay cell keeps, under this role of its item.
@@ -21,22 +19,19 @@ public:
     TForm_DayRoom(QWidget* owner, TRoomList& list);
     ~TForm_DayRoom() override;
 
-    QTableWidget *SGrid, *SGrid2;
+    void Fill() { refill(); }
+    void SGridDblClick(int row, int column);
+    void RzBitBtn1Click() { printShownDay(); }
+
+    const DayRoomSheet& sheet() const { return sheet_; }
+    ReportPage printPage() const override;
+
+private:
+    void fillDay(const DailyStayQuery& day) override;
+    TRoomList& list_;
+    QTableWidget *SGrid, *SGrid2; // "roomSheetTable", "turnoverTable"
     QDateEdit* DP;
     QLabel* Lbl_DateTerm;
     QPushButton *RzBitBtn1, *btn_Close;
-
-    void Fill();
-    void DPChange();
-    void SGridDblClick(int row, int column);
-    void RzBitBtn1Click();
-
-    const DayRoomSheet& sheet() const { return sheet_; }
-    ReportPage printPage() const;
-
-private:
-    TRoomList& list_;
     DayRoomSheet sheet_;
-    QDate filledDate_;
-    bool readFailed_ = false; // the shown day could not be read
 };

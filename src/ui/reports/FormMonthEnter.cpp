@@ -4,7 +4,6 @@
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/ReportPrint.h"
 #include "ui/reports/ReportGrid.h"
 #include <QGridLayout>
@@ -25,7 +24,7 @@ quint32 numberColour(int column) {
 }
 }
 
-TForm_MonthEnter::TForm_MonthEnter(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_MonthEnter::TForm_MonthEnter(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list), days_(list) {
     setWindowTitle(QStringLiteral("월별 입실내역"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeReportGrid(this, MonthStayHeads(), MonthStayWidths());
@@ -73,8 +72,8 @@ TForm_MonthEnter::TForm_MonthEnter(QWidget* owner, TRoomList& list) : QDialog(ow
 TForm_MonthEnter::~TForm_MonthEnter() = default;
 
 void TForm_MonthEnter::Fill() {
-    const bool withHidden = SeesHiddenStays(CurrentOperator);
-    const TDateTime close = list_.Global->CloseTime;
+    const bool withHidden = days_.seesHiddenStays();
+    const TDateTime close = days_.closeTime();
     try {
         sheet_ = BuildMonthStays(list_.db(), close, year_, month_, withHidden);
         readFailed_ = false;

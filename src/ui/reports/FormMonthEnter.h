@@ -3,6 +3,7 @@
 // stays by type and the money taken, a totals row and the printout.
 #include "core/reports/MonthStays.h"
 #include <QDialog>
+#include "core/reports/BusinessDays.h"
 
 class QLabel;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
 
 private:
     TRoomList& list_;
+    BusinessDays days_; // the closing time and who may see hidden stays
     MonthStaySheet sheet_;
     bool readFailed_ = false; // the shown month could not be read
     int year_ = 0, month_ = 0;

@@ -5,7 +5,6 @@
 #include "core/reports/DailyStays.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "platform/PrintDayInOut.h"
 #include "ui/reports/ReportGrid.h"
 #include "ui/reports/SignalGrid.h"
@@ -49,15 +48,17 @@ QTableWidget* makeSummary(QWidget* parent) {
 }
 }
 
-TForm_Signal::TForm_Signal(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_Signal::TForm_Signal(QWidget* owner, TRoomList& list) : DayReportWindow(owner, BusinessDays(list)), list_(list) {
     setWindowTitle(QStringLiteral("전체객실 신호내역"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeSignalGrid(this, SignalHeads(), SignalWidths(), 19);
+    SGrid->setObjectName(QStringLiteral("signalTable"));
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QGridLayout;
-    DP = MakeDayPicker(this);
+    DP = dayPicker();
     cbox_Num = new QComboBox(this);
+    cbox_Num->setObjectName(QStringLiteral("roomChoice"));
     cbox_Num->addItem(QStringLiteral("전체객실"));
     cbox_Num->addItems(RoomNumbersOf(list_)); // entry k is the room with RIndex k
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this), 0, 0);
@@ -65,51 +66,50 @@ TForm_Signal::TForm_Signal(QWidget* owner, TRoomList& list) : QDialog(owner), li
     bottom->addWidget(new QLabel(QStringLiteral("객실선택"), this), 1, 0);
     bottom->addWidget(cbox_Num, 1, 1);
     SGrid2 = makeSummary(this);
+    SGrid2->setObjectName(QStringLiteral("signalSummaryTable"));
     bottom->addWidget(SGrid2, 0, 2, 2, 1);
     chk_Room = new QCheckBox(QStringLiteral("입실별 정렬"), this);
     chk_Door = new QCheckBox(QStringLiteral("도어정보 제거"), this);
+    chk_Room->setObjectName(QStringLiteral("byStayCheck"));
+    chk_Door->setObjectName(QStringLiteral("withoutDoorCheck"));
     bottom->addWidget(chk_Room, 0, 3);
     bottom->addWidget(chk_Door, 1, 3);
     RzBitBtn1 = new QPushButton(QStringLiteral("인쇄"), this);
     btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    RzBitBtn1->setObjectName(QStringLiteral("printButton"));
+    btn_Close->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(RzBitBtn1, 0, 4);
     bottom->addWidget(btn_Close, 1, 4);
     bottom->setColumnStretch(3, 1);
     layout->addLayout(bottom);
 
-    connect(DP, &QDateEdit::dateChanged, this, &TForm_Signal::DPChange);
     connect(cbox_Num, &QComboBox::currentIndexChanged, this, &TForm_Signal::cbox_NumChange);
     connect(chk_Room, &QCheckBox::clicked, this, &TForm_Signal::Fill);
     connect(chk_Door, &QCheckBox::clicked, this, &TForm_Signal::Fill);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm_Signal::btn_PrintClick);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TForm_Signal::printShownDay);
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 
     int width = 40;
     for (int w : SignalWidths()) width += w;
     resize(std::max(width, 640), 640);
-    const QSignalBlocker block(DP);
-    DP->setDate(Clock::now().date());
-    Fill();
+    showToday();
 }
 
 TForm_Signal::~TForm_Signal() = default;
 
 SignalQuery TForm_Signal::query() const {
-    const DailyStayQuery day =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(DP->date()), CurrentOperator, false);
+    const DailyStayQuery day = days().dayOf(DP->date());
     return {day.start, day.end, cbox_Num->currentIndex(), chk_Room->isChecked(), chk_Door->isChecked(), day.withHidden};
 }
 
-void TForm_Signal::Fill() {
-    filledDate_ = DP->date();
+void TForm_Signal::fillDay(const DailyStayQuery&) {
     filledRoom_ = cbox_Num->currentIndex();
     const SignalQuery q = query();
     try {
         history_ = ListRoomSignals(list_.db(), RoomNumbersOf(list_), q, Clock::now());
-        readFailed_ = false;
     } catch (const DbError& e) {
         LogSilentFailure(SignalHistorySql(q), e);
-        readFailed_ = true;
+        setReadFailed(true);
         ShowInfo(ReadFailedText(e.text));
         history_ = SignalHistory{q.start, q.end, {}, {}};
     }
@@ -124,16 +124,12 @@ void TForm_Signal::showSummary() {
     }
 }
 
-void TForm_Signal::DPChange() {
-    if (DP->date() != filledDate_) Fill();
-}
-
 void TForm_Signal::cbox_NumChange() {
     if (cbox_Num->currentIndex() != filledRoom_) Fill();
 }
 
 ReportPage TForm_Signal::printPage() const {
-    return SignalHistoryPage(history_, filledDate_.toString(QStringLiteral("yyyy-MM-dd")));
+    return SignalHistoryPage(history_, filledDay().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 namespace {
@@ -144,10 +140,4 @@ bool TForm_Signal::writePdf(const QString& path, QString* error) const {
     return signalReport(printPage()).writePdf(path, error);
 }
 
-void TForm_Signal::btn_PrintClick() {
-    if (readFailed_) {
-        ShowInfo(PrintAfterReadFailedText());
-        return;
-    }
-    signalReport(printPage()).preview(this);
-}
+void TForm_Signal::preview(const ReportPage& page) { signalReport(page).preview(this); }

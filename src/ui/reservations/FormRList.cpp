@@ -121,7 +121,7 @@ void TForm_RList::placeUnderTopBar(QWidget* owner) {
     if (!s) return;
     // The month takes the screen under the board's top bar, which stays in sight.
     QRect area = s->availableGeometry();
-    if (const QWidget* bar = owner ? owner->window()->findChild<QWidget*>(QStringLiteral("pnl_Menu")) : nullptr;
+    if (const QWidget* bar = owner ? owner->window()->findChild<QWidget*>(QStringLiteral("topBar")) : nullptr;
         bar && bar->isVisible())
         area.setTop(std::max(area.top(), bar->mapToGlobal(QPoint(0, bar->height())).y()));
     setGeometry(area);

@@ -5,7 +5,6 @@
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
 #include "core/sales/Goods.h"
-#include "core/settings/RunState.h"
 #include "platform/PrintDayInOut.h"
 #include "ui/reports/ReportGrid.h"
 #include <QDateEdit>
@@ -20,23 +19,28 @@ namespace {
 constexpr quint32 White = 0xFFFFFF, ButtonFace = 0xF0F0F0, Black = 0x000000, Red = 0xFF0000;
 }
 
-TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : DayReportWindow(owner, BusinessDays(list)), list_(list) {
     setWindowTitle(QStringLiteral("일 판매/지출"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeReportGrid(this, DayLedgerHeads(), DayLedgerWidths());
+    SGrid->setObjectName(QStringLiteral("ledgerTable"));
     SGrid->horizontalHeader()->hide(); // both title rows are grid rows
     SGrid->verticalHeader()->setDefaultSectionSize(19);
     SGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(SGrid, 1);
 
     auto* bottom = new QHBoxLayout;
-    DP = MakeDayPicker(this);
+    DP = dayPicker();
     Lbl_DateTerm = new QLabel(this);
+    Lbl_DateTerm->setObjectName(QStringLiteral("dayRangeLabel"));
     Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("settlementLabel"));
     Label2->setStyleSheet(QStringLiteral("color: white; background: black; font-weight: bold; padding: 4px;"));
     Label2->setMinimumWidth(220);
     BitBtn1 = new QPushButton(QStringLiteral("인쇄"), this);
     Btn_Close = new QPushButton(QStringLiteral("닫기"), this);
+    BitBtn1->setObjectName(QStringLiteral("printButton"));
+    Btn_Close->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this));
     bottom->addWidget(DP);
     bottom->addWidget(Lbl_DateTerm);
@@ -46,8 +50,7 @@ TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : QDialog(owner)
     bottom->addWidget(Btn_Close);
     layout->addLayout(bottom);
 
-    connect(DP, &QDateEdit::dateChanged, this, &TForm_DayInout::DPChange);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm_DayInout::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm_DayInout::printShownDay);
     connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 
     int width = 50;
@@ -58,25 +61,19 @@ TForm_DayInout::TForm_DayInout(QWidget* owner, TRoomList& list) : QDialog(owner)
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("goods names"), e); // items show without names
     }
-    const QSignalBlocker block(DP);
-    DP->setDate(Clock::now().date());
-    Fill();
+    showToday();
 }
 
 TForm_DayInout::~TForm_DayInout() = default;
 
-void TForm_DayInout::Fill() {
-    filledDate_ = DP->date();
-    const DailyStayQuery q =
-        DailyStayQueryFor(list_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+void TForm_DayInout::fillDay(const DailyStayQuery& q) {
     const LedgerRange range{q.start, q.end, q.withHidden};
     try {
         ledger_ = BuildDayLedger(list_.db(), goodsNames_, range);
-        readFailed_ = false;
     } catch (const DbError& e) {
         // The screen stays usable: an empty ledger of that day.
         LogSilentFailure(DayLedgerSql::roomSales(range), e);
-        readFailed_ = true;
+        setReadFailed(true);
         ShowInfo(ReadFailedText(e.text));
         ledger_ = DayLedger{};
         ledger_.start = range.start;
@@ -118,19 +115,11 @@ void TForm_DayInout::paint() {
     }
 }
 
-void TForm_DayInout::DPChange() {
-    if (DP->date() != filledDate_) Fill();
-}
-
 ReportPage TForm_DayInout::printPage() const {
-    return DayLedgerPage(ledger_, filledDate_.toString(QStringLiteral("yyyy-MM-dd")));
+    return DayLedgerPage(ledger_, filledDay().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-void TForm_DayInout::BitBtn1Click() {
-    if (readFailed_) {
-        ShowInfo(PrintAfterReadFailedText());
-        return;
-    }
-    TPrint_DayInOut print(printPage());
+void TForm_DayInout::preview(const ReportPage& page) {
+    TPrint_DayInOut print(page);
     print.preview(this);
 }

@@ -3,40 +3,36 @@
 // expenses, the totals row and the settlement amount; printed through the
 // portrait grid report.
 #include "core/sales/DayLedger.h"
-#include <QDate>
-#include <QDialog>
+#include "ui/common/DayReportWindow.h"
 #include <QHash>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class TRoomList;
 
-class TForm_DayInout : public QDialog {
+class TForm_DayInout : public DayReportWindow {
     Q_OBJECT
 public:
     TForm_DayInout(QWidget* owner, TRoomList& list);
     ~TForm_DayInout() override;
 
-    QTableWidget* SGrid; // rows 0 and 1 are the titles, as on the printout
-    QDateEdit* DP;
-    QLabel* Lbl_DateTerm;
-    QLabel* Label2; // "정산금액 ₩…"
-    QPushButton *BitBtn1, *Btn_Close;
-
-    void Fill();
-    void DPChange();
-    void BitBtn1Click();
+    void Fill() { refill(); }
+    void BitBtn1Click() { printShownDay(); }
 
     const DayLedger& ledger() const { return ledger_; }
-    ReportPage printPage() const;
+    ReportPage printPage() const override;
 
 private:
+    void fillDay(const DailyStayQuery& day) override;
+    void preview(const ReportPage& page) override;
     void paint();
     TRoomList& list_;
+    QTableWidget* SGrid; // "ledgerTable": rows 0 and 1 are the titles, as on the printout
+    QDateEdit* DP;
+    QLabel* Lbl_DateTerm; // "dayRangeLabel"
+    QLabel* Label2;       // "settlementLabel": "정산금액 ₩…"
+    QPushButton *BitBtn1, *Btn_Close;
     QHash<int, QString> goodsNames_; // read once, when the window opens
     DayLedger ledger_;
-    QDate filledDate_;
-    bool readFailed_ = false; // the shown day could not be read
 };

@@ -4,7 +4,6 @@
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/common/EntryHelpers.h"
 #include "platform/WindowPlacement.h"
 #include "ui/common/TypedText.h"
@@ -108,7 +107,7 @@ void TForm_ExpenseInsert::btn_SaveClick() {
     accept();
 }
 
-TForm_Expense::TForm_Expense(QWidget* owner, TRoomList& list) : QDialog(owner), roomList_(list) {
+TForm_Expense::TForm_Expense(QWidget* owner, TRoomList& list) : QDialog(owner), roomList_(list), days_(list) {
     setWindowTitle(QStringLiteral("지출내역"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -152,7 +151,7 @@ TForm_Expense::TForm_Expense(QWidget* owner, TRoomList& list) : QDialog(owner), 
 void TForm_Expense::Fill() {
     filledDate_ = DP->date();
     const DailyStayQuery q =
-        DailyStayQueryFor(roomList_.Global->CloseTime, TDateTime::fromQDate(filledDate_), CurrentOperator, false);
+        days_.dayOf(filledDate_);
     Lbl_DateTerm->setText(ShortDateTimeText(q.start) + QStringLiteral(" ~ ") + ShortDateTimeText(q.end));
     try {
         list_ = Expenses::List(roomList_.db(), {q.start, q.end, true});

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDialog>
 #include <functional>
+#include "core/reports/BusinessDays.h"
 
 class Database;
 class QComboBox;
@@ -65,6 +66,7 @@ public:
 
 private:
     TRoomList& roomList_;
+    BusinessDays days_; // the picked date's range, by the closing time and the operator
     ExpenseList list_;
     QDate filledDate_;
 };

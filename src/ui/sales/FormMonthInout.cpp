@@ -4,7 +4,6 @@
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/reports/ReportGrid.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +17,7 @@ namespace {
 constexpr quint32 White = 0xFFFFFF, ButtonFace = 0xF0F0F0;
 }
 
-TForm_MonthInout::TForm_MonthInout(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list) {
+TForm_MonthInout::TForm_MonthInout(QWidget* owner, TRoomList& list) : QDialog(owner), list_(list), days_(list) {
     setWindowTitle(QStringLiteral("월 수입/지출"));
     auto* layout = new QVBoxLayout(this);
     SGrid = MakeReportGrid(this, MonthLedgerHeads(), MonthLedgerWidths());
@@ -57,9 +56,9 @@ TForm_MonthInout::~TForm_MonthInout() = default;
 void TForm_MonthInout::Fill() {
     lastYear_ = sedt_Y->value();
     lastMonth_ = sedt_M->value();
-    const bool withHidden = SeesHiddenStays(CurrentOperator);
+    const bool withHidden = days_.seesHiddenStays();
     try {
-        ledger_ = BuildMonthLedger(list_.db(), list_.Global->CloseTime, lastYear_, lastMonth_, withHidden);
+        ledger_ = BuildMonthLedger(list_.db(), days_.closeTime(), lastYear_, lastMonth_, withHidden);
     } catch (const DbError& e) {
         LogSilentFailure(QStringLiteral("monthly ledger"), e);
         ShowInfo(ReadFailedText(e.text));

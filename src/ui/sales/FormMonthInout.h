@@ -3,6 +3,7 @@
 // expenses of every day of a month, with a totals row.
 #include "core/sales/MonthLedger.h"
 #include <QDialog>
+#include "core/reports/BusinessDays.h"
 
 class QPushButton;
 class QSpinBox;
@@ -28,6 +29,7 @@ public:
 private:
     void paint();
     TRoomList& list_;
+    BusinessDays days_; // the closing time and who may see hidden stays
     MonthLedger ledger_;
     int lastYear_ = 0, lastMonth_ = 0;
 };

@@ -6,16 +6,24 @@
 #include "platform/LockDown.h"
 #include "core/admin/ReservedCommands.h"
 #include "core/rooms/Room.h"
-#include "platform/QtSoundPlayer.h"
 #include "core/signal/SignalLink.h"
 #include "ui/shell/ToolOption.h"
 #include "ui/shell/ToolPositions.h"
 #include "ui/shell/ToolTime.h"
 #include "core/voice/VoiceAnnouncer.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
+#include "ui/shell/DatabaseStateNotice.h"
+#include "ui/update/UpdateCheck.h"
 #include "core/base/MessageBoxes.h"
 #include "core/settings/LocalSettings.h"
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSpinBox>
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -25,7 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
+TForm_Main::TForm_Main(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), session_(session) {
     setWindowTitle(QStringLiteral("innboard"));
     // Without a window manager a full-screen request leaves a small window:
     // take the screen's geometry first.
@@ -35,10 +44,9 @@ TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     pnl_Menu = new QWidget(this);
-    pnl_Menu->setObjectName(QStringLiteral("pnl_Menu"));
+    pnl_Menu->setObjectName(QStringLiteral("topBar")); // its style sheet names it
     pnl_Menu->setFixedHeight(36);
     pnl_Work = new QWidget(this);
-    pnl_Work->setObjectName(QStringLiteral("pnl_Work"));
     pnl_Work->setAutoFillBackground(true);
     QPalette work = pnl_Work->palette();
     work.setColor(QPalette::Window, QColor(0x34, 0x49, 0x72)); // 7489844
@@ -51,6 +59,7 @@ TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     buildMenus();
     buildStatusPanel();
     buildInputPanels();
+    if (!session_.localMode) bbtn_Config->hide(); // the installer's options belong to the front desk
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -58,15 +67,63 @@ TForm_Main::TForm_Main(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     Timer60 = new QTimer(this);
     Timer60->setInterval(60000);
     connect(Timer60, &QTimer::timeout, this, &TForm_Main::Timer60Timer);
+    nameWidgets();
 
-    Lock = new TdWinLock(this);
     SetLoginStateView([this](bool in) { btn_Login->setChecked(in); });
 }
 
 TForm_Main::~TForm_Main() {
     SetLoginStateView({});
+    detachRooms();
+}
+
+void TForm_Main::attachRooms(TRoomList& rooms) {
+    RoomList = &rooms;
+    rooms.setObserver(this);
+    loginPrompt = std::make_unique<QtLoginPrompt>(this, &rooms);
+}
+
+void TForm_Main::detachRooms() {
     if (RoomList) RoomList->setObserver(nullptr);
-    RoomList.reset(); // rooms, tiles' rooms and the database connection go before the widgets
+    RoomList = nullptr;
+    Comm32 = nullptr;
+}
+
+void TForm_Main::useLoginPrompt(std::unique_ptr<LoginPrompt> prompt) { loginPrompt = std::move(prompt); }
+
+void TForm_Main::showBusinessName() {
+    lbl_CName->setText(RoomList->Global->RName);
+    PlaceStatusPanel();
+    // A database that cannot be written (or, for a remote client, read) is said once, beside the board.
+    dbNotice_ = new DatabaseStateNotice(this, RoomList->connection(), [this](const QString& text) { AddStatusText(text); });
+}
+
+void TForm_Main::startTimers() {
+    MarkCountdown = 0;
+    Timer1->start();
+    Timer60->start();
+}
+
+void TForm_Main::watchForUpdates() { UpdateCheck::ShowItemWhenHostAnswers(mitem_Update); }
+
+void TForm_Main::nameWidgets() {
+    // Named by their role: style sheets and tests find them by these names.
+    const std::pair<QObject*, const char*> names[] = {
+        {pnl_Menu, "topBar"},           {lbl_CName, "businessName"},     {bbtn_account, "reportsButton"},
+        {bbtn_Inout, "ledgersButton"},  {bbtn_Reserve, "reservationsButton"}, {RzBmpButton7, "extrasButton"},
+        {btn_Login, "loginButton"},     {btn_Entire, "allRoomsFilter"},  {btn_Finish, "readyRoomsFilter"},
+        {btn_Rest, "dayUseFilter"},     {btn_Sleep, "overnightFilter"},  {btn_Outing, "outingFilter"},
+        {btn_Clean, "cleaningFilter"},  {RzLabel1, "filterShownMark"},   {bbtn_Config, "settingsButton"},
+        {bbtn_Minimize, "minimiseButton"}, {bbtn_Close, "closeButton"},  {pmenu_Account, "reportsMenu"},
+        {pmenu_InOut, "ledgersMenu"},   {pmenu_Add, "extrasMenu"},       {pmenu_Config, "settingsMenu"},
+        {pMenu, "statusFontMenu"},      {mitem_Update, "updateAction"},  {pnl_Work, "workArea"},
+        {Panel_Status, "statusPanel"},  {LBox_Status, "statusList"},     {Label_Action, "statusActionLabel"},
+        {Label_RNum, "statusRoomLabel"}, {pnl_Carnum, "carPanel"},       {cbox_Cararea, "carAreaBox"},
+        {edt_CarNum, "carNumberEdit"},  {pnl_Person, "guestPanel"},      {spin_Man, "menSpin"},
+        {spin_Woman, "womenSpin"},      {Timer1, "markTimer"},           {Timer60, "heartbeatTimer"},
+        {blinkTimer, "filterBlinkTimer"},
+    };
+    for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 }
 
 void TForm_Main::SetLockDown(bool on) { if (Lock) Lock->SetLock(on); }
@@ -85,8 +142,8 @@ void TForm_Main::Timer1Timer() {
     }
 }
 
-bool TForm_Main::OpenSignalLink() {
-    Comm32 = new SignalLink(*RoomList, this);
+void TForm_Main::attachSignalLink(SignalLink& link) {
+    Comm32 = &link;
     // The link marks the room; the one-second timer unmarks it ten seconds later.
     connect(Comm32, &SignalLink::roomMarked, this, [this](int, int) { MarkCountdown = 1; });
     // A line that goes away and comes back is told in the status list.
@@ -94,21 +151,8 @@ bool TForm_Main::OpenSignalLink() {
         AddStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
     });
     connect(Comm32, &SignalLink::lineRestored, this, [this] { AddStatusText(QStringLiteral("신호선이 다시 연결되었습니다")); });
-    if (Comm32->open(RoomList->Global->Comport)) return true;
-    // The Part's message, then what the system said about which device.
-    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.\r\n") + Comm32->device() +
-             QStringLiteral(": ") + Comm32->errorText());
-    return false;
-}
-
-void TForm_Main::CreateVoice() {
-    Sound = new QtSoundPlayer(this);
-    try {
-        Player = std::make_unique<TWMAPlayer>(ProgramDir, Sound);
-    } catch (const std::exception& e) {
-        // Without its sound lists the board still works, silently.
-        ShowInfo(QStringLiteral("음성 안내 파일을 읽지 못했습니다. 음성 없이 실행합니다.\n\n") + QString::fromUtf8(e.what()));
-    }
+    // The frames of a kept journal stored after an outage are said beside the board.
+    if (dbNotice_) connect(Comm32, &SignalLink::keptFramesStored, dbNotice_, &DatabaseStateNotice::keptFramesStored);
 }
 
 void TForm_Main::CreateToolWindows() {
@@ -138,7 +182,7 @@ void TForm_Main::countersChanged() {
     if (timeWindow) timeWindow->ShowCounters();
 }
 
-void TForm_Main::Timer60Timer() { OffPeriodLog::Heartbeat(); }
+void TForm_Main::Timer60Timer() { OffPeriodLog::Heartbeat(session_); }
 
 void TForm_Main::FilterClick(int tag) {
     if (RoomList) RoomList->FilterRooms(tag);
@@ -151,17 +195,17 @@ void TForm_Main::FilterClick(int tag) {
     }
 }
 
-void TForm_Main::btn_LoginClick() { btn_Login->setChecked(LoginToggleClicked(*loginPrompt)); }
+void TForm_Main::btn_LoginClick() { btn_Login->setChecked(LoginToggleClicked(session_, *loginPrompt)); }
 
 void TForm_Main::bbtn_MinimizeClick() {
-    if (!PassReservedRule(ReservedCommand::Minimise, *loginPrompt).run) return;
-    if (LocalMode) SetLockDown(false);
+    if (!PassReservedRule(ReservedCommand::Minimise, session_, *loginPrompt).run) return;
+    if (session_.localMode) SetLockDown(false);
     showMinimized();
 }
 
 void TForm_Main::bbtn_CloseClick() {
-    if (LocalMode) {
-        if (!ProgramExit::ConfirmExit()) return; // the restart runs once the window and database are gone
+    if (session_.localMode) {
+        if (!ProgramExit::ConfirmExit(session_.localMode)) return; // the restart runs once the window and database are gone
         SetLockDown(false);
     } else {
         SetLockDown(false);
@@ -178,15 +222,15 @@ void TForm_Main::CloseForStop() {
 
 void TForm_Main::closeEvent(QCloseEvent* e) {
     // A close that did not come through the close button asks the same question.
-    if (!closing_ && startedOk_ && LocalMode) {
-        if (!ProgramExit::ConfirmExit()) {
+    if (!closing_ && startedOk_ && session_.localMode) {
+        if (!ProgramExit::ConfirmExit(session_.localMode)) {
             e->ignore();
             return;
         }
         SetLockDown(false);
     }
     closing_ = true;
-    if (LocalMode && RoomList) saveWindowPositions();
+    if (session_.localMode && RoomList) saveWindowPositions();
     e->accept();
     // The tool windows are windows of their own: left open they would stand
     // on an empty screen and keep the program running.

@@ -28,7 +28,7 @@
 #include "ui/shell/ToolOption.h"
 #include "ui/shell/ToolTime.h"
 #include "ui/update/UpdateCheck.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/base/MessageBoxes.h"
 #include <cstdio>
 #include <QButtonGroup>
@@ -41,11 +41,11 @@
 
 namespace {
 const char* BarStyle =
-    "#pnl_Menu { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a6494, stop:1 #223456); }"
-    "#pnl_Menu QPushButton { color: white; font-weight: bold; font-size: 13px; border: 1px solid #6d86b5;"
+    "#topBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a6494, stop:1 #223456); }"
+    "#topBar QPushButton { color: white; font-weight: bold; font-size: 13px; border: 1px solid #6d86b5;"
     " border-radius: 3px; padding: 3px 10px; background: #2e4670; }"
-    "#pnl_Menu QPushButton:hover { background: #3c5a8c; }"
-    "#pnl_Menu QPushButton:checked { background: #f0c040; color: #1a2a48; }";
+    "#topBar QPushButton:hover { background: #3c5a8c; }"
+    "#topBar QPushButton:checked { background: #f0c040; color: #1a2a48; }";
 
 const char* MenuStyle =
     "QMenu { background: palette(button); font-size: 12pt; font-weight: bold; }"
@@ -157,17 +157,17 @@ void TForm_Main::buildMenus() {
     pmenu_Add = dropMenu(this);
     item(pmenu_Add, "고객조회", [this] { TForm_MList f(this, *RoomList); f.exec(); });
     pmenu_Add->addSeparator();
-    item(pmenu_Add, "컴퓨터 ON/OFF 내역", [this] { TForm_Pctime f(this, RoomList.get()); f.exec(); });
+    item(pmenu_Add, "컴퓨터 ON/OFF 내역", [this] { TForm_Pctime f(this, RoomList); f.exec(); });
     pmenu_Add->addSeparator();
-    item(pmenu_Add, "고용인관리", [this] { TForm_Emp f(this, RoomList.get()); f.exec(); });
-    item(pmenu_Add, "출퇴근관리", [this] { TForm_EmpInOut f(this, RoomList.get()); f.exec(); });
+    item(pmenu_Add, "고용인관리", [this] { TForm_Emp f(this, RoomList); f.exec(); });
+    item(pmenu_Add, "출퇴근관리", [this] { TForm_EmpInOut f(this, RoomList); f.exec(); });
     pmenu_Add->addSeparator();
-    item(pmenu_Add, "달력메모", [this] { TForm_Memo f(this, RoomList.get()); f.exec(); });
+    item(pmenu_Add, "달력메모", [this] { TForm_Memo f(this, RoomList); f.exec(); });
     item(pmenu_Add, "객실메모", [this] { TForm_RoomMemo f(this, *RoomList); f.exec(); });
 
     pmenu_Config = dropMenu(this);
     item(pmenu_Config, "사용자 옵션", [this] {
-        if (!PassReservedRule(ReservedCommand::OperatorOptions, *loginPrompt).run) return;
+        if (!PassReservedRule(ReservedCommand::OperatorOptions, session_, *loginPrompt).run) return;
         {
             TForm_UserConfig f(this, *RoomList);
             f.exec();
@@ -176,13 +176,13 @@ void TForm_Main::buildMenus() {
         StoreRegistryValues(RoomList->Global->RName, 0);
     });
     item(pmenu_Config, "객실요금 설정", [this] {
-        if (!PassReservedRule(ReservedCommand::RoomRates, *loginPrompt).run) return;
+        if (!PassReservedRule(ReservedCommand::RoomRates, session_, *loginPrompt).run) return;
         TForm_Money f(this, *RoomList);
         f.exec();
     });
     item(pmenu_Config, "객실문자 설정", [this] { TForm_RCaption f(this, *RoomList); f.exec(); });
     item(pmenu_Config, "개발회사 옵션", [this] {
-        if (!PassReservedRule(ReservedCommand::InstallerConfig, *loginPrompt).run) return;
+        if (!PassReservedRule(ReservedCommand::InstallerConfig, session_, *loginPrompt).run) return;
         ConfigHooks hooks;
         hooks.layOutToolWindows = [this] { RefreshToolWindows(); };
         hooks.roomsSaved = [this](int rooms) { StoreRegistryValues(QString(), rooms); };
@@ -196,7 +196,7 @@ void TForm_Main::buildMenus() {
         f.exec();
     });
     item(pmenu_Config, "백업", [this] {
-        if (!PassReservedRule(ReservedCommand::Backup, *loginPrompt).run) return;
+        if (!PassReservedRule(ReservedCommand::Backup, session_, *loginPrompt).run) return;
         TForm_Backup f(this, *RoomList);
         f.setModal(true);
         f.show();
@@ -204,13 +204,13 @@ void TForm_Main::buildMenus() {
         f.exec();
     });
     QAction* home = item(pmenu_Config, "폼 초기위치로..", [this] {
-        if (!PassReservedRule(ReservedCommand::ToolWindowsHome, *loginPrompt).run) return;
+        if (!PassReservedRule(ReservedCommand::ToolWindowsHome, session_, *loginPrompt).run) return;
         Panel_Status->setGeometry(1, 200, 160, 300);
         if (optionWindow) optionWindow->move(1, 36);
         if (timeWindow) timeWindow->setGeometry(1, 260, 135, 110);
     });
     home->setVisible(false);
-    mitem_Update = item(pmenu_Config, "최신버전 확인", [this] { UpdateCheck::FromMainMenu(this); });
+    mitem_Update = item(pmenu_Config, "최신버전 확인", [this] { UpdateCheck::FromMainMenu(this, session_.programFolder); });
     mitem_Update->setVisible(false);
     pmenu_Config->addSeparator();
     item(pmenu_Config, "프로그램정보", [this] { TForm_About f(this); f.exec(); });
@@ -230,7 +230,7 @@ void TForm_Main::buildMenus() {
 }
 
 void TForm_Main::recordsPurged() {
-    if (!LocalMode || !RoomList) return; // the backup is made where the database file is
+    if (!session_.localMode || !RoomList) return; // the backup is made where the database file is
     StartBackupInBackground(*RoomList, this, [](const BackupOutcome& r) {
         if (r.ok) fprintf(stderr, "%s\n", qPrintable(r.message));
         else ShowInfo(QStringLiteral("자동 백업에 실패했습니다.\n") + r.message);

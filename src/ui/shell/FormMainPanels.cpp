@@ -4,7 +4,6 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/StatusLines.h"
 #include "ui/shell/ToolPositions.h"
-#include "core/settings/RunState.h"
 #include "core/rooms/BoardWrites.h"
 #include <QColorDialog>
 #include <QComboBox>
@@ -20,7 +19,6 @@
 
 void TForm_Main::buildInputPanels() {
     pnl_Carnum = new QFrame(pnl_Work);
-    pnl_Carnum->setObjectName(QStringLiteral("pnl_Carnum"));
     static_cast<QFrame*>(pnl_Carnum)->setFrameShape(QFrame::Panel);
     pnl_Carnum->setAutoFillBackground(true);
     auto* car = new QGridLayout(pnl_Carnum);
@@ -35,7 +33,7 @@ void TForm_Main::buildInputPanels() {
     car->addWidget(edt_CarNum, 0, 2, 1, 3);
     for (int d = 0; d <= 10; ++d) {
         auto* b = new QPushButton(d < 10 ? QString::number(d) : QStringLiteral("<"), pnl_Carnum);
-        b->setObjectName(d < 10 ? QStringLiteral("btn_%1").arg(d) : QStringLiteral("btn_D"));
+        b->setObjectName(d < 10 ? QStringLiteral("carDigit%1").arg(d) : QStringLiteral("carBackspace"));
         b->setFixedSize(24, 24);
         b->setFocusPolicy(Qt::NoFocus);
         car->addWidget(b, 1 + d / 6, d % 6);
@@ -53,7 +51,6 @@ void TForm_Main::buildInputPanels() {
     pnl_Carnum->hide();
 
     pnl_Person = new QFrame(pnl_Work);
-    pnl_Person->setObjectName(QStringLiteral("pnl_Person"));
     static_cast<QFrame*>(pnl_Person)->setFrameShape(QFrame::Panel);
     pnl_Person->setAutoFillBackground(true);
     auto* person = new QGridLayout(pnl_Person);

@@ -4,7 +4,7 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/StatusLines.h"
 #include "core/rooms/BoardWrites.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include <QActionGroup>
 #include <QLabel>
 #include <QListWidget>
@@ -63,7 +63,6 @@ private:
 
 void TForm_Main::buildStatusPanel() {
     Panel_Status = new QFrame(pnl_Work);
-    Panel_Status->setObjectName(QStringLiteral("Panel_Status"));
     Panel_Status->setFrameShape(QFrame::Panel);
     Panel_Status->setFrameShadow(QFrame::Raised);
     Panel_Status->setAutoFillBackground(true);
@@ -164,7 +163,7 @@ void TForm_Main::PlaceStatusPanel() {
 }
 
 void TForm_Main::saveStatusPanelGeometry(bool moved) {
-    if (!LocalMode || !RoomList || placingStatus_) return;
+    if (!session_.localMode || !RoomList || placingStatus_) return;
     const QRect r = Panel_Status->geometry();
     if (moved)
         RoomList->SetSettings({QStringLiteral("StatusLeft=") + QString::number(r.left()),

@@ -1,6 +1,5 @@
 #include "ui/update/UpdateCheck.h"
 #include "core/base/MessageBoxes.h"
-#include "core/settings/RunState.h"
 #include "core/update/HostProbe.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -13,9 +12,7 @@ const char* NoKey = "이 컴퓨터에는 업데이트 파일을 확인할 공개
                     "업데이트할 수 없습니다.";
 const char* Refused = "받은 업데이트 파일을 확인할 수 없어 설치하지 않았습니다. 지금 버전을 그대로 사용합니다.";
 
-QString programDir() {
-    return ProgramDir.isEmpty() ? QCoreApplication::applicationDirPath() + u'/' : ProgramDir;
-}
+QString runningProgramFolder() { return QCoreApplication::applicationDirPath() + u'/'; }
 
 // The words for a check that replaced nothing.
 QString noUpdateText(const UpdateReport& r) {
@@ -57,7 +54,7 @@ UpdateReport RunWithProgress(QWidget* parent, const QString& dir, const UpdateSo
     return report;
 }
 
-void FromMainMenu(QWidget* parent) {
+void FromMainMenu(QWidget* parent, const QString& programFolder) {
     if (checking) return;
     CheckingNow guard;
     const UpdateSource source = UpdateSource::FromLocalSettings();
@@ -65,15 +62,16 @@ void FromMainMenu(QWidget* parent) {
         ShowInfo(QStringLiteral("인터넷을 사용할 수 없습니다."));
         return;
     }
-    const UpdateReport r = RunWithProgress(parent, programDir(), source);
+    const UpdateReport r = RunWithProgress(parent, programFolder, source);
     ShowInfo(r.replaced > 0 ? QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 프로그램을 다시 시작 하여 주십시오!")
                             : noUpdateText(r));
 }
 
-bool FromSplash(QWidget* parent) {
+bool FromSplash(QWidget* parent, const QString& programFolder) {
     if (checking) return false;
     CheckingNow guard;
-    const UpdateReport r = RunWithProgress(parent, programDir(), UpdateSource::FromLocalSettings());
+    const UpdateReport r = RunWithProgress(parent, programFolder.isEmpty() ? runningProgramFolder() : programFolder,
+                                             UpdateSource::FromLocalSettings());
     if (r.replaced > 0) {
         ShowInfo(QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 다시 시작 하여 주십시오!"));
         return true;

@@ -13,11 +13,11 @@ UpdateReport RunWithProgress(QWidget* parent, const QString& programDir, const U
 
 // The main menu item: an unreachable host is said so; otherwise check and
 // tell whether a file was replaced. The program keeps running either way.
-void FromMainMenu(QWidget* parent);
+void FromMainMenu(QWidget* parent, const QString& programFolder);
 
-// The splash button: check and tell; true when a file was replaced (the
+// The splash button (before any session: the running program's folder): check and tell; true when a file was replaced (the
 // program then ends, to be started again).
-bool FromSplash(QWidget* parent);
+bool FromSplash(QWidget* parent, const QString& programFolder = QString());
 
 // Start-up: shows the menu item once the update host accepts a connection;
 // the board does not wait for the answer.

@@ -15,6 +15,7 @@ TEST(OperatorLogin, TypedTextIsTrimmedOfBlanksAndControlCharacters) {
 TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
     GlobalsGuard guard;
     AdminDatabase db;
+    Session& session = db.list->session();
     db.setPlainPassword(1, QStringLiteral("ABC"));
     db.setPlainPassword(2, QStringLiteral("가나다"));
     const struct { int position; const char* typed; bool ok; } table[] = {
@@ -24,10 +25,10 @@ TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
     };
     for (const auto& row : table) {
         MessageRecorder boxes;
-        CurrentOperator = 0;
+        session.operatorNumber = 0;
         const QString typed = QString::fromUtf8(row.typed);
-        EXPECT_EQ(TryOperatorLogin(row.position, typed), row.ok) << row.typed;
-        EXPECT_EQ(int(CurrentOperator), row.ok ? row.position + 1 : 0) << row.typed;
+        EXPECT_EQ(TryOperatorLogin(session, row.position, typed), row.ok) << row.typed;
+        EXPECT_EQ(session.operatorNumber, row.ok ? row.position + 1 : 0) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()}) << row.typed;
     }
 }
@@ -35,16 +36,17 @@ TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
 TEST(OperatorLogin, FactoryAccountsAreHashedAndStillLogIn) {
     GlobalsGuard guard;
     AdminDatabase db;
+    Session& session = db.list->session();
     MessageRecorder boxes;
     for (int n = 1; n <= 4; ++n) {
         const QString stored = db.storedPassword(n);
         EXPECT_TRUE(IsHashedPassword(stored)) << n;
         EXPECT_FALSE(stored.contains(QString(4, QChar(u'0' + n)))) << n;
     }
-    EXPECT_TRUE(TryOperatorLogin(1, QStringLiteral("2222")));
-    EXPECT_EQ(CurrentOperator, 2);
-    EXPECT_FALSE(TryOperatorLogin(0, QStringLiteral("2222")));
-    EXPECT_EQ(CurrentOperator, 2); // a failed login changes nothing
+    EXPECT_TRUE(TryOperatorLogin(session, 1, QStringLiteral("2222")));
+    EXPECT_EQ(session.operatorNumber, 2);
+    EXPECT_FALSE(TryOperatorLogin(session, 0, QStringLiteral("2222")));
+    EXPECT_EQ(session.operatorNumber, 2); // a failed login changes nothing
 }
 
 TEST(PasswordChange, OrderOfChecksAndTheirMessages) {
@@ -73,14 +75,15 @@ TEST(PasswordChange, OrderOfChecksAndTheirMessages) {
 TEST(PasswordChange, NewPasswordIsStoredHashedAndReplacesTheOldOne) {
     GlobalsGuard guard;
     AdminDatabase db;
+    Session& session = db.list->session();
     db.setPlainPassword(3, QStringLiteral("ABC"));
     const QString firstBefore = db.storedPassword(1);
-    CurrentOperator = 1;
+    session.operatorNumber = 1;
     MessageRecorder boxes;
     ASSERT_TRUE(ChangeOperatorPassword(*db.list, 2, QStringLiteral(" abc "), QStringLiteral(" neu7 "),
                                        QStringLiteral("neu7")));
     EXPECT_EQ(boxes.infos, QStringList{LoginTexts::passwordChanged()});
-    EXPECT_EQ(CurrentOperator, 1); // a change logs nobody in
+    EXPECT_EQ(session.operatorNumber, 1); // a change logs nobody in
 
     const QString stored = db.storedPassword(3);
     EXPECT_TRUE(IsHashedPassword(stored));

@@ -34,11 +34,11 @@ TEST(ReservedCommands, LoginRuleByCommandModeAndLoggedInOperator) {
     const struct {
         C command;
         bool local;
-        int before;   // CurrentOperator before
+        int before;   // session.operatorNumber before
         int loginAs;  // what the dialog does: 0 cancel, else OK as that operator
         int asked;    // preselected position of the dialog shown, -1 none
         bool run;
-        int after;    // CurrentOperator after
+        int after;    // session.operatorNumber after
     } table[] = {
         // Not logged in: the dialog with the command's account; run when the login is allowed.
         {C::OperatorOptions, true, 0, 1, 0, true, 1},
@@ -72,57 +72,60 @@ TEST(ReservedCommands, LoginRuleByCommandModeAndLoggedInOperator) {
         {C::HideOrDeleteStays, false, 1, 3, 0, true, 3},
     };
     GlobalsGuard guard;
+    Session session;
     for (const auto& row : table) {
-        LocalMode = row.local;
-        CurrentOperator = static_cast<unsigned char>(row.before);
+        session.localMode = row.local;
+        session.operatorNumber = row.before;
         ScriptedLogin login(row.loginAs);
-        const ReservedOutcome out = PassReservedRule(row.command, login);
+        const ReservedOutcome out = PassReservedRule(row.command, session, login);
         const std::string where = std::string(nameOf(row.command)) + (row.local ? " local" : " remote") +
                                   " before " + std::to_string(row.before) + " login " + std::to_string(row.loginAs);
         EXPECT_EQ(login.asked, row.asked < 0 ? QList<int>{} : QList<int>{row.asked}) << where;
         EXPECT_EQ(out.asked, row.asked >= 0) << where;
         EXPECT_EQ(out.run, row.run) << where;
-        EXPECT_EQ(int(CurrentOperator), row.after) << where;
+        EXPECT_EQ(int(session.operatorNumber), row.after) << where;
         EXPECT_EQ(out.loggedIn, row.after > 0) << where;
     }
 }
 
 TEST(ReservedCommands, OperatorThreeOpensEveryCommandWithoutADialog) {
     GlobalsGuard guard;
-    LocalMode = true;
+    Session session;
+    session.localMode = true;
     for (C c : {C::OperatorOptions, C::RoomRates, C::ToolWindowsHome, C::InstallerConfig, C::Minimise}) {
-        CurrentOperator = 3;
+        session.operatorNumber = 3;
         ScriptedLogin login(1);
-        EXPECT_TRUE(PassReservedRule(c, login).run) << nameOf(c);
+        EXPECT_TRUE(PassReservedRule(c, session, login).run) << nameOf(c);
         EXPECT_TRUE(login.asked.isEmpty()) << nameOf(c);
-        EXPECT_EQ(CurrentOperator, 3) << nameOf(c);
+        EXPECT_EQ(session.operatorNumber, 3) << nameOf(c);
     }
 }
 
 TEST(ReservedCommands, LoginToggleFollowsTheRealLoginState) {
     GlobalsGuard guard;
-    LocalMode = true;
+    Session session;
+    session.localMode = true;
     QList<bool> shown;
     SetLoginStateView([&](bool in) { shown << in; });
 
     // Logged in: a click logs out at once, without a dialog.
-    CurrentOperator = 2;
+    session.operatorNumber = 2;
     ScriptedLogin cancel(0);
-    EXPECT_FALSE(LoginToggleClicked(cancel));
-    EXPECT_EQ(CurrentOperator, 0);
+    EXPECT_FALSE(LoginToggleClicked(session, cancel));
+    EXPECT_EQ(session.operatorNumber, 0);
     EXPECT_TRUE(cancel.asked.isEmpty());
     // Logged out: a click asks with the first account; cancelled stays up.
-    EXPECT_FALSE(LoginToggleClicked(cancel));
+    EXPECT_FALSE(LoginToggleClicked(session, cancel));
     EXPECT_EQ(cancel.asked, QList<int>{0});
     ScriptedLogin asTwo(2);
-    EXPECT_TRUE(LoginToggleClicked(asTwo));
-    EXPECT_EQ(CurrentOperator, 2);
+    EXPECT_TRUE(LoginToggleClicked(session, asTwo));
+    EXPECT_EQ(session.operatorNumber, 2);
     // The daily list logs out before asking; a failed login there leaves the
     // toggle up as well, although that command does not own the toggle.
-    EXPECT_FALSE(PassReservedRule(C::HideOrDeleteStays, cancel).loggedIn);
+    EXPECT_FALSE(PassReservedRule(C::HideOrDeleteStays, session, cancel).loggedIn);
     EXPECT_EQ(shown, (QList<bool>{false, false, true, false}));
 
     SetLoginStateView({});
-    CurrentOperator = 1;
-    EXPECT_FALSE(LoginToggleClicked(cancel)); // no view installed: still fine
+    session.operatorNumber = 1;
+    EXPECT_FALSE(LoginToggleClicked(session, cancel)); // no view installed: still fine
 }

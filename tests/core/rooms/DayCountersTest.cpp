@@ -17,8 +17,7 @@ struct CountingBoard : RecordingObserver {
 };
 
 struct LocalModeOn {
-    LocalModeOn() { LocalMode = true; }
-    ~LocalModeOn() { LocalMode = false; }
+    explicit LocalModeOn(TRoomList& list) { list.session().localMode = true; }
 };
 
 QString labels(const TGlobal& g) { return DayCounters::RestText(g) + u' ' + DayCounters::SleepText(g); }
@@ -76,9 +75,9 @@ TEST(DayCounters, LabelsShowNowAndTheDaysTotal) {
 }
 
 TEST(DayCounters, ABusinessDayOfRoomEvents) {
-    LocalModeOn local;
     CountingBoard board;
     RoomFixture f(4);
+    LocalModeOn local(*f.list);
     board.list = f.list.get();
     f.list->setObserver(&board);
     TGlobal& g = *f.list->Global;
@@ -118,7 +117,7 @@ TEST(DayCounters, ARemoteClientCountsButDoesNotStore) {
     RoomFixture f(2);
     board.list = f.list.get();
     f.list->setObserver(&board);
-    ASSERT_FALSE(LocalMode);
+    ASSERT_FALSE(f.list->session().localMode);
     f.room(1).CheckIn(1, commAuto);
     EXPECT_EQ(labels(*f.list->Global), QStringLiteral("◐1/1 ●0/0"));
     EXPECT_EQ(stored(f), QStringLiteral("◐0/0 ●0/0"));

@@ -39,7 +39,7 @@ class OutageBoard {
 public:
     OutageBoard(std::unique_ptr<Database> db, const QString& programDir, int rooms) : list(std::move(db), programDir) {
         Clock::set(Afternoon);
-        LocalMode = true; // the front desk stores its counters
+        list.session().localMode = true; // the front desk stores its counters
         for (int rIndex = 1; rIndex <= rooms; ++rIndex) {
             list.InsertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
                                    QStringLiteral("Signal=%1").arg(128 + rIndex), QStringLiteral("RLeft=0"),
@@ -57,11 +57,7 @@ public:
         QObject::connect(&list.connection(), &ConnectionState::lost, [this](const QString& m) { lost << m; });
         QObject::connect(&list.connection(), &ConnectionState::restored, [this](const QString& m) { restored << m; });
     }
-    ~OutageBoard() {
-        Clock::reset();
-        LocalMode = wasLocal;
-    }
-    const bool wasLocal = LocalMode;
+    ~OutageBoard() { Clock::reset(); }
 
     bool open() { return pty.ok() && link->open(pty.slavePath()); }
 

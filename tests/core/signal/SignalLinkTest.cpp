@@ -539,10 +539,6 @@ TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
 // room and what was lost, and the controller's repeat of the value checks the
 // guest in once the database takes it.
 TEST(SignalLinkEvents, ARefusedWriteNeverLosesACheckInWithoutAWord) {
-    struct LocalModeOn {
-        LocalModeOn() { LocalMode = true; }
-        ~LocalModeOn() { LocalMode = false; }
-    } local;
     const struct {
         const char* name;
         const char* trigger;  // refuses while it exists
@@ -554,6 +550,7 @@ TEST(SignalLinkEvents, ARefusedWriteNeverLosesACheckInWithoutAWord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Board board({129});
+        board.list.session().localMode = true; // the front desk stores its counters
         board.recorder.counting = &board.list;
         ASSERT_TRUE(board.open());
         board.list.db().write(QStringLiteral("Create Exception Refused 'refused'"));

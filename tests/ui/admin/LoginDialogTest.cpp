@@ -18,9 +18,10 @@ QToolButton* key(TForm_Pass& form, int i) { return form.KeyPad->keys().at(i).dat
 
 TEST(LoginDialog, LayoutAccountsAndPreselection) {
     GlobalsGuard guard;
+    Session session;
     OperatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B"), QStringLiteral("설치기사=C"),
                         QStringLiteral("대표=D")};
-    TForm_Pass form(nullptr, 2, nullptr);
+    TForm_Pass form(nullptr, session, 2, nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("사용자 확인"));
     EXPECT_EQ(form.cbox_Id->count(), 4);
     EXPECT_EQ(form.cbox_Id->itemText(3), QStringLiteral("대표"));
@@ -38,8 +39,9 @@ TEST(LoginDialog, LayoutAccountsAndPreselection) {
 
 TEST(LoginDialog, KeypadKeysStandInOneRow) {
     GlobalsGuard guard;
+    Session session;
     OperatorAccounts = {QStringLiteral("관리자=A")};
-    TForm_Pass form(nullptr, 0, nullptr);
+    TForm_Pass form(nullptr, session, 0, nullptr);
     form.show();
     ASSERT_NE(form.KeyPad, nullptr);
     ASSERT_EQ(form.KeyPad->keys().size(), 11);
@@ -59,8 +61,9 @@ TEST(LoginDialog, KeypadKeysStandInOneRow) {
 
 TEST(LoginDialog, KeypadTyping) {
     GlobalsGuard guard;
+    Session session;
     OperatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B")};
-    TForm_Pass form(nullptr, 0, nullptr);
+    TForm_Pass form(nullptr, session, 0, nullptr);
     form.show();
     // "<" on an empty field leaves it empty.
     QTest::mouseClick(key(form, 10), Qt::LeftButton);
@@ -81,10 +84,11 @@ TEST(LoginDialog, KeypadTyping) {
 
 TEST(LoginDialog, KeysGoWithTheDialog) {
     GlobalsGuard guard;
+    Session session;
     OperatorAccounts = {QStringLiteral("관리자=A")};
     QPointer<QToolButton> first;
     {
-        TForm_Pass form(nullptr, 0, nullptr);
+        TForm_Pass form(nullptr, session, 0, nullptr);
         form.show();
         first = key(form, 0);
         ASSERT_FALSE(first.isNull());
@@ -94,19 +98,20 @@ TEST(LoginDialog, KeysGoWithTheDialog) {
 
 TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
     GlobalsGuard guard;
+    Session session;
     OperatorAccounts = {QStringLiteral("관리자=ABC"), QStringLiteral("카운터=") + HashOperatorPassword(QStringLiteral("2222"), 1000)};
     const struct { int position; const char* typed; bool ok; } table[] = {
         {0, " abc ", true}, {1, "2222", true}, {1, "222", false}, {0, "2222", false}};
     for (const auto& row : table) {
-        CurrentOperator = 0;
+        session.operatorNumber = 0;
         MessageRecorder boxes;
-        TForm_Pass form(nullptr, row.position, nullptr);
+        TForm_Pass form(nullptr, session, row.position, nullptr);
         form.show();
         form.edt_Pass->setText(QString::fromUtf8(row.typed));
         form.cbox_Id->setFocus();
         QTest::mouseClick(form.btn_OK, Qt::LeftButton);
         EXPECT_EQ(form.result(), row.ok ? QDialog::Accepted : QDialog::Rejected) << row.typed;
-        EXPECT_EQ(int(CurrentOperator), row.ok ? row.position + 1 : 0) << row.typed;
+        EXPECT_EQ(session.operatorNumber, row.ok ? row.position + 1 : 0) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()});
         if (!row.ok) {
             EXPECT_TRUE(form.isVisible()); // stays open, text kept, focus back on the password
@@ -118,14 +123,15 @@ TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
 
 TEST(LoginDialog, EscapeCancelsWithoutChangingTheLogin) {
     GlobalsGuard guard;
+    Session session;
     OperatorAccounts = {QStringLiteral("관리자=ABC")};
-    CurrentOperator = 2;
-    TForm_Pass form(nullptr, 0, nullptr);
+    session.operatorNumber = 2;
+    TForm_Pass form(nullptr, session, 0, nullptr);
     form.show();
     form.edt_Pass->setText(QStringLiteral("abc"));
     QTest::keyClick(form.edt_Pass, Qt::Key_Escape);
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(CurrentOperator, 2);
+    EXPECT_EQ(session.operatorNumber, 2);
 }
 
 TEST(PasswordChangeDialog, OkStoresTheNewPasswordAndCloses) {

@@ -47,21 +47,22 @@ TEST(OffPeriodLog, GapInWholeMinutes) {
 
 TEST(OffPeriodLog, HeartbeatWritesDaysSince1899OnlyAtTheFrontDesk) {
     GlobalsGuard guard;
+    Session session;
     ClockGuard clock;
     forgetStamp();
-    LocalMode = false;
+    session.localMode = false;
     Clock::set(at(2025, 12, 14, 18, 0));
-    OffPeriodLog::Heartbeat();
+    OffPeriodLog::Heartbeat(session);
     bool present = true;
     OffPeriodLog::ReadStamp(&present);
     EXPECT_FALSE(present);
 
-    LocalMode = true;
-    OffPeriodLog::Heartbeat();
+    session.localMode = true;
+    OffPeriodLog::Heartbeat(session);
     EXPECT_EQ(LocalSettings::value(QStringLiteral("pctime")).toString(), QStringLiteral("46005.75"));
     EXPECT_EQ(OffPeriodLog::ReadStamp(), at(2025, 12, 14, 18, 0));
     Clock::set(at(2025, 12, 14, 18, 1, 7));
-    OffPeriodLog::Heartbeat();
+    OffPeriodLog::Heartbeat(session);
     EXPECT_EQ(OffPeriodLog::ReadStamp(), at(2025, 12, 14, 18, 1, 7));
 }
 
@@ -81,10 +82,12 @@ TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
         {"zero stamp", "0", at(2024, 3, 5, 7, 45), false, 0},
     };
     GlobalsGuard guard;
+    Session session;
     ClockGuard clock;
-    LocalMode = true;
+    session.localMode = true;
     for (const auto& row : table) {
         AdminDatabase db;
+        db.list->useSession(session);
         forgetStamp();
         if (row.stamp) LocalSettings::setValue(QStringLiteral("pctime"), QString::fromLatin1(row.stamp));
         Clock::set(row.start);
@@ -108,11 +111,13 @@ TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
 
 TEST(OffPeriodLog, NothingIsRecordedInRemoteClientMode) {
     GlobalsGuard guard;
+    Session session;
     ClockGuard clock;
     AdminDatabase db;
+    db.list->useSession(session);
     forgetStamp();
     LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45356.5"));
-    LocalMode = false;
+    session.localMode = false;
     Clock::set(at(2024, 3, 9, 12, 0));
     OffPeriodLog::RecordAtStartup(*db.list);
     EXPECT_TRUE(allPeriods(*db.list).isEmpty());
@@ -150,14 +155,16 @@ TEST(OffPeriodLog, MonthRowsAsShown) {
 
 TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
     GlobalsGuard guard;
+    Session session;
     ClockGuard clock;
     AdminDatabase db;
+    db.list->useSession(session);
     db.list->db().write(QStringLiteral("Create Exception E_NO_LOG 'no log'"));
     db.list->db().write(
         QStringLiteral("Create Trigger PCTIME_NO_LOG For PcTime Before Insert As Begin Exception E_NO_LOG; End"));
     forgetStamp();
     LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45355.5"));
-    LocalMode = true;
+    session.localMode = true;
     Clock::set(at(2024, 3, 5, 12, 0));
     OffPeriodLog::RecordAtStartup(*db.list); // no exception, no message
     EXPECT_EQ(db.list->failedWrites(), 1);

@@ -40,10 +40,9 @@ TEST(ProgramExit, FrontDeskAsksAndRestartsRemoteClosesAtOnce) {
     RestartGuard restart;
     for (const auto& row : table) {
         ProgramExit::ClearRestartRequest();
-        LocalMode = row.local;
         MessageRecorder boxes;
         boxes.answer = row.answer;
-        EXPECT_EQ(ProgramExit::ConfirmExit(), row.closes);
+        EXPECT_EQ(ProgramExit::ConfirmExit(row.local), row.closes);
         EXPECT_EQ(ProgramExit::RestartRequested(), row.restart);
         ASSERT_EQ(boxes.confirms.size(), row.questions);
         if (row.questions) {

@@ -5,6 +5,7 @@
 #include "ui/board/TileLabel.h"
 #include "ui/board/TileRoom.h"
 #include "core/rooms/RoomDisplay.h"
+#include "support/NamedChild.h"
 #include "support/RoomFixture.h"
 #include "support/StayRows.h"
 #include <QDateEdit>
@@ -129,21 +130,21 @@ TEST(RoomSignalDialog, ListsThisRoomsDayAndReadsAgainOnlyForAnotherDate) {
     TForm_RoomSignal dlg(nullptr, *f.list, f.room(1));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("\\"));
     QStringList heads;
-    for (int c = 0; c < dlg.SGrid2->columnCount(); ++c) heads << dlg.SGrid2->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < named<QTableWidget>(dlg, "signalTable")->columnCount(); ++c) heads << named<QTableWidget>(dlg, "signalTable")->horizontalHeaderItem(c)->text();
     EXPECT_EQ(heads, (QStringList{"순번", "객실번호", "신호내역", "발생시간", "경과시간(초)", "자동/수동"}));
-    EXPECT_EQ(dlg.SGrid2->columnWidth(3), 170);
-    EXPECT_EQ(dlg.SGrid2->verticalHeader()->defaultSectionSize(), 20);
-    ASSERT_EQ(dlg.SGrid2->rowCount(), 2);
-    EXPECT_EQ(dlg.SGrid2->item(0, 2)->text(), QStringLiteral("청소완료"));
-    EXPECT_EQ(dlg.SGrid2->item(0, 4)->text(), QStringLiteral("02:30:00"));
-    EXPECT_EQ(dlg.SGrid2->item(0, 5)->text(), QStringLiteral("수동"));
-    EXPECT_EQ(dlg.SGrid2->item(1, 2)->foreground().color(), QColor(0, 0x80, 0));
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->columnWidth(3), 170);
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->verticalHeader()->defaultSectionSize(), 20);
+    ASSERT_EQ(named<QTableWidget>(dlg, "signalTable")->rowCount(), 2);
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->item(0, 2)->text(), QStringLiteral("청소완료"));
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->item(0, 4)->text(), QStringLiteral("02:30:00"));
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->item(0, 5)->text(), QStringLiteral("수동"));
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->item(1, 2)->foreground().color(), QColor(0, 0x80, 0));
     EXPECT_EQ(dlg.fills(), 1);
 
-    dlg.DP->setDate(dlg.DP->date()); // the same date: nothing read
+    named<QDateEdit>(dlg, "dayPicker")->setDate(named<QDateEdit>(dlg, "dayPicker")->date()); // the same date: nothing read
     EXPECT_EQ(dlg.fills(), 1);
-    dlg.DP->setDate(QDate(2024, 7, 9));
+    named<QDateEdit>(dlg, "dayPicker")->setDate(QDate(2024, 7, 9));
     EXPECT_EQ(dlg.fills(), 2);
-    EXPECT_EQ(dlg.SGrid2->rowCount(), 1);
-    EXPECT_EQ(dlg.SGrid2->item(0, 2)->text(), QStringLiteral("문열림"));
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->rowCount(), 1);
+    EXPECT_EQ(named<QTableWidget>(dlg, "signalTable")->item(0, 2)->text(), QStringLiteral("문열림"));
 }

@@ -5,7 +5,7 @@
 #include "ui/board/TileLabel.h"
 #include "core/rooms/TileLayout.h"
 #include "ui/board/TileRoom.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "support/RoomFixture.h"
 #include <QApplication>
 #include <QMenu>
@@ -17,16 +17,18 @@
 using namespace RoomDisplay;
 
 namespace {
-// Sets the program's mode for one test.
+// The session of every board here, and its mode for one test.
+Session boardSession;
 struct ModeScope {
-    explicit ModeScope(bool local) : saved(LocalMode) { LocalMode = local; }
-    ~ModeScope() { LocalMode = saved; }
+    explicit ModeScope(bool local) : saved(boardSession.localMode) { boardSession.localMode = local; }
+    ~ModeScope() { boardSession.localMode = saved; }
     bool saved;
 };
 
 // A board with the fixture's rooms as tiles of one size.
 struct Board {
     explicit Board(int rooms = 1, int size = 160) : f(rooms) {
+        f.list->useSession(boardSession);
         f.list->Global->RestOut = 180;
         f.list->Global->RHeight = size; // a reload lays the tiles out again
         f.list->LoadDoorImages(size);

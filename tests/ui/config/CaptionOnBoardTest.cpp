@@ -1,9 +1,10 @@
 // A room caption saved in "객실문자 설정" is drawn on the board at once: the
 // tile shows a new caption, takes a changed one and hides an emptied one.
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/rooms/Room.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
+#include "support/NamedChild.h"
 #include "support/RoomFixture.h"
 #include "ui/board/TileLabel.h"
 #include "ui/board/TileRoom.h"
@@ -16,20 +17,19 @@
 
 TEST(RoomCaptionOnBoard, ASavedCaptionIsDrawnAtOnce) {
     RoomFixture rooms(3);
-    LocalMode = true;
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent/ttyS0"));
     rooms.list->db().write(QStringLiteral("Update RGlobal Set RHeight = 120"));
     rooms.list.reset();
     QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
-    ProgramDir = rooms.fresh.dir();
     {
-        TForm_Main window;
-        ASSERT_TRUE(RunLocalStartup(window));
+        DeskApplication desk(Session{true, rooms.fresh.dir()});
+        TForm_Main& window = desk.mainWindow();
+        ASSERT_TRUE(desk.startLocal());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         auto tileOf = [&](int rIndex) -> TRoomTile* {
-            for (TRoomTile* t : window.pnl_Work->findChildren<TRoomTile*>())
+            for (TRoomTile* t : named<QWidget>(window, "workArea")->findChildren<TRoomTile*>())
                 if (t->room().RIndex == rIndex) return t;
             return nullptr;
         };
@@ -48,5 +48,4 @@ TEST(RoomCaptionOnBoard, ASavedCaptionIsDrawnAtOnce) {
             EXPECT_FALSE(tileOf(1)->lbl_Caption->isVisible()) << "the other tiles stay as they were";
         }
     }
-    ProgramDir.clear();
 }

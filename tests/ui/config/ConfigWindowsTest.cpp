@@ -1,8 +1,9 @@
 // The installer's screen, the options, rates and caption screens, offscreen on
 // real database files, and the installer's new board on the main window.
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
+#include "support/NamedChild.h"
 #include "support/RoomFixture.h"
 #include "ui/board/TileRoom.h"
 #include "ui/config/FormBackup.h"
@@ -145,15 +146,14 @@ TEST(FormConfig, ClosingStoresThePortAndTheDocking) {
 
 TEST(FormConfig, ANewBoardOfThirtyRoomsShowsOnTheMainWindow) {
     RoomFixture rooms(0);
-    LocalMode = true;
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent/ttyS0"));
     rooms.list.reset();
     QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
-    ProgramDir = rooms.fresh.dir();
     {
-        TForm_Main window;
-        RunLocalStartup(window);
+        DeskApplication desk(Session{true, rooms.fresh.dir()});
+        TForm_Main& window = desk.mainWindow();
+        desk.startLocal();
         window.resize(1280, 900);
         ASSERT_EQ(window.roomList()->count(), 0);
         int saved = 0;
@@ -164,10 +164,9 @@ TEST(FormConfig, ANewBoardOfThirtyRoomsShowsOnTheMainWindow) {
         f.btn_SaveClick();
         EXPECT_EQ(saved, 30);
         EXPECT_EQ(window.roomList()->count(), 30);
-        EXPECT_EQ(window.pnl_Work->findChildren<TRoomTile*>().size(), 30);
+        EXPECT_EQ(named<QWidget>(window, "workArea")->findChildren<TRoomTile*>().size(), 30);
         EXPECT_EQ(window.roomList()->Rooms(29)->Num, QStringLiteral("330"));
     }
-    ProgramDir.clear();
 }
 
 TEST(FormMoney, SavesTheGridAndSaysSoOnlyWhenItWasWritten) {

@@ -2,7 +2,7 @@
 // Firebird server holds the business database, innboard-relay carries the
 // notices, a frame on a real pseudo-terminal checks a guest in at the front
 // desk, and the client's real main window shows it on its tile.
-#include "app/RemoteStartup.h"
+#include "app/DeskApplication.h"
 #include "core/remote/NoticeLink.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomChangeNotice.h"
@@ -10,6 +10,7 @@
 #include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "platform/RelayNotifier.h"
+#include "support/NamedChild.h"
 #include "support/FirebirdServer.h"
 #include "support/Pty.h"
 #include "support/RoomFixture.h"
@@ -36,16 +37,15 @@ struct ServerSettings {
         for (const char* k : {"database/password", "database/host", "remote/noticePort", "relay/key"}) s.remove(QString::fromLatin1(k));
         RoomChangeNotice::install({});
         RelayNotifier::setServerName(QStringLiteral("TFormTidings"));
-        LocalMode = false;
-        ProgramDir.clear();
     }
 };
 
-TRoomTile* tileOf(TForm_Main& form, int rIndex) { return dynamic_cast<TRoomTile*>(form.RoomList->Rooms(rIndex - 1)->View); }
+TRoomTile* tileOf(TForm_Main& form, int rIndex) { return dynamic_cast<TRoomTile*>(form.roomList()->Rooms(rIndex - 1)->View); }
 
 QStringList statusLines(TForm_Main& form) {
     QStringList out;
-    for (int i = 0; i < form.LBox_Status->count(); ++i) out << form.LBox_Status->item(i)->text();
+    const auto* list = named<QListWidget>(form, "statusList");
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
 }
 }
@@ -77,16 +77,15 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
 
     // The client: the real main window started in remote mode on the same server.
-    LocalMode = false;
     RemoteHost = server.address();
     RemoteDataDir = rooms.fresh.dir();
-    ProgramDir = rooms.fresh.dir();
     MessageRecorder messages;
-    TForm_Main client;
-    ASSERT_TRUE(RunRemoteStartup(client)) << qPrintable(messages.infos.join(u'\n'));
+    DeskApplication clientDesk(Session{false, rooms.fresh.dir()});
+    TForm_Main& client = clientDesk.mainWindow();
+    ASSERT_TRUE(clientDesk.startRemote()) << qPrintable(messages.infos.join(u'\n'));
     EXPECT_TRUE(client.startedOk());
-    EXPECT_TRUE(client.bbtn_Config->isHidden());
-    ASSERT_EQ(client.RoomList->count(), 4);
+    EXPECT_TRUE(named<QPushButton>(client, "settingsButton")->isHidden());
+    ASSERT_EQ(client.roomList()->count(), 4);
     TRoomTile* tile = tileOf(client, 2);
     ASSERT_NE(tile, nullptr);
     const QColor vacant = tile->topBandColour();
@@ -94,8 +93,8 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
 
     // A guest's key in room 2 (signal 130): the front desk checks in, the client follows.
     line.write(bytes({130, 3}));
-    QTest::qWaitFor([&] { return client.RoomList->Rooms(1)->Status == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(client.RoomList->Rooms(1)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->Rooms(1)->Status == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(client.roomList()->Rooms(1)->Status, uint8_t(stDayUse));
     EXPECT_EQ(desk.Rooms(1)->Status, stDayUse);
     EXPECT_NE(tile->topBandColour(), vacant);
     EXPECT_TRUE(tile->marked());
@@ -109,19 +108,19 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     QTest::qWaitFor([&] { return desk.Rooms(2)->Status == uint8_t(stDayUse); }, 5000);
     EXPECT_EQ(desk.Rooms(2)->Status, uint8_t(stDayUse));
     QTest::qWait(200);
-    EXPECT_EQ(client.RoomList->Rooms(2)->Status, stVacant);
+    EXPECT_EQ(client.roomList()->Rooms(2)->Status, stVacant);
     relay = std::make_unique<ToolProcess>(QStringLiteral("innboard-relay"),
         QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--port"), QString::number(relayPort),
                     QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(relay->ok()) << qPrintable(relay->output());
-    QTest::qWaitFor([&] { return client.RoomList->Rooms(2)->Status == uint8_t(stDayUse); }, NoticeLink::RetryMs + 5000);
-    EXPECT_EQ(client.RoomList->Rooms(2)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->Rooms(2)->Status == uint8_t(stDayUse); }, NoticeLink::RetryMs + 5000);
+    EXPECT_EQ(client.roomList()->Rooms(2)->Status, uint8_t(stDayUse));
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("다시 연결되었습니다")));
 
     // And notices flow again: room 4 checked in at the desk.
     line.write(bytes({132, 3}));
-    QTest::qWaitFor([&] { return client.RoomList->Rooms(3)->Status == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(client.RoomList->Rooms(3)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->Rooms(3)->Status == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(client.roomList()->Rooms(3)->Status, uint8_t(stDayUse));
     // Nothing went wrong on the way (the scratch program folder has no sound files: that one is said).
     for (const QString& m : messages.infos)
         EXPECT_TRUE(m.startsWith(QStringLiteral("음성 안내 파일을 읽지 못했습니다."))) << qPrintable(m);
@@ -134,16 +133,15 @@ TEST(RemoteClient, AnUnreachableBusinessComputerEndsTheStartUpWithItsMessage) {
         probe.listen(QHostAddress::LocalHost, 0);
         closedPort = probe.serverPort();
     }
-    LocalMode = false;
     RemoteHost = QStringLiteral("127.0.0.1/") + QString::number(closedPort);
     RemoteDataDir = QStringLiteral("/nowhere/");
     MessageRecorder messages;
-    TForm_Main client;
-    EXPECT_FALSE(RunRemoteStartup(client));
+    DeskApplication clientDesk(Session{false, QString()});
+    TForm_Main& client = clientDesk.mainWindow();
+    EXPECT_FALSE(clientDesk.startRemote());
     ASSERT_EQ(messages.infos.size(), 1);
     EXPECT_TRUE(messages.infos[0].startsWith(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n127.0.0.1/")))
         << qPrintable(messages.infos[0]);
     EXPECT_FALSE(client.startedOk());
-    EXPECT_EQ(client.RoomList, nullptr);
-    ProgramDir.clear();
+    EXPECT_EQ(client.roomList(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "ui/reports/FormInTypeInfo.h"
 #include "core/rooms/RoomList.h"
 #include "platform/ReportPrint.h"
+#include "support/NamedChild.h"
 #include "support/AdminTestSupport.h"
 #include "support/RoomFixture.h"
 #include "support/StayRows.h"
@@ -34,7 +35,7 @@ struct DayFixture {
         second = StayRows::addStay(db, {.rIndex = 1, .inType = 4, .in = at(8, 12), .finish = at(8, 12, 10), .inMoney = 10000});
         open = StayRows::addStay(db, {.rIndex = 3, .inType = 2, .in = at(8, 13), .inMoney = 40000, .cashType = 3});
         hidden = StayRows::addStay(db, {.rIndex = 3, .inType = 1, .in = at(8, 13, 30), .finish = at(8, 13, 50), .hidden = true});
-        CurrentOperator = 0;
+        rooms.list->session().operatorNumber = 0;
     }
     std::unique_ptr<TForm_DayEnter> form() { return std::make_unique<TForm_DayEnter>(nullptr, *rooms.list, login); }
     int count(const QString& sql) { return StayRows::count(rooms.list->db(), sql); }
@@ -60,18 +61,18 @@ TEST(DayEnter, ShowsTheDayWithTotalsRangeAndPerTypeLines) {
     DayFixture f;
     auto form = f.form();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("일일 입실내역"));
-    ASSERT_EQ(form->SGrid->rowCount(), 4); // three stays in the books and the totals
-    EXPECT_EQ(cell(form->SGrid, 0, 1), QStringLiteral("102"));
-    EXPECT_EQ(cell(form->SGrid, 1, 9), QStringLiteral("10,000"));
-    EXPECT_EQ(cell(form->SGrid, 3, 0), QStringLiteral("합계"));
-    EXPECT_EQ(cell(form->SGrid, 3, 7), QStringLiteral("60,000"));
-    EXPECT_EQ(form->Lbl_DateTerm->text(), QStringLiteral("07-08 10:00 ~ 07-09 10:00"));
-    EXPECT_EQ(form->Lbl_RCnt->text(), QStringLiteral("1"));
-    EXPECT_EQ(form->Lbl_Sleep->text(), QStringLiteral("₩40,000"));
-    EXPECT_EQ(form->Lbl_LSCnt->text(), QString());
-    EXPECT_EQ(form->Lbl_LSleep->text(), QStringLiteral("₩"));
-    EXPECT_EQ(form->SGrid->item(0, 2)->foreground().color(), QColor(Qt::blue));
-    EXPECT_EQ(form->SGrid->item(1, 2)->foreground().color(), QColor(Qt::black));
+    ASSERT_EQ(named<QTableWidget>(*form, "stayTable")->rowCount(), 4); // three stays in the books and the totals
+    EXPECT_EQ(cell(named<QTableWidget>(*form, "stayTable"), 0, 1), QStringLiteral("102"));
+    EXPECT_EQ(cell(named<QTableWidget>(*form, "stayTable"), 1, 9), QStringLiteral("10,000"));
+    EXPECT_EQ(cell(named<QTableWidget>(*form, "stayTable"), 3, 0), QStringLiteral("합계"));
+    EXPECT_EQ(cell(named<QTableWidget>(*form, "stayTable"), 3, 7), QStringLiteral("60,000"));
+    EXPECT_EQ(named<QLabel>(*form, "dayRangeLabel")->text(), QStringLiteral("07-08 10:00 ~ 07-09 10:00"));
+    EXPECT_EQ(named<QLabel>(*form, "dayUseCount")->text(), QStringLiteral("1"));
+    EXPECT_EQ(named<QLabel>(*form, "overnightSum")->text(), QStringLiteral("₩40,000"));
+    EXPECT_EQ(named<QLabel>(*form, "longStayCount")->text(), QString());
+    EXPECT_EQ(named<QLabel>(*form, "longStaySum")->text(), QStringLiteral("₩"));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 2)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(1, 2)->foreground().color(), QColor(Qt::black));
 }
 
 TEST(DayEnter, OnlyFinishedStaysCanBeMarkedAndAnyRefillClearsTheMarks) {
@@ -82,12 +83,12 @@ TEST(DayEnter, OnlyFinishedStaysCanBeMarkedAndAnyRefillClearsTheMarks) {
     EXPECT_TRUE(form->isMarked(1));
     EXPECT_FALSE(form->isMarked(2)); // in progress
     EXPECT_FALSE(form->isMarked(3)); // totals
-    EXPECT_EQ(form->SGrid->item(0, 3)->background().color(), QColor(0, 0, 0x80));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 3)->background().color(), QColor(0, 0, 0x80));
     form->SGridMouseDown(1);
     EXPECT_FALSE(form->isMarked(1));
-    form->chk_Order->click();
-    EXPECT_EQ(cell(form->SGrid, 0, 1), QStringLiteral("101")); // by room now
-    for (int row = 0; row < form->SGrid->rowCount(); ++row) EXPECT_FALSE(form->isMarked(row)) << row;
+    named<QCheckBox>(*form, "byRoomCheck")->click();
+    EXPECT_EQ(cell(named<QTableWidget>(*form, "stayTable"), 0, 1), QStringLiteral("101")); // by room now
+    for (int row = 0; row < named<QTableWidget>(*form, "stayTable")->rowCount(); ++row) EXPECT_FALSE(form->isMarked(row)) << row;
 }
 
 // Real mouse input through the window system: a click marks, a double-click
@@ -100,8 +101,8 @@ TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QWindow* window = form->windowHandle();
     auto at = [&](int row) {
-        const QRect cell = form->SGrid->visualRect(form->SGrid->model()->index(row, 3));
-        return form->SGrid->viewport()->mapTo(form.get(), cell.center());
+        const QRect cell = named<QTableWidget>(*form, "stayTable")->visualRect(named<QTableWidget>(*form, "stayTable")->model()->index(row, 3));
+        return named<QTableWidget>(*form, "stayTable")->viewport()->mapTo(form.get(), cell.center());
     };
     int detailsOpened = 0;
     auto doubleClick = [&](int row) {
@@ -112,19 +113,19 @@ TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
 
     QTest::mouseClick(window, Qt::LeftButton, {}, at(0));
     ASSERT_TRUE(form->isMarked(0));
-    EXPECT_EQ(form->SGrid->item(0, 0)->text(), QStringLiteral("✔ 1"));
-    EXPECT_EQ(form->lbl_Marked->text(), QStringLiteral("표시 1건"));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 0)->text(), QStringLiteral("✔ 1"));
+    EXPECT_EQ(named<QLabel>(*form, "markedLabel")->text(), QStringLiteral("표시 1건"));
     doubleClick(0); // a marked stay looked at
     EXPECT_EQ(detailsOpened, 1);
     EXPECT_TRUE(form->isMarked(0));
     doubleClick(1); // an unmarked one
     EXPECT_EQ(detailsOpened, 2);
     EXPECT_FALSE(form->isMarked(1));
-    EXPECT_EQ(form->SGrid->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(1, 0)->text(), QStringLiteral("2"));
     EXPECT_EQ(form->markedCount(), 1);
     // A marked row reads white on navy, whatever its type.
-    EXPECT_EQ(form->SGrid->item(0, 2)->foreground().color(), QColor(Qt::white));
-    EXPECT_EQ(form->SGrid->item(0, 2)->background().color(), QColor(0, 0, 0x80));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 2)->foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 2)->background().color(), QColor(0, 0, 0x80));
 
     // So the delete asks about the one stay really marked, and removes only it.
     f.login.loginAs = 3;
@@ -159,7 +160,7 @@ TEST(DayEnter, MarkedStaysAreHiddenByOperatorOneDeletedByThreeAndKeptOtherwise) 
         EXPECT_EQ(f.count(cashOf + (c.loginAs == 1 ? " and Net = 1" : "")), c.loginAs == 3 || c.loginAs == 4 ? 0 : 1);
         EXPECT_EQ(form->isMarked(0), c.marksStay) << c.loginAs;
         EXPECT_EQ(f.rooms.messages.confirms.size(), c.marksStay ? 0 : 1) << "asked once, after a permitted login";
-        if (!c.marksStay) EXPECT_EQ(form->SGrid->rowCount(), c.loginAs == 1 ? 3 : 4) << c.loginAs; // 3, 4 see hidden
+        if (!c.marksStay) EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->rowCount(), c.loginAs == 1 ? 3 : 4) << c.loginAs; // 3, 4 see hidden
     }
 }
 

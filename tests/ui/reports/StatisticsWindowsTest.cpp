@@ -6,6 +6,7 @@
 #include "ui/reports/FormSignal.h"
 #include "core/rooms/RoomList.h"
 #include "platform/ReportPrint.h"
+#include "support/NamedChild.h"
 #include "support/AdminTestSupport.h"
 #include "support/RoomFixture.h"
 #include "support/StayRows.h"
@@ -29,7 +30,7 @@ TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, 
 // Three rooms at 14:00 on July 8th with a few stays and their events.
 struct StatsFixture {
     StatsFixture() : rooms(3, at(8, 14)) {
-        CurrentOperator = 0;
+        rooms.list->session().operatorNumber = 0;
         Database& db = rooms.list->db();
         dayUse = StayRows::addStay(db, {.rIndex = 2, .inType = 1, .in = at(8, 11), .finish = at(8, 13), .inMoney = 20000});
         overnight = StayRows::addStay(db, {.rIndex = 3, .inType = 2, .in = at(8, 12), .inMoney = 40000, .cashType = 3});
@@ -72,30 +73,30 @@ TEST(SignalReport, ListsTheDayFiltersByRoomAndDoorsAndCountsTheKeys) {
     StatsFixture f;
     TForm_Signal form(nullptr, *f.rooms.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("전체객실 신호내역"));
-    EXPECT_EQ(form.cbox_Num->count(), 4);
-    EXPECT_EQ(form.cbox_Num->itemText(0), QStringLiteral("전체객실"));
-    ASSERT_EQ(form.SGrid->rowCount(), 4);
-    EXPECT_EQ(column(form.SGrid, 1), (QStringList{"103", "102", "102", "102"}));
-    EXPECT_EQ(cell(form.SGrid, 0, 4), QStringLiteral("01:30:00")); // newest first: since then until now
-    EXPECT_EQ(form.SGrid->item(0, 2)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(form.SGrid->item(2, 2)->foreground().color(), QColor(0x80, 0, 0x80));
-    EXPECT_EQ(cell(form.SGrid2, 1, 1) + u'/' + cell(form.SGrid2, 1, 2) + u'/' + cell(form.SGrid2, 1, 3),
+    EXPECT_EQ(named<QComboBox>(form, "roomChoice")->count(), 4);
+    EXPECT_EQ(named<QComboBox>(form, "roomChoice")->itemText(0), QStringLiteral("전체객실"));
+    ASSERT_EQ(named<QTableWidget>(form, "signalTable")->rowCount(), 4);
+    EXPECT_EQ(column(named<QTableWidget>(form, "signalTable"), 1), (QStringList{"103", "102", "102", "102"}));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "signalTable"), 0, 4), QStringLiteral("01:30:00")); // newest first: since then until now
+    EXPECT_EQ(named<QTableWidget>(form, "signalTable")->item(0, 2)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(named<QTableWidget>(form, "signalTable")->item(2, 2)->foreground().color(), QColor(0x80, 0, 0x80));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "signalSummaryTable"), 1, 1) + u'/' + cell(named<QTableWidget>(form, "signalSummaryTable"), 1, 2) + u'/' + cell(named<QTableWidget>(form, "signalSummaryTable"), 1, 3),
               QStringLiteral("2/0/1"));
-    EXPECT_EQ(cell(form.SGrid2, 2, 1), QStringLiteral("66.7%"));
-    EXPECT_EQ(cell(form.SGrid2, 2, 2), QString());
+    EXPECT_EQ(cell(named<QTableWidget>(form, "signalSummaryTable"), 2, 1), QStringLiteral("66.7%"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "signalSummaryTable"), 2, 2), QString());
 
-    form.chk_Door->click();
-    EXPECT_EQ(form.SGrid->rowCount(), 3);
-    EXPECT_EQ(cell(form.SGrid2, 1, 3), QStringLiteral("0"));
-    EXPECT_EQ(cell(form.SGrid2, 2, 3), QString());
-    form.chk_Room->click();
-    EXPECT_EQ(column(form.SGrid, 1), (QStringList{"102", "102", "103"}));
-    form.cbox_Num->setCurrentIndex(3);
-    EXPECT_EQ(column(form.SGrid, 1), (QStringList{"103"}));
-    form.cbox_Num->setCurrentIndex(0);
-    EXPECT_EQ(form.SGrid->rowCount(), 3);
-    form.DP->setDate(QDate(2024, 7, 9));
-    EXPECT_EQ(form.SGrid->rowCount(), 0);
+    named<QCheckBox>(form, "withoutDoorCheck")->click();
+    EXPECT_EQ(named<QTableWidget>(form, "signalTable")->rowCount(), 3);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "signalSummaryTable"), 1, 3), QStringLiteral("0"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "signalSummaryTable"), 2, 3), QString());
+    named<QCheckBox>(form, "byStayCheck")->click();
+    EXPECT_EQ(column(named<QTableWidget>(form, "signalTable"), 1), (QStringList{"102", "102", "103"}));
+    named<QComboBox>(form, "roomChoice")->setCurrentIndex(3);
+    EXPECT_EQ(column(named<QTableWidget>(form, "signalTable"), 1), (QStringList{"103"}));
+    named<QComboBox>(form, "roomChoice")->setCurrentIndex(0);
+    EXPECT_EQ(named<QTableWidget>(form, "signalTable")->rowCount(), 3);
+    named<QDateEdit>(form, "dayPicker")->setDate(QDate(2024, 7, 9));
+    EXPECT_EQ(named<QTableWidget>(form, "signalTable")->rowCount(), 0);
 }
 
 TEST(SignalReport, PrintsTheTitleBandOnceAndTheEventsInTwoColumns) {
@@ -103,7 +104,7 @@ TEST(SignalReport, PrintsTheTitleBandOnceAndTheEventsInTwoColumns) {
     Database& db = f.rooms.list->db();
     for (int i = 0; i < 150; ++i) StayRows::addEvent(db, f.dayUse, 1, 24 + i % 2, at(8, 10).addSecs(60 + i * 60));
     TForm_Signal form(nullptr, *f.rooms.list);
-    ASSERT_EQ(form.SGrid->rowCount(), 154);
+    ASSERT_EQ(named<QTableWidget>(form, "signalTable")->rowCount(), 154);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("signals.pdf"));
     ASSERT_TRUE(form.writePdf(path));
@@ -129,16 +130,16 @@ TEST(DayRoomSheet, ShowsRoomsStaysAndSummaryAndOpensAStayByItsNumber) {
     StatsFixture f;
     TForm_DayRoom form(nullptr, *f.rooms.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("일일 입실내역(객실별)"));
-    ASSERT_EQ(form.SGrid->rowCount(), 8);
-    EXPECT_EQ(cell(form.SGrid, 0, 0), QStringLiteral("순번"));
-    EXPECT_EQ(cell(form.SGrid, 0, 3), QStringLiteral("103"));
-    EXPECT_EQ(cell(form.SGrid, 1, 2), QStringLiteral("대실|07-08 11:00|%1").arg(f.dayUse));
-    EXPECT_EQ(form.SGrid->item(1, 2)->data(TForm_DayRoom::StayRole).toInt(), f.dayUse);
-    EXPECT_FALSE(form.SGrid->item(0, 2)->data(TForm_DayRoom::StayRole).isValid());
-    EXPECT_EQ(form.Lbl_DateTerm->text(), QStringLiteral("07-08 10:00 ~ 07-09 10:00"));
-    EXPECT_EQ(cell(form.SGrid2, 0, 5), QStringLiteral("회전율"));
-    EXPECT_EQ(cell(form.SGrid2, 1, 1), QStringLiteral("1"));
-    EXPECT_EQ(cell(form.SGrid2, 2, 5), QStringLiteral("66.67%"));
+    ASSERT_EQ(named<QTableWidget>(form, "roomSheetTable")->rowCount(), 8);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "roomSheetTable"), 0, 0), QStringLiteral("순번"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "roomSheetTable"), 0, 3), QStringLiteral("103"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "roomSheetTable"), 1, 2), QStringLiteral("대실|07-08 11:00|%1").arg(f.dayUse));
+    EXPECT_EQ(named<QTableWidget>(form, "roomSheetTable")->item(1, 2)->data(TForm_DayRoom::StayRole).toInt(), f.dayUse);
+    EXPECT_FALSE(named<QTableWidget>(form, "roomSheetTable")->item(0, 2)->data(TForm_DayRoom::StayRole).isValid());
+    EXPECT_EQ(named<QLabel>(form, "dayRangeLabel")->text(), QStringLiteral("07-08 10:00 ~ 07-09 10:00"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "turnoverTable"), 0, 5), QStringLiteral("회전율"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "turnoverTable"), 1, 1), QStringLiteral("1"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "turnoverTable"), 2, 5), QStringLiteral("66.67%"));
 
     int shownStay = 0;
     onNextModal([&](QWidget* w) {

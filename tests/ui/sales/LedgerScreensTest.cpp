@@ -4,6 +4,7 @@
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include "platform/PrintDayInOut.h"
+#include "support/NamedChild.h"
 #include "support/AdminTestSupport.h"
 #include "support/StayRows.h"
 #include <QApplication>
@@ -70,25 +71,25 @@ TEST(DayInout, ShowsBothListsTheTotalsTheSettlementAndCancellationsInRed) {
     s.expense("세탁비", 30000, at(8, 12));
     TForm_DayInout form(nullptr, *s.list);
     EXPECT_EQ(form.windowTitle(), u("일 판매/지출"));
-    ASSERT_EQ(form.SGrid->rowCount(), 6);
-    EXPECT_EQ(cell(form.SGrid, 0, 0), u("판  매"));
-    EXPECT_EQ(cell(form.SGrid, 0, 5), u("지  출"));
-    EXPECT_EQ(form.SGrid->columnSpan(0, 0), 4);
-    EXPECT_EQ(row(form.SGrid, 1), DayLedgerHeads());
-    EXPECT_EQ(row(form.SGrid, 2), (QStringList{u("1"), u("대실"), u("1"), u("20,000"), QString(), u("1"), u("세탁비"),
+    ASSERT_EQ(named<QTableWidget>(form, "ledgerTable")->rowCount(), 6);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "ledgerTable"), 0, 0), u("판  매"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "ledgerTable"), 0, 5), u("지  출"));
+    EXPECT_EQ(named<QTableWidget>(form, "ledgerTable")->columnSpan(0, 0), 4);
+    EXPECT_EQ(row(named<QTableWidget>(form, "ledgerTable"), 1), DayLedgerHeads());
+    EXPECT_EQ(row(named<QTableWidget>(form, "ledgerTable"), 2), (QStringList{u("1"), u("대실"), u("1"), u("20,000"), QString(), u("1"), u("세탁비"),
                                                u("1"), u("30,000")}));
-    EXPECT_EQ(cell(form.SGrid, 3, 1), u("대실취소"));
-    EXPECT_EQ(form.SGrid->item(3, 3)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(form.SGrid->item(2, 3)->foreground().color(), QColor(Qt::black));
-    EXPECT_EQ(row(form.SGrid, 5), (QStringList{u("합계"), QString(), QString(), u("24,000"), QString(), u("합계"),
+    EXPECT_EQ(cell(named<QTableWidget>(form, "ledgerTable"), 3, 1), u("대실취소"));
+    EXPECT_EQ(named<QTableWidget>(form, "ledgerTable")->item(3, 3)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(named<QTableWidget>(form, "ledgerTable")->item(2, 3)->foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(row(named<QTableWidget>(form, "ledgerTable"), 5), (QStringList{u("합계"), QString(), QString(), u("24,000"), QString(), u("합계"),
                                                QString(), QString(), u("30,000")}));
-    EXPECT_EQ(form.Label2->text(), u("정산금액 ₩-6,000"));
-    EXPECT_EQ(form.Lbl_DateTerm->text(), u("07-08 10:00 ~ 07-09 10:00"));
+    EXPECT_EQ(named<QLabel>(form, "settlementLabel")->text(), u("정산금액 ₩-6,000"));
+    EXPECT_EQ(named<QLabel>(form, "dayRangeLabel")->text(), u("07-08 10:00 ~ 07-09 10:00"));
 
-    form.DP->setDate(QDate(2024, 7, 7)); // a day without anything
-    ASSERT_EQ(form.SGrid->rowCount(), 3);
-    EXPECT_EQ(cell(form.SGrid, 2, 3), u("0"));
-    EXPECT_EQ(form.Label2->text(), u("정산금액 ₩0"));
+    named<QDateEdit>(form, "dayPicker")->setDate(QDate(2024, 7, 7)); // a day without anything
+    ASSERT_EQ(named<QTableWidget>(form, "ledgerTable")->rowCount(), 3);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "ledgerTable"), 2, 3), u("0"));
+    EXPECT_EQ(named<QLabel>(form, "settlementLabel")->text(), u("정산금액 ₩0"));
 }
 
 TEST(DayInout, PrintsTheLedgerThroughThePortraitReport) {

@@ -2,12 +2,13 @@
 // installer's screen on the running board, it takes input beside that modal
 // screen, shows each frame of the line, stands clear of the tiles, closes by
 // its button and by Esc, and closes with the installer's screen.
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/admin/ReservedCommands.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/signal/SignalLink.h"
 #include "support/Pty.h"
+#include "support/NamedChild.h"
 #include "support/RoomFixture.h"
 #include "ui/config/FormConfig.h"
 #include "ui/shell/FormMain.h"
@@ -24,8 +25,8 @@
 
 namespace {
 struct InstallerLogin : LoginPrompt {
-    bool showLogin(int) override {
-        CurrentOperator = 3;
+    bool showLogin(Session& session, int) override {
+        session.operatorNumber = 3;
         return true;
     }
 };
@@ -45,16 +46,15 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
     Pty line;
     ASSERT_TRUE(line.ok());
     RoomFixture rooms(3);
-    LocalMode = true;
     LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
     LocalSettings::setValue(QStringLiteral("serial/COM1"), line.slavePath());
     rooms.list.reset(); // the window opens the database itself
     QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
-    ProgramDir = rooms.fresh.dir();
     {
-        TForm_Main window;
-        ASSERT_TRUE(RunLocalStartup(window));
-        window.loginPrompt = std::make_unique<InstallerLogin>();
+        DeskApplication desk(Session{true, rooms.fresh.dir()});
+        TForm_Main& window = desk.mainWindow();
+        ASSERT_TRUE(desk.startLocal());
+        window.useLoginPrompt(std::make_unique<InstallerLogin>());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -101,7 +101,7 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             screen->bbtn_Close->click();
         });
         QAction* config = nullptr;
-        for (QAction* a : window.pmenu_Config->actions())
+        for (QAction* a : named<QMenu>(window, "settingsMenu")->actions())
             if (a->text() == QStringLiteral("개발회사 옵션")) config = a;
         ASSERT_NE(config, nullptr);
         config->trigger();
@@ -115,8 +115,6 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
         EXPECT_TRUE(shown.isNull()) << "the window outlived the installer's screen";
         EXPECT_EQ(Tool_Signal, nullptr);
     }
-    ProgramDir.clear();
-    CurrentOperator = 0;
 }
 
 // Where the window stands: beside or below the tiles, never over one.

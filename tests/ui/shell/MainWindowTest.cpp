@@ -2,15 +2,16 @@
 // the filters, the input panels, the reserved minimise and the close question.
 #include "platform/ProgramExit.h"
 #include "core/admin/ReservedCommands.h"
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "ui/shell/FormMain.h"
-#include "core/settings/RunState.h"
+#include "core/settings/Session.h"
 #include "core/settings/LocalSettings.h"
 #include "core/voice/VoiceAnnouncer.h"
 #include "ui/shell/ToolTime.h"
 #include "ui/board/TileRoom.h"
 #include "ui/reservations/FormReserve.h"
 #include "core/rooms/RoomMenu.h"
+#include "support/NamedChild.h"
 #include "support/Pty.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/RoomFixture.h"
@@ -39,9 +40,9 @@ namespace {
 struct AnsweringPrompt : LoginPrompt {
     int logsInAs = 0; // 0: the operator cancels
     std::vector<int> shownWith;
-    bool showLogin(int position) override {
+    bool showLogin(Session& session, int position) override {
         shownWith.push_back(position);
-        if (logsInAs > 0) CurrentOperator = uint8_t(logsInAs);
+        if (logsInAs > 0) session.operatorNumber = logsInAs;
         return logsInAs > 0;
     }
 };
@@ -49,7 +50,6 @@ struct AnsweringPrompt : LoginPrompt {
 // A board with three rooms; the window's start-up runs on the fixture's folder.
 struct MainWindowFixture {
     explicit MainWindowFixture(const QString& com1 = QStringLiteral("/nonexistent/ttyS0")) : rooms(3) {
-        LocalMode = true;
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
         LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
         rooms.room(1).HandleSignalValue(3);
@@ -59,20 +59,19 @@ struct MainWindowFixture {
         const QDir wave((TestSupport::sourceDir() + QStringLiteral("/assets/wave")));
         for (const QString& file : wave.entryList(QDir::Files))
             QFile::copy(wave.filePath(file), rooms.fresh.dir() + QStringLiteral("wave/") + file);
-        ProgramDir = rooms.fresh.dir();
-        window = std::make_unique<TForm_Main>();
-        RunLocalStartup(*window);
+        desk = std::make_unique<DeskApplication>(Session{true, rooms.fresh.dir()});
+        window = &desk->mainWindow();
+        desk->startLocal();
         prompt = new AnsweringPrompt;
-        window->loginPrompt.reset(prompt);
+        window->useLoginPrompt(std::unique_ptr<LoginPrompt>(prompt));
     }
     ~MainWindowFixture() {
-        window.reset();
-        ProgramDir.clear();
-        CurrentOperator = 0;
+        desk.reset();
         ProgramExit::ClearRestartRequest();
     }
     RoomFixture rooms;
-    std::unique_ptr<TForm_Main> window;
+    std::unique_ptr<DeskApplication> desk;
+    TForm_Main* window = nullptr;
     AnsweringPrompt* prompt;
 };
 }
@@ -81,30 +80,30 @@ TEST(MainWindow, StartsWithTheBoardAndTheNewestEventsInTheStatusList) {
     MainWindowFixture f;
     ASSERT_TRUE(f.window->startedOk());
     EXPECT_EQ(f.window->roomList()->count(), 3);
-    ASSERT_EQ(f.window->LBox_Status->count(), 1);
-    EXPECT_TRUE(f.window->LBox_Status->item(0)->text().startsWith(QStringLiteral("101 대실|")));
-    EXPECT_TRUE(f.window->Timer1->isActive());
-    EXPECT_TRUE(f.window->Timer60->isActive());
-    EXPECT_EQ(f.window->Panel_Status->geometry(), QRect(1, 375, 160, 300));
+    ASSERT_EQ(named<QListWidget>(*f.window, "statusList")->count(), 1);
+    EXPECT_TRUE(named<QListWidget>(*f.window, "statusList")->item(0)->text().startsWith(QStringLiteral("101 대실|")));
+    EXPECT_TRUE(named<QTimer>(*f.window, "markTimer")->isActive());
+    EXPECT_TRUE(named<QTimer>(*f.window, "heartbeatTimer")->isActive());
+    EXPECT_EQ(named<QFrame>(*f.window, "statusPanel")->geometry(), QRect(1, 375, 160, 300));
 }
 
 TEST(MainWindow, StatusListKeepsFiveHundredLines) {
     MainWindowFixture f;
     for (int i = 0; i < 620; ++i) f.window->AddStatusLine(QStringLiteral("102"), 14);
-    EXPECT_EQ(f.window->LBox_Status->count(), 500);
-    EXPECT_EQ(f.window->Label_RNum->text(), QStringLiteral("102호"));
-    EXPECT_EQ(f.window->Label_Action->text(), QStringLiteral("퇴실"));
+    EXPECT_EQ(named<QListWidget>(*f.window, "statusList")->count(), 500);
+    EXPECT_EQ(named<QLabel>(*f.window, "statusRoomLabel")->text(), QStringLiteral("102호"));
+    EXPECT_EQ(named<QLabel>(*f.window, "statusActionLabel")->text(), QStringLiteral("퇴실"));
 }
 
 TEST(MainWindow, ALongStatusLineWrapsInsideThePanelAndTheTimeStaysApart) {
     MainWindowFixture f;
     f.window->show();
-    f.window->Panel_Status->resize(160, 400);
+    named<QFrame>(*f.window, "statusPanel")->resize(160, 400);
     f.window->AddStatusLine(QStringLiteral("102"), 14);
     f.window->AddStatusText(QStringLiteral("원격 연결: 업소의 데이터베이스에 다시 연결하는 중입니다 (3회째)"));
     f.window->AddStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
     QCoreApplication::processEvents();
-    QListWidget* list = f.window->LBox_Status;
+    QListWidget* list = named<QListWidget>(*f.window, "statusList");
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "never sideways";
     const int plain = list->visualItemRect(list->item(list->count() - 3)).height();
     const QRect link = list->visualItemRect(list->item(list->count() - 2));
@@ -116,10 +115,10 @@ TEST(MainWindow, VehicleAndGuestPanelsStoreIntoTheStay) {
     MainWindowFixture f;
     TRoom& room = *f.window->roomList()->Rooms(0);
     f.window->ShowCarPanel(&room, QPoint(10, 10));
-    EXPECT_TRUE(f.window->pnl_Carnum->isVisible() || !f.window->pnl_Carnum->isHidden());
-    f.window->cbox_Cararea->setCurrentIndex(11);
-    for (const char* d : {"btn_3", "btn_4", "btn_5", "btn_6", "btn_7", "btn_D", "btn_6"})
-        f.window->pnl_Carnum->findChild<QPushButton*>(QString::fromLatin1(d))->click();
+    EXPECT_TRUE(named<QFrame>(*f.window, "carPanel")->isVisible() || !named<QFrame>(*f.window, "carPanel")->isHidden());
+    named<QComboBox>(*f.window, "carAreaBox")->setCurrentIndex(11);
+    for (const char* d : {"carDigit3", "carDigit4", "carDigit5", "carDigit6", "carDigit7", "carBackspace", "carDigit6"})
+        named<QFrame>(*f.window, "carPanel")->findChild<QPushButton*>(QString::fromLatin1(d))->click();
     f.window->ShowCarPanel(&room, QPoint(10, 10)); // second click stores
     EXPECT_EQ(room.CarNum, QStringLiteral("12-3456"));
     const DbResult car = f.window->roomList()->db().read(QStringLiteral("Select CarNum, Man, Woman From Enter Where Seq=") +
@@ -127,8 +126,8 @@ TEST(MainWindow, VehicleAndGuestPanelsStoreIntoTheStay) {
     EXPECT_EQ(car.value(0, 0).toText(), QStringLiteral("12-3456"));
 
     f.window->ShowPersonPanel(&room, QPoint(10, 10));
-    f.window->spin_Man->setValue(2);
-    f.window->spin_Woman->setValue(3);
+    named<QSpinBox>(*f.window, "menSpin")->setValue(2);
+    named<QSpinBox>(*f.window, "womenSpin")->setValue(3);
     f.window->ShowPersonPanel(&room, QPoint(10, 10));
     const DbResult guests = f.window->roomList()->db().read(QStringLiteral("Select Man, Woman From Enter Where Seq=") +
                                                            QString::number(room.ESeq));
@@ -145,7 +144,7 @@ TEST(MainWindow, MinimiseIsReservedToOperatorsTwoToFour) {
         f.window->bbtn_MinimizeClick();
         EXPECT_EQ(f.prompt->shownWith, std::vector<int>{1}) << c.logsInAs; // second account preselected
         EXPECT_EQ(f.window->isMinimized(), c.minimised) << c.logsInAs;
-        EXPECT_EQ(f.window->btn_Login->isChecked(), c.logsInAs > 0) << c.logsInAs;
+        EXPECT_EQ(named<QPushButton>(*f.window, "loginButton")->isChecked(), c.logsInAs > 0) << c.logsInAs;
     }
 }
 
@@ -164,10 +163,10 @@ TEST(MainWindow, CloseAsksAndRequestsTheRestartOnlyOnOk) {
 
 TEST(MainWindow, FilterButtonsShowMatchingTilesAndBlinkTheMark) {
     MainWindowFixture f;
-    f.window->btn_Rest->click();
-    EXPECT_FALSE(f.window->RzLabel1->isHidden());
-    f.window->btn_Entire->click();
-    EXPECT_TRUE(f.window->RzLabel1->isHidden());
+    named<QPushButton>(*f.window, "dayUseFilter")->click();
+    EXPECT_FALSE(named<QLabel>(*f.window, "filterShownMark")->isHidden());
+    named<QPushButton>(*f.window, "allRoomsFilter")->click();
+    EXPECT_TRUE(named<QLabel>(*f.window, "filterShownMark")->isHidden());
 }
 
 TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
@@ -188,22 +187,23 @@ TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
     TRoom& room = *f.window->roomList()->Rooms(1);
     for (int i = 0; i < 50 && room.Status != 4; ++i) QTest::qWait(20);
     EXPECT_EQ(room.Status, 4);
-    EXPECT_EQ(f.window->MarkCountdown, 1);
-    EXPECT_TRUE(f.window->LBox_Status->item(f.window->LBox_Status->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
+    EXPECT_EQ(f.window->markCountdown(), 1);
+    EXPECT_TRUE(named<QListWidget>(*f.window, "statusList")->item(named<QListWidget>(*f.window, "statusList")->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
     for (int tick = 0; tick < 10; ++tick) f.window->Timer1Timer();
-    EXPECT_EQ(f.window->MarkCountdown, 0);
+    EXPECT_EQ(f.window->markCountdown(), 0);
 }
 
 TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
     MainWindowFixture f;
-    ASSERT_NE(f.window->timeWindow, nullptr);
-    ASSERT_NE(f.window->Player, nullptr); // the installed sound lists were read
+    ASSERT_NE(f.window->findChild<TTool_Time*>(), nullptr);
+    ASSERT_NE(f.desk->announcer(), nullptr); // the installed sound lists were read
     RecordingSoundPlayer sound;
-    f.window->Player = std::make_unique<TWMAPlayer>(ProgramDir, &sound);
+    auto player = std::make_unique<TWMAPlayer>(f.desk->session().programFolder, &sound);
+    f.window->useAnnouncer(player.get());
     TForm_Main& w = *f.window;
     const int before = w.roomList()->Global->RestCnt;
     w.roomList()->Rooms(2)->HandleSignalValue(3);
-    w.Player->Flush();
+    player->Flush();
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_FALSE(sound.sequences.first().isEmpty());
     EXPECT_EQ(w.roomList()->Global->RestCnt, before + 1);
@@ -238,7 +238,7 @@ TEST(MainWindow, SettlementMenuOpensTheDailyStayReport) {
         title = w->windowTitle();
         w->close();
     });
-    f.window->pmenu_Account->actions().first()->trigger();
+    named<QMenu>(*f.window, "reportsMenu")->actions().first()->trigger();
     EXPECT_EQ(title, QStringLiteral("일일 입실내역"));
 }
 
@@ -246,15 +246,15 @@ TEST(MainWindow, UpdateItemShowsWhenTheUpdateHostAnswersAndRunsTheCheck) {
     {
         MainWindowFixture f; // no update host on this computer
         QTest::qWait(50);
-        EXPECT_FALSE(f.window->mitem_Update->isVisible());
+        EXPECT_FALSE(named<QAction>(*f.window, "updateAction")->isVisible());
     }
     UpdateHost host;
     host.configure();
     host.publish({});
     MainWindowFixture f;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window->mitem_Update->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named<QAction>(*f.window, "updateAction")->isVisible(); }, 5000));
     MessageRecorder messages;
-    f.window->mitem_Update->trigger();
+    named<QAction>(*f.window, "updateAction")->trigger();
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("현재 사용하시는 버전이 최신 버전입니다.")});
     EXPECT_EQ(host.http.requested, QStringList{QStringLiteral("/application/getversion.asp")});
 }
@@ -291,7 +291,7 @@ TEST(MainWindow, RoomMenuOpensTheMorningCallAndTheRoomsSignalHistory) {
 TEST(MainWindow, SettlementMenuOpensTheStatisticsWindows) {
     MainWindowFixture f;
     QStringList titles;
-    const QList<QAction*> actions = f.window->pmenu_Account->actions();
+    const QList<QAction*> actions = named<QMenu>(*f.window, "reportsMenu")->actions();
     for (QAction* a : actions) {
         if (a->isSeparator() || a == actions.first()) continue;
         QTimer::singleShot(0, [&] {
@@ -303,7 +303,7 @@ TEST(MainWindow, SettlementMenuOpensTheStatisticsWindows) {
         a->trigger();
     }
     EXPECT_EQ(titles, (QStringList{"일일 입실내역(객실별)", "월별 입실내역", "전체객실 신호내역"}));
-    EXPECT_EQ(f.window->pmenu_Account->defaultAction()->text(), QStringLiteral("전체 신호내역"));
+    EXPECT_EQ(named<QMenu>(*f.window, "reportsMenu")->defaultAction()->text(), QStringLiteral("전체 신호내역"));
 }
 
 TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog) {
@@ -315,7 +315,7 @@ TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog)
         title = w->windowTitle();
         w->close();
     });
-    f.window->bbtn_Reserve->click();
+    named<QPushButton>(*f.window, "reservationsButton")->click();
     EXPECT_EQ(title, QStringLiteral("예약등록/조회"));
 
     // "호 객실예약" on a vacant room: booked for today with a new customer, the room is reserved.
@@ -357,10 +357,10 @@ TEST(MainWindow, SalesAndCustomerMenusOpenTheirScreens) {
         });
         a->trigger();
     };
-    for (QAction* a : f.window->pmenu_InOut->actions())
+    for (QAction* a : named<QMenu>(*f.window, "ledgersMenu")->actions())
         if (!a->isSeparator()) open(a);
-    open(f.window->pmenu_Add->actions().first());
+    open(named<QMenu>(*f.window, "extrasMenu")->actions().first());
     EXPECT_EQ(titles, (QStringList{QStringLiteral("판매상품 조회"), QStringLiteral("지출 내역"), QStringLiteral("지출내역"),
                                    QStringLiteral("일 판매/지출"), QStringLiteral("월 수입/지출"), QStringLiteral("고객조회")}));
-    EXPECT_EQ(f.window->pmenu_InOut->defaultAction()->text(), QStringLiteral("일 판매/지출"));
+    EXPECT_EQ(named<QMenu>(*f.window, "ledgersMenu")->defaultAction()->text(), QStringLiteral("일 판매/지출"));
 }

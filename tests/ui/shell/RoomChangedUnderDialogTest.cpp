@@ -2,7 +2,7 @@
 // a real database, its serial line on a pseudo-terminal. A frame changes the
 // room (and its tile) at once, at the time it came; the dialog's save then
 // finds the room changed and stores nothing stale.
-#include "app/LocalStartup.h"
+#include "app/DeskApplication.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomDisplay.h"
 #include "core/rooms/RoomMenu.h"
@@ -35,18 +35,16 @@ struct Desk {
         rooms.list->SetSettings({QStringLiteral("Sun=1"), QStringLiteral("CloseTime='10:00:00'")});
         rooms.putInStatus(3, stLeft, itDayUse);
         rooms.list.reset(); // the window opens the database itself
-        LocalMode = true;
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
         LocalSettings::setValue(QStringLiteral("serial/COM1"), line.slavePath());
-        ProgramDir = rooms.fresh.dir();
-        window = std::make_unique<TForm_Main>();
-        RunLocalStartup(*window);
+        desk = std::make_unique<DeskApplication>(Session{true, rooms.fresh.dir()});
+        window = &desk->mainWindow();
+        desk->startLocal();
         messages = std::make_unique<MessageRecorder>(); // after the start-up's own
     }
     ~Desk() {
         messages.reset();
-        window.reset();
-        ProgramDir.clear();
+        desk.reset();
         ProgramExit::ClearRestartRequest();
     }
     TRoom& room(int rIndex) { return *window->roomList()->Rooms(rIndex - 1); }
@@ -64,7 +62,8 @@ struct Desk {
 
     RoomFixture rooms;
     Pty line;
-    std::unique_ptr<TForm_Main> window;
+    std::unique_ptr<DeskApplication> desk;
+    TForm_Main* window = nullptr;
     std::unique_ptr<MessageRecorder> messages;
 };
 }

@@ -21,9 +21,7 @@ const QByteArray NewProgram("#!/bin/sh\necho 2.0\n");
 struct UpdateScene {
     UpdateScene() {
         host.configure();
-        ProgramDir = program.path();
     }
-    ~UpdateScene() { ProgramDir.clear(); }
     // Offers innboard 2.0; signed with the host's key, or with another.
     void offer(bool signedByHost) {
         UpdateHost other;
@@ -58,7 +56,7 @@ TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
         SCOPED_TRACE(c.what);
         UpdateScene t;
         c.setUp(t);
-        UpdateCheck::FromMainMenu(nullptr);
+        UpdateCheck::FromMainMenu(nullptr, t.program.path());
         EXPECT_EQ(t.messages.infos, QStringList{c.message});
         EXPECT_EQ(t.program.read(QStringLiteral("innboard")), c.program);
     }
@@ -67,7 +65,7 @@ TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
 TEST(UpdateScreens, SplashButtonEndsTheProgramOnlyAfterAnUpdate) {
     UpdateScene s;
     {
-        TForm_Splash splash(false);
+        TForm_Splash splash(false, s.program.path());
         QSignalSpy finished(&splash, &QDialog::finished);
         s.host.publish({s.host.entry(QStringLiteral("innboard"), QStringLiteral("1.0"), "x")});
         splash.btn_Update->click();
@@ -75,7 +73,7 @@ TEST(UpdateScreens, SplashButtonEndsTheProgramOnlyAfterAnUpdate) {
         EXPECT_EQ(finished.count(), 0); // stays in the splash
     }
     s.messages.infos.clear();
-    TForm_Splash splash(false);
+    TForm_Splash splash(false, s.program.path());
     EXPECT_EQ(splash.btn_Update->text(), QStringLiteral("★업데이트 확인★"));
     QSignalSpy rejected(&splash, &QDialog::rejected);
     s.offer(true);

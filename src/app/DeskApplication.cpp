@@ -1,0 +1,150 @@
+#include "app/DeskApplication.h"
+#include "core/admin/OffPeriodLog.h"
+#include "core/base/MessageBoxes.h"
+#include "core/remote/DatabaseReach.h"
+#include "core/remote/RemoteFollower.h"
+#include "core/rooms/RoomList.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/RunState.h"
+#include "core/signal/SignalLink.h"
+#include "core/voice/VoiceAnnouncer.h"
+#include "platform/LockDown.h"
+#include "platform/QtSoundPlayer.h"
+#include "ui/remote/FormProgress.h"
+#include "ui/shell/FormMain.h"
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+QString loadFailureText(const LoadError& e) {
+    return e.detail.isEmpty() ? e.message : e.message + QStringLiteral("\n\n") + e.detail;
+}
+}
+
+DeskApplication::DeskApplication(Session session) : session_(std::move(session)) {
+    if (session_.programFolder.isEmpty()) session_.programFolder = QCoreApplication::applicationDirPath() + u'/';
+    window_ = std::make_unique<TForm_Main>(session_);
+    lockDown_ = std::make_unique<TdWinLock>(window_.get());
+    window_->useLockDown(lockDown_.get());
+}
+
+DeskApplication::~DeskApplication() {
+    dropRooms();
+    window_->useLockDown(nullptr);
+    lockDown_.reset();
+    window_.reset();
+}
+
+void DeskApplication::dropRooms() {
+    // What reads the rooms goes first, then the rooms with their database
+    // connection, while the window (and the tiles the rooms point to) stays.
+    window_->useAnnouncer(nullptr);
+    window_->detachRooms();
+    follower_.reset();
+    signalLink_.reset();
+    rooms_.reset();
+    announcer_.reset();
+    sound_.reset();
+}
+
+bool DeskApplication::start() { return session_.localMode ? startLocal() : startRemote(); }
+
+bool DeskApplication::startLocal() {
+    window_->setStartedOk(false);
+    window_->SetLockDown(true);
+    rooms_ = std::make_unique<TRoomList>(QString(), session_.programFolder);
+    rooms_->useSession(session_);
+    window_->attachRooms(*rooms_);
+    try {
+        rooms_->LoadAll(true);
+    } catch (const LoadError& e) {
+        // The later steps depend on what failed to load: tell and end. The
+        // room list goes before the message, so that no minute of it runs
+        // while the message waits for the operator.
+        window_->SetLockDown(false);
+        dropRooms();
+        ShowInfo(loadFailureText(e));
+        return false;
+    }
+    createAnnouncer();
+    window_->showBusinessName();
+    openSignalLink(); // without the port the board runs on, without room signals
+    OffPeriodLog::RecordAtStartup(*rooms_);
+    window_->startTimers();
+    QTimer::singleShot(0, window_.get(), &TForm_Main::Timer60Timer); // the first heartbeat at once
+    window_->CreateToolWindows();
+    window_->watchForUpdates();
+    window_->setStartedOk(true);
+    return true;
+}
+
+bool DeskApplication::startRemote() {
+    window_->setStartedOk(false);
+    const RemoteAddress address = ParseRemoteAddress(RemoteHost);
+    TForm_Progress progress;
+    progress.show();
+    auto fail = [&](const QString& message) {
+        progress.close();
+        ShowInfo(message);
+        return false;
+    };
+    if (!address.valid()) return fail(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n") + RemoteHost);
+
+    DatabaseReach::Result reach =
+        DatabaseReach::Open(address, RemoteDataDir, LocalSettings::databaseUser(), LocalSettings::databasePassword(),
+                            [&progress](const QString& text) { progress.SetProgress(5, text); });
+    if (!reach.db) return fail(reach.message);
+
+    progress.SetProgress(10, QStringLiteral("기본 데이터 읽는 중..."));
+    rooms_ = std::make_unique<TRoomList>(std::move(reach.db), session_.programFolder);
+    rooms_->useSession(session_);
+    window_->attachRooms(*rooms_);
+    try {
+        rooms_->LoadAll(true, [&progress](int percent, const QString& text) { progress.SetProgress(percent, text); });
+    } catch (const LoadError& e) {
+        dropRooms();
+        return fail(loadFailureText(e));
+    }
+    createAnnouncer();
+    window_->showBusinessName(); // a failed read after a notice is said once; the connection is made anew
+    window_->startTimers();
+
+    progress.SetProgress(65, QStringLiteral("윈도우 데이터 읽는 중..."));
+    window_->CreateToolWindows();
+
+    progress.SetProgress(90, QStringLiteral("이벤트 등록중..."));
+    follower_ = std::make_unique<RemoteFollower>(*rooms_, address.host, LocalSettings::noticePort());
+    TForm_Main* window = window_.get();
+    QObject::connect(follower_.get(), &RemoteFollower::roomMarked, window, [window](int) { window->markRoomsBriefly(); });
+    QObject::connect(follower_.get(), &RemoteFollower::linkLost, window, [window] {
+        window->AddStatusText(QStringLiteral("업소 컴퓨터와의 연결이 끊어졌습니다. 다시 연결하는 중입니다"));
+    });
+    QObject::connect(follower_.get(), &RemoteFollower::linkRestored, window, [window] {
+        window->AddStatusText(QStringLiteral("업소 컴퓨터와 다시 연결되었습니다. 모든 객실을 다시 읽었습니다"));
+    });
+    follower_->open();
+
+    progress.close();
+    window_->setStartedOk(true);
+    return true;
+}
+
+void DeskApplication::createAnnouncer() {
+    sound_ = std::make_unique<QtSoundPlayer>();
+    try {
+        announcer_ = std::make_unique<TWMAPlayer>(session_.programFolder, sound_.get());
+    } catch (const std::exception& e) {
+        // Without its sound lists the board still works, silently.
+        ShowInfo(QStringLiteral("음성 안내 파일을 읽지 못했습니다. 음성 없이 실행합니다.\n\n") + QString::fromUtf8(e.what()));
+    }
+    window_->useAnnouncer(announcer_.get());
+}
+
+void DeskApplication::openSignalLink() {
+    signalLink_ = std::make_unique<SignalLink>(*rooms_);
+    window_->attachSignalLink(*signalLink_);
+    if (signalLink_->open(rooms_->Global->Comport)) return;
+    // The controllers' port is taken or missing: what the system said about which device follows.
+    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.\r\n") + signalLink_->device() +
+             QStringLiteral(": ") + signalLink_->errorText());
+}
