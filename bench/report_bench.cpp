@@ -7,7 +7,7 @@
 #include "core/reports/DailyStays.h"
 #include "core/reports/DayRooms.h"
 #include "core/reports/MonthStays.h"
-#include "core/reports/NamedReports.h"
+#include "core/catalog/NamedReports.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/reports/SignalHistory.h"
 #include "core/reports/StayDetail.h"

@@ -3,7 +3,7 @@
 // for automation, and for a desk that files each day's reports.
 #include "core/db/Database.h"
 #include "core/people/Attendance.h"
-#include "core/reports/NamedReports.h"
+#include "core/catalog/NamedReports.h"
 #include "core/settings/LocalSettings.h"
 #include "platform/PrintDayInOut.h"
 #include "platform/ReportPrint.h"

@@ -1,7 +1,7 @@
 // The monthly attendance sheet and the entry of times, against a real database file.
 #include "core/people/Attendance.h"
 #include "core/people/Employees.h"
-#include "core/reports/NamedReports.h"
+#include "core/catalog/NamedReports.h"
 #include "support/AdminTestSupport.h"
 #include <gtest/gtest.h>
 

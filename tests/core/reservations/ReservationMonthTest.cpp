@@ -1,5 +1,5 @@
 // The month calendar of bookings and its printout, from a real database file.
-#include "core/reports/NamedReports.h"
+#include "core/catalog/NamedReports.h"
 #include "core/reservations/ReservationMonth.h"
 #include "core/reservations/ReservationPage.h"
 #include "support/TestSupport.h"

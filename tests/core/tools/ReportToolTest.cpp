@@ -2,7 +2,7 @@
 // real database files; the report's PDF read back with pdftotext.
 #include "core/db/Database.h"
 #include "core/db/DemoBoard.h"
-#include "core/reports/NamedReports.h"
+#include "core/catalog/NamedReports.h"
 #include "core/settings/LocalSettings.h"
 #include "support/StayRows.h"
 #include "support/TestSupport.h"

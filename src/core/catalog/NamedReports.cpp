@@ -1,4 +1,4 @@
-#include "core/reports/NamedReports.h"
+#include "core/catalog/NamedReports.h"
 #include "core/db/Database.h"
 #include "core/reports/DailyStays.h"
 #include "core/reports/DayRooms.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The printable reports by the names the report command knows them:
 // "daily-stays", "attendance", "signals", "day-rooms", "month-stays".
+// It sits above the features (reports, people, sales, reservations) whose
+// pages it names, so that none of them includes another through it.
 #include "core/base/DateTime.h"
 #include "core/reports/ReportPage.h"
 #include <QString>
