@@ -38,10 +38,10 @@ inline void install(const QTemporaryDir& dir, int rooms) {
             QFile::copy(from.filePath(file), programDir + sub + u'/' + file);
     }
     const QString file = programDir + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
+    createInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
     {
         Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
-        WriteDemoBoard(db, rooms);
+        writeDemoBoard(db, rooms);
     }
     programFolder = programDir;
 }

@@ -15,7 +15,7 @@
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -45,8 +45,8 @@ double residentMb() {
 
 double rawLoadMs(const QString& programDir) {
     const auto t0 = Clk::now();
-    TRoomList list(QString(), programDir);
-    list.LoadAll(true);
+    RoomList list(QString(), programDir);
+    list.loadAll(true);
     return ms(Clk::now() - t0);
 }
 }
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const double residentBefore = residentMb();
     const auto t0 = Clk::now();
     auto desk = std::make_unique<DeskApplication>(Session{true, programDir});
-    TForm_Main* form = &desk->mainWindow();
+    MainWindow* form = &desk->mainWindow();
     if (!desk->startLocal()) {
         fprintf(stderr, "the program did not start\n");
         return 1;

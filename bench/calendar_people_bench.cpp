@@ -43,45 +43,45 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     const QString programDir = dir.path() + u'/';
     QDir().mkpath(programDir + QStringLiteral("data"));
-    CreateInstallation(programDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
+    createInstallation(programDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
                        LocalSettings::databasePassword(), false);
-    TRoomList list(QString(), programDir);
-    list.LoadSettings();
+    RoomList list(QString(), programDir);
+    list.loadSettings();
 
     volatile int sink = 0;
     const double convert = median(201, [&](int i) {
-        for (int y = 1881; y <= 2043; ++y) sink = sink + LunarToSolar(y, 8, 15 - i % 2)->day();
+        for (int y = 1881; y <= 2043; ++y) sink = sink + lunarToSolar(y, 8, 15 - i % 2)->day();
     }) / 163.0;
 
     MemoCache memos(list);
-    for (int d = 1; d <= 30; d += 3) memos.Save({QStringLiteral("memo line one"), QStringLiteral("two")}, QDate(2024, 9, d));
+    for (int d = 1; d <= 30; d += 3) memos.save({QStringLiteral("memo line one"), QStringLiteral("two")}, QDate(2024, 9, d));
     HolidayTable holidays;
     const double cells = median(201, [&](int i) {
         const QDate first(2024, 9, 1); // the same month: the cache holds it
         for (int c = 0; c < 42; ++c) {
             const QDate day = first.addDays(c % 30);
             QStringList lines;
-            memos.Memo(day, lines);
-            sink = sink + int(holidays.Holiday(day).has_value()) + int(lines.size());
+            memos.memoLines(day, lines);
+            sink = sink + int(holidays.holiday(day).has_value()) + int(lines.size());
         }
     });
 
     for (int e = 0; e < 6; ++e) {
         Employee emp;
         emp.name = QStringLiteral("E") + QString::number(e);
-        Employees::Save(list, emp);
+        Employees::save(list, emp);
     }
     const double entry = median(61, [&](int i) {
         const int employee = 5 + i % 6;
         const QDate day(2024, 9, 1 + i / 6 % 30);
-        Attendance::Enter(list, employee, i % 2 ? Attendance::Side::Out : Attendance::Side::In, day, QTime(9, 0));
+        Attendance::enter(list, employee, i % 2 ? Attendance::Side::Out : Attendance::Side::In, day, QTime(9, 0));
     });
     for (int e = 0; e < 6; ++e)
         for (int d = 1; d <= 30; ++d) {
-            Attendance::Enter(list, 5 + e, Attendance::Side::In, QDate(2024, 9, d), QTime(8, 0));
-            Attendance::Enter(list, 5 + e, Attendance::Side::Out, QDate(2024, 9, d), QTime(17, 0));
+            Attendance::enter(list, 5 + e, Attendance::Side::In, QDate(2024, 9, d), QTime(8, 0));
+            Attendance::enter(list, 5 + e, Attendance::Side::Out, QDate(2024, 9, d), QTime(17, 0));
         }
-    const double sheet = median(31, [&](int) { sink = sink + int(Attendance::Build(list.db(), EmployeeNames, 2024, 9).rows.size()); });
+    const double sheet = median(31, [&](int) { sink = sink + int(Attendance::build(list.db(), employeeNames, 2024, 9).rows.size()); });
 
     list.db().close();
     printf("lunar conversion: %.3f us, month cells: %.1f us, sheet: %.0f us, entry: %.0f us\n", convert, cells, sheet,

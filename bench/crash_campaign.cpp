@@ -37,9 +37,9 @@ QString user() { return LocalSettings::databaseUser(); }
 QString password() { return LocalSettings::databasePassword(); }
 
 int runChild(const QString& dir) {
-    TRoomList list(QString(), dir);
+    RoomList list(QString(), dir);
     list.session().localMode = true; // the front desk stores its counters
-    list.LoadAll(true);
+    list.loadAll(true);
     SignalLink link(list);
     if (!link.open(QStringLiteral("COM1"))) {
         fprintf(stderr, "child: cannot open the line\n");
@@ -101,10 +101,10 @@ int main(int argc, char** argv) {
     const QDir images(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"));
     for (const QString& f : images.entryList(QDir::Files)) QFile::copy(images.filePath(f), root + QStringLiteral("images/") + f);
     const QString file = root + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, user(), password());
+    createInstallation(file, user(), password());
     {
         Database db(file, user(), password());
-        WriteDemoBoard(db);
+        writeDemoBoard(db);
         db.close();
     }
 

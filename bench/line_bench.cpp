@@ -22,7 +22,7 @@
 #include "core/signal/SignalLink.h"
 #include "core/voice/SoundPlayer.h"
 #include "core/voice/VoiceAnnouncer.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     BenchInstallation::install(dir, rooms);
 
     auto desk = std::make_unique<DeskApplication>(Session{true, BenchInstallation::programFolder});
-    TForm_Main* form = &desk->mainWindow();
+    MainWindow* form = &desk->mainWindow();
     if (!desk->startLocal() || !desk->signalLink() || !desk->signalLink()->isOpen()) {
         fprintf(stderr, "the program did not start on the line %s\n", slaveName);
         return 1;
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     form->show();
     CountingPlayer player;
     if (desk->announcer()) desk->announcer()->setOutput(&player);
-    TRoomList& list = *desk->rooms();
+    RoomList& list = *desk->rooms();
     auto events = [&] { return list.db().read(QStringLiteral("Select count(*) From Room")).value(0, 0).toInt(); };
     const int eventsBefore = events();
 

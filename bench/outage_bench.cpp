@@ -42,17 +42,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     TestSupport::FreshDatabase fresh;
-    TRoomList list(std::make_unique<Database>(server.databaseName(fresh.path()), server.user(), server.password()),
+    RoomList list(std::make_unique<Database>(server.databaseName(fresh.path()), server.user(), server.password()),
                    fresh.dir());
     for (int rIndex = 1; rIndex <= rooms; ++rIndex) {
-        list.InsertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
+        list.insertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
                                QStringLiteral("Signal=%1").arg(128 + rIndex), QStringLiteral("RLeft=0"),
                                QStringLiteral("Top=0"), QStringLiteral("RType=1")});
-        list.InsertRoomStatus(rIndex);
-        list.InsertRoomRates(rIndex);
+        list.insertRoomStatus(rIndex);
+        list.insertRoomRates(rIndex);
     }
-    list.LoadSettings();
-    list.LoadRooms(true);
+    list.loadSettings();
+    list.loadRooms(true);
     Pty pty;
     SignalLink link(list);
     if (!pty.ok() || !link.open(pty.slavePath())) {

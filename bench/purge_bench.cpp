@@ -32,7 +32,7 @@ struct Purged {
 };
 
 // The purge as the minute tick runs it, with a probe that turns with the loop.
-Purged purgeInSteps(TRoomList& list) {
+Purged purgeInSteps(RoomList& list) {
     Purged out;
     QEventLoop loop;
     QTimer probe;
@@ -45,7 +45,7 @@ Purged purgeInSteps(TRoomList& list) {
     const auto t0 = Clk::now();
     probe.start();
     bool done = false;
-    list.PurgeOldRecordsInSteps([&] {
+    list.purgeOldRecordsInSteps([&] {
         done = true;
         loop.quit();
     });
@@ -55,7 +55,7 @@ Purged purgeInSteps(TRoomList& list) {
     return out;
 }
 
-int count(TRoomList& list, const char* table) {
+int count(RoomList& list, const char* table) {
     return list.db().read(QStringLiteral("Select Count(*) From ") + QLatin1String(table)).value(0, 0).toInt();
 }
 }
@@ -76,21 +76,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString programDir = dir.path() + u'/';
-    TRoomList list(QString(), programDir);
-    list.LoadSettings();
-    const int storedDays = list.Global->SaveDay;
+    RoomList list(QString(), programDir);
+    list.loadSettings();
+    const int storedDays = list.settingsRecord->keepingDays;
     const int eventsBefore = count(list, "Room");
-    const TDateTime oldest = list.db().read(QStringLiteral("Select Min(ATime) From Room")).value(0, 0).toDateTime();
+    const DateTime oldest = list.db().read(QStringLiteral("Select Min(ATime) From Room")).value(0, 0).toDateTime();
     const int historyDays = oldest.isSet() ? int(Clock::now().days() - oldest.days()) : 0;
 
     // The daily case: the records of the oldest day go.
-    list.Global->SaveDay = std::max(1, historyDays - 1);
+    list.settingsRecord->keepingDays = std::max(1, historyDays - 1);
     const Purged oneDay = purgeInSteps(list);
     auto t0 = Clk::now();
     const int afterOneDay = count(list, "Room");
     const double oneDayRead = since(t0);
 
-    list.Global->SaveDay = storedDays;
+    list.settingsRecord->keepingDays = storedDays;
     const Purged all = purgeInSteps(list);
     t0 = Clk::now();
     const int afterAll = count(list, "Room");

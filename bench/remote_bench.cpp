@@ -16,7 +16,7 @@
 #include "support/Pty.h"
 #include "support/RoomFixture.h"
 #include "support/ToolProcess.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include <QListWidget>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("database/password"), server.password());
     LocalSettings::setValue(QStringLiteral("database/host"), server.address());
     LocalSettings::setValue(QStringLiteral("remote/noticePort"), relay.port());
-    RemoteHost = server.address();
+    remoteHost = server.address();
     RemoteDataDir = rooms.fresh.dir();
 
     // Start-up: the whole remote sequence, five times.
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
         startups.push_back(double(t.nsecsElapsed()) / 1e6);
     }
 
-    TRoomList desk(QString(), rooms.fresh.dir());
-    desk.LoadAll(true);
+    RoomList desk(QString(), rooms.fresh.dir());
+    desk.loadAll(true);
     Pty line;
     SignalLink link(desk);
     if (!link.open(line.slavePath())) return 1;
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
     DeskApplication clientDesk(Session{false, rooms.fresh.dir()});
     if (!clientDesk.startRemote()) return 1;
-    TForm_Main& client = clientDesk.mainWindow();
+    MainWindow& client = clientDesk.mainWindow();
     int lines = 0;
     QObject::connect(client.findChild<QListWidget*>(QStringLiteral("statusList"))->model(), &QAbstractItemModel::rowsInserted, [&lines] { ++lines; });
     QElapsedTimer settle;

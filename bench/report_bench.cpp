@@ -53,16 +53,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     Database db(QFileInfo(args[0]).absoluteFilePath(), LocalSettings::databaseUser(), LocalSettings::databasePassword());
-    const QStringList rooms = LoadRoomNumbers(db);
-    const TDateTime close = LoadCloseTime(db);
+    const QStringList rooms = loadRoomNumbers(db);
+    const DateTime close = loadCloseTime(db);
     // A busy day: the last full business day of the history.
     const DbResult last = db.read(QStringLiteral("Select Max(InTime) From Enter"));
     if (last.isEmpty() || !last.value(0, 0).toDateTime().isSet()) {
         fprintf(stderr, "innboard_report_bench: no stays in %s\n", qPrintable(args[0]));
         return 1;
     }
-    const TDateTime day = last.value(0, 0).toDateTime().addDays(-2).dateOnly();
-    const DailyStayQuery q = BusinessDayBeginningOn(close, day, false);
+    const DateTime day = last.value(0, 0).toDateTime().addDays(-2).dateOnly();
+    const DailyStayQuery q = businessDayBeginningOn(close, day, false);
     const DbResult busiest = db.read(QStringLiteral("Select First 1 r.ESeq, Count(*) From Room r Where r.ATime Between ") +
                                      QStringLiteral("'") + q.start.format(QStringLiteral("yyyy-mm-dd hh:nn:ss")) +
                                      QStringLiteral("' and '") + q.end.format(QStringLiteral("yyyy-mm-dd hh:nn:ss")) +
@@ -73,56 +73,56 @@ int main(int argc, char** argv) {
     QVector<Result> results;
     int rows = 0;
     results << Result{QStringLiteral("daily stays"),
-                      bestMs(Runs, [&] { rows = int(BuildDailyStays(db, rooms, q).rows.size()); }),
-                      bestMs(Runs, [&] { db.read(DailyStaysSql(q)); })};
+                      bestMs(Runs, [&] { rows = int(buildDailyStays(db, rooms, q).rows.size()); }),
+                      bestMs(Runs, [&] { db.read(dailyStaysSql(q)); })};
     int events = 0;
     results << Result{QStringLiteral("stay detail"),
-                      bestMs(SmallRuns, [&] { events = int(LoadStayDetail(db, rooms, CustomerNames, stay)->events.size()); }),
+                      bestMs(SmallRuns, [&] { events = int(loadStayDetail(db, rooms, customerNames, stay)->events.size()); }),
                       bestMs(SmallRuns, [&] {
                           db.read(StayDetailSql::stay(stay));
                           db.read(StayDetailSql::charges(stay));
                           db.read(StayDetailSql::events(stay));
                       })};
     const SignalQuery newest{q.start, q.end, 0, false, false, false};
-    const TDateTime now = Clock::now();
+    const DateTime now = Clock::now();
     int signalRows = 0;
     results << Result{QStringLiteral("signals"),
-                      bestMs(Runs, [&] { signalRows = int(ListRoomSignals(db, rooms, newest, now).rows.size()); }),
-                      bestMs(Runs, [&] { db.read(SignalHistorySql(newest)); })};
+                      bestMs(Runs, [&] { signalRows = int(listRoomSignals(db, rooms, newest, now).rows.size()); }),
+                      bestMs(Runs, [&] { db.read(signalHistorySql(newest)); })};
     SignalQuery byRoom = newest;
     byRoom.byRoom = true;
     byRoom.withoutDoors = true;
     results << Result{QStringLiteral("signals by room"),
-                      bestMs(Runs, [&] { ListRoomSignals(db, rooms, byRoom, now); }),
-                      bestMs(Runs, [&] { db.read(SignalHistorySql(byRoom)); })};
-    results << Result{QStringLiteral("day rooms"), bestMs(Runs, [&] { BuildDayRooms(db, rooms, q, now); }),
+                      bestMs(Runs, [&] { listRoomSignals(db, rooms, byRoom, now); }),
+                      bestMs(Runs, [&] { db.read(signalHistorySql(byRoom)); })};
+    results << Result{QStringLiteral("day rooms"), bestMs(Runs, [&] { buildDayRooms(db, rooms, q, now); }),
                       bestMs(Runs, [&] {
-                          db.read(DayRoomStaysSql(q));
-                          db.read(TurnoverSql(q));
+                          db.read(dayRoomStaysSql(q));
+                          db.read(turnoverSql(q));
                       })};
     const QDate month = day.date().addMonths(-1); // a whole month
-    const MonthStaySheet days = MonthStayDays(close, month.year(), month.month());
+    const MonthStaySheet days = monthStayDays(close, month.year(), month.month());
     int monthStays = 0;
     results << Result{QStringLiteral("month stays"),
                       bestMs(Runs, [&] {
-                          monthStays = int(BuildMonthStays(db, close, month.year(), month.month(), false).totals.value(1));
+                          monthStays = int(buildMonthStays(db, close, month.year(), month.month(), false).totals.value(1));
                       }),
-                      bestMs(Runs, [&] { db.read(MonthStaysSql(days.start, days.end, false)); })};
+                      bestMs(Runs, [&] { db.read(monthStaysSql(days.start, days.end, false)); })};
     // The reservation calendar of the history's last month, and its printout.
     const QDate bookingMonth = day.date();
     int printedRows = 0;
     results << Result{QStringLiteral("reservations"), bestMs(SmallRuns, [&] {
-                          const auto grid = Reservations::BuildMonth(db, rooms, bookingMonth.year(), bookingMonth.month());
-                          printedRows = int(Reservations::MonthPage(Reservations::Printed(grid, QString())).rows.size());
+                          const auto grid = Reservations::buildMonth(db, rooms, bookingMonth.year(), bookingMonth.month());
+                          printedRows = int(Reservations::monthPage(Reservations::printedPage(grid, QString())).rows.size());
                       }),
-                      bestMs(SmallRuns, [&] { db.read(Reservations::MonthSql(bookingMonth.year(), bookingMonth.month())); })};
+                      bestMs(SmallRuns, [&] { db.read(Reservations::monthSql(bookingMonth.year(), bookingMonth.month())); })};
     // The daily ledger (goods names read once, as the window does) and the
     // monthly ledger of the month of that day: 3 statements per day.
     const LedgerRange range{q.start, q.end, false};
-    const QHash<int, QString> goods = Goods::Names(db);
+    const QHash<int, QString> goods = Goods::names(db);
     int ledgerRows = 0;
     results << Result{QStringLiteral("day ledger"),
-                      bestMs(Runs, [&] { ledgerRows = BuildDayLedger(db, goods, range).totalsRow() + 1; }),
+                      bestMs(Runs, [&] { ledgerRows = buildDayLedger(db, goods, range).totalsRow() + 1; }),
                       bestMs(Runs, [&] {
                           db.read(DayLedgerSql::roomSales(range));
                           db.read(DayLedgerSql::goodsSales(range));
@@ -132,12 +132,12 @@ int main(int argc, char** argv) {
     qint64 monthSales = 0;
     results << Result{QStringLiteral("month ledger"),
                       bestMs(5, [&] {
-                          const MonthLedger m = BuildMonthLedger(db, close, ledgerMonth.year(), ledgerMonth.month(), false);
+                          const MonthLedger m = buildMonthLedger(db, close, ledgerMonth.year(), ledgerMonth.month(), false);
                           monthSales = m.roomTotal + m.extraTotal;
                       }),
                       bestMs(5, [&] {
                           for (int d = 1; d <= ledgerMonth.daysInMonth(); ++d) {
-                              const LedgerRange r = MonthLedgerDayRange(close, ledgerMonth.year(), ledgerMonth.month(), d, false);
+                              const LedgerRange r = monthLedgerDayRange(close, ledgerMonth.year(), ledgerMonth.month(), d, false);
                               db.read(MonthLedgerSql::roomCharges(r));
                               db.read(MonthLedgerSql::extraCharges(r));
                               db.read(MonthLedgerSql::expenses(r));

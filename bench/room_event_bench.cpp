@@ -1,5 +1,5 @@
 // innboard_bench: the cost of one room event end to end (a check-in through
-// TRoom on a real embedded database with forced writes) against the same
+// Room on a real embedded database with forced writes) against the same
 // statements in the same transactions run straight through the database
 // wrapper. The last line is meant to be compared from run to run:
 //   room event: X ms, raw: Y ms, ratio: Z
@@ -23,24 +23,24 @@ constexpr int Rooms = 20; // the sample board's
 
 double ms(Clk::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void vacate(TRoom& r) {
-    r.Status = stVacant;
-    r.InType = itDayUse;
-    r.InMoney = r.TotalMoney = r.OutMoney = 0;
-    r.ESeq = 0;
+void vacate(Room& r) {
+    r.statusCode = stVacant;
+    r.inTypeCode = itDayUse;
+    r.prepaid = r.totalAmount = r.deferred = 0;
+    r.staySeq = 0;
 }
 
-double roomEvent(TRoomList& list, int i) {
-    TRoom& r = *list.Rooms(i % Rooms);
+double roomEvent(RoomList& list, int i) {
+    Room& r = *list.roomAt(i % Rooms);
     vacate(r);
     const auto t0 = Clk::now();
-    r.HandleSignalValue(3);
+    r.handleSignalValue(3);
     return ms(Clk::now() - t0);
 }
 
 double rawEvent(Database& db, int i) {
     const int room = i % Rooms + 1;
-    const QString now = SqlDateTime(Clock::now());
+    const QString now = sqlDateTime(Clock::now());
     const auto t0 = Clk::now();
     const int seq = db.writeReturning(QStringLiteral("Insert Into Enter(RINDEX, INTYPE, INTIME, INMONEY, CASHTYPE,  MEMBER, EMPSEQ, MAN, WOMAN, CARNUM, MEMO) Values(") +
                                       QString::number(room) + QStringLiteral(",1,") + now + QStringLiteral(",20000,1,0,0,1,1,'','') Returning Seq"))
@@ -65,12 +65,12 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("data"));
     const QString file = dir.filePath(QStringLiteral("data/innboard.gdb"));
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
+    createInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
 
-    TRoomList list(QString(), dir.path() + u'/');
-    WriteDemoBoard(list.db()); // the sample board: 20 rooms, default rates
-    list.LoadSettings();
-    list.LoadRooms(true);
+    RoomList list(QString(), dir.path() + u'/');
+    writeDemoBoard(list.db()); // the sample board: 20 rooms, default rates
+    list.loadSettings();
+    list.loadRooms(true);
     Database& raw = list.db(); // the same connection: only the room layer differs
 
     for (int i = 0; i < 20; ++i) { roomEvent(list, i); rawEvent(raw, i); } // warm-up

@@ -40,14 +40,14 @@ int main(int argc, char** argv) {
     gen.fillRange(reinterpret_cast<quint32*>(content.data()), content.size() / 4);
 
     UpdateHost host;
-    const QByteArray message = UpdateSignature::SignedMessage(QStringLiteral("innboard"), QStringLiteral("2"), content);
-    const QByteArray signature = UpdateSignature::Sign(host.secretKey, message);
+    const QByteArray message = UpdateSignature::signedMessage(QStringLiteral("innboard"), QStringLiteral("2"), content);
+    const QByteArray signature = UpdateSignature::sign(host.secretKey, message);
     const double verify = median(runs, [&](int) {
-        if (!UpdateSignature::Verify(host.publicKey, message, signature)) fputs("verify failed\n", stderr);
+        if (!UpdateSignature::verifySignature(host.publicKey, message, signature)) fputs("verify failed\n", stderr);
     });
 
     UpdateSource source;
-    source.host = UpdateSource::HostUrl(host.http.address());
+    source.host = UpdateSource::hostUrl(host.http.address());
     source.publicKey = host.publicKey;
     // Each run offers a newer version to a fresh program directory, so that every run replaces the file.
     std::vector<VersionEntry> offers;
@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
     const double update = median(runs, [&](int i) {
         ProgramFolder program{{{QStringLiteral("innboard"), QByteArray("old"), QStringLiteral("1")}}};
         host.publish({offers[size_t(i)]}, {content});
-        if (ProgramUpdater(program.path(), source).CheckForUpdates().replaced != 1) fputs("update failed\n", stderr);
+        if (ProgramUpdater(program.path(), source).checkForUpdates().replaced != 1) fputs("update failed\n", stderr);
     });
     QByteArray body;
-    const double fetch = median(runs, [&](int) { HttpFetch::Get(source.fileUrl(QStringLiteral("innboard")), body, 1LL << 30); });
+    const double fetch = median(runs, [&](int) { HttpFetch::get(source.fileUrl(QStringLiteral("innboard")), body, 1LL << 30); });
     printf("file of %d MB, median of %d runs\n", megabytes, runs);
     printf("  verify  %8.1f ms\n", verify);
     printf("  fetch   %8.1f ms  (the download alone, into memory)\n", fetch);

@@ -48,13 +48,13 @@ QString databaseArgument(const QString& arg) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const BackupAccount account = BackupAccountFromSettings();
+    const BackupAccount account = backupAccountFromSettings();
     const bool verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
     const BackupProgress progress = verbose ? BackupProgress(printLine) : BackupProgress();
 
     if (!args.isEmpty() && args[0] == QLatin1String("--restore")) {
         if (args.size() != 3) return usage();
-        const BackupOutcome r = RestoreDatabase(args[1], databaseArgument(args[2]), account, progress);
+        const BackupOutcome r = restoreDatabase(args[1], databaseArgument(args[2]), account, progress);
         fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
         leave(r.ok ? 0 : 1);
     }
@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(u'-'))) return usage();
     const QString database = args.isEmpty()
-                                 ? TRoomList::DatabaseName(QString(), QCoreApplication::applicationDirPath() + u'/')
+                                 ? RoomList::databaseName(QString(), QCoreApplication::applicationDirPath() + u'/')
                                  : databaseArgument(args[0]);
-    if (folder.isEmpty()) folder = BackupFolderFor(database);
-    const BackupOutcome r = BackupDatabase(database, account, QFileInfo(folder).absoluteFilePath(), progress);
+    if (folder.isEmpty()) folder = backupFolderFor(database);
+    const BackupOutcome r = backupDatabase(database, account, QFileInfo(folder).absoluteFilePath(), progress);
     fprintf(r.ok ? stdout : stderr, "%s\n", qPrintable(r.message));
     leave(r.ok ? 0 : 1);
 }

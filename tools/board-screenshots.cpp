@@ -3,7 +3,7 @@
 // database, and saves OUTDIR/board-<size>.png (OUTDIR: docs/ of the sources).
 // Pictures for people to look at; the tests check the tiles themselves.
 #include "core/rooms/Room.h"
-#include "ui/board/TileRoom.h"
+#include "ui/board/RoomTile.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
 #include "core/db/Schema.h"
@@ -20,43 +20,43 @@ constexpr int Rooms = 14, Columns = 7, Gap = 4;
 
 struct Board : RoomListObserver {
     QWidget* work = nullptr;
-    TRoomList* list = nullptr;
-    void roomCreated(TRoom& room) override { new TRoomTile(room, *list, work); }
+    RoomList* list = nullptr;
+    void roomCreated(Room& room) override { new RoomTile(room, *list, work); }
 };
 
 // Room i + 1 in status i, with a stay, money, guests and a car where the status has them.
-void putInStatus(TRoom& r, int status, TDateTime now) {
-    r.Status = uint8_t(status);
-    r.InType = status == 6 || status == 11 ? 3 : status == 5 || status == 3 || status == 8 || status == 10 ? 2 : 1;
+void putInStatus(Room& r, int status, DateTime now) {
+    r.statusCode = uint8_t(status);
+    r.inTypeCode = status == 6 || status == 11 ? 3 : status == 5 || status == 3 || status == 8 || status == 10 ? 2 : 1;
     const bool stay = status >= 4 && status <= 9;
-    r.InTime = stay || status == 11 ? now.addSecs(-125 * 60) : TDateTime();
-    r.STime = now.addSecs(-(status == 1 ? 200 : status == 4 ? 185 : 125) * 60);
-    if (status == 3) r.STime = now.addSecs(4 * 3600);
-    if (r.InType == 3) r.STime = now.addDays(3);
-    r.Comm = status % 3 == 0 ? 1 : 2;
-    r.DoorClose = status % 2 == 0 ? 1 : 2;
-    r.ATime = status == 5 ? now.addSecs(16 * 3600) : TDateTime();
-    r.CarNum = stay ? QStringLiteral("12-3456") : QString();
-    r.TotalMoney = stay ? 40000 + 5000 * status : 0;
-    r.OutMoney = status == 8 ? 15000 : 0;
-    r.Man = stay ? 2 : 1;
-    r.Woman = stay ? 1 : 1;
-    r.Caption = status == 5 ? QStringLiteral("창가 전망 특실") : status == 9 ? QStringLiteral("VIP") : QString();
+    r.checkInTime = stay || status == 11 ? now.addSecs(-125 * 60) : DateTime();
+    r.statusTime = now.addSecs(-(status == 1 ? 200 : status == 4 ? 185 : 125) * 60);
+    if (status == 3) r.statusTime = now.addSecs(4 * 3600);
+    if (r.inTypeCode == 3) r.statusTime = now.addDays(3);
+    r.origin = status % 3 == 0 ? 1 : 2;
+    r.doorClosed = status % 2 == 0 ? 1 : 2;
+    r.actionTime = status == 5 ? now.addSecs(16 * 3600) : DateTime();
+    r.carNumber = stay ? QStringLiteral("12-3456") : QString();
+    r.totalAmount = stay ? 40000 + 5000 * status : 0;
+    r.deferred = status == 8 ? 15000 : 0;
+    r.maleGuests = stay ? 2 : 1;
+    r.femaleGuests = stay ? 1 : 1;
+    r.tileCaption = status == 5 ? QStringLiteral("창가 전망 특실") : status == 9 ? QStringLiteral("VIP") : QString();
 }
 
-QImage shoot(TRoomList& list, QWidget& work, int size, int viewOpt) {
-    list.LoadDoorImages(size);
-    list.Global->RHeight = size;
-    list.Global->ViewOpt = viewOpt;
+QImage shoot(RoomList& list, QWidget& work, int size, int viewOpt) {
+    list.loadDoorImages(size);
+    list.settingsRecord->tileHeightSetting = size;
+    list.settingsRecord->viewOption = viewOpt;
     int width = 0;
     for (int i = 0; i < list.count(); ++i) {
-        TRoom& r = *list.Rooms(i);
-        r.View->layOut(size); // once for the width of this size
-        width = dynamic_cast<TRoomTile*>(r.View)->width();
-        r.RLeft = Gap + (i % Columns) * (width + Gap);
-        r.Top = Gap + (i / Columns) * (size + Gap);
-        r.View->layOut(size);
-        r.View->setMarked(i == 4);
+        Room& r = *list.roomAt(i);
+        r.view_->layOut(size); // once for the width of this size
+        width = dynamic_cast<RoomTile*>(r.view_)->width();
+        r.tileLeft = Gap + (i % Columns) * (width + Gap);
+        r.tileTop = Gap + (i / Columns) * (size + Gap);
+        r.view_->layOut(size);
+        r.view_->setMarked(i == 4);
     }
     const int rows = (list.count() + Columns - 1) / Columns;
     work.resize(Gap + Columns * (width + Gap), Gap + rows * (size + Gap));
@@ -77,31 +77,31 @@ int main(int argc, char** argv) {
     const QDir images(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/images"));
     for (const QString& f : images.entryList(QDir::Files)) QFile::copy(images.filePath(f), programDir + "images/" + f);
 
-    const TDateTime now = TDateTime::fromDate(2024, 7, 10, 14, 0);
+    const DateTime now = DateTime::fromDate(2024, 7, 10, 14, 0);
     Clock::set(now);
     try {
-        CreateInstallation(programDir + "data/innboard.gdb", LocalSettings::databaseUser(),
+        createInstallation(programDir + "data/innboard.gdb", LocalSettings::databaseUser(),
                            LocalSettings::databasePassword(), false);
         QWidget work;
         work.setAutoFillBackground(true);
         work.setStyleSheet(QStringLiteral("background:#A5DAD9;")); // as the main window's work area
-        TRoomList list(QString(), programDir);
+        RoomList list(QString(), programDir);
         list.session().localMode = true; // the front desk's menus
         Board board;
         board.work = &work;
         board.list = &list;
         list.setObserver(&board);
-        list.SetSetting(QStringLiteral("RCount"), QString::number(Rooms));
+        list.setSetting(QStringLiteral("RCount"), QString::number(Rooms));
         for (int i = 1; i <= Rooms; ++i) {
-            list.InsertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
+            list.insertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
                                    QStringLiteral("Signal=") + QString::number(128 + i), QStringLiteral("RLeft=0"),
                                    QStringLiteral("Top=0"), QStringLiteral("RType=1")});
-            list.InsertRoomStatus(i);
-            list.InsertRoomRates(i);
-            list.UpdateRoomRates(i, 20000, 25000, 40000, 50000);
+            list.insertRoomStatus(i);
+            list.insertRoomRates(i);
+            list.updateRoomRates(i, 20000, 25000, 40000, 50000);
         }
-        list.LoadAll(true);
-        for (int i = 0; i < list.count(); ++i) putInStatus(*list.Rooms(i), i, now);
+        list.loadAll(true);
+        for (int i = 0; i < list.count(); ++i) putInStatus(*list.roomAt(i), i, now);
         work.show();
         const struct { int size, viewOpt; } shots[] = {{160, 1}, {120, 4}, {65, 1}};
         for (const auto& s : shots) {

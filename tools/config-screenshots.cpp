@@ -7,8 +7,8 @@
 #include "core/db/Schema.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/Session.h"
-#include "ui/config/FormConfig.h"
-#include "ui/shell/FormMain.h"
+#include "ui/config/BoardLayoutDialog.h"
+#include "ui/shell/MainWindow.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,17 +28,17 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
     Shots::prepareProgramFolder(dir, Shots::Images | Shots::Sounds);
     DeskApplication desk(Session{true, Shots::ProgramFolder});
-    TForm_Main& w = desk.mainWindow();
+    MainWindow& w = desk.mainWindow();
     desk.startLocal();
     w.setGeometry(0, 0, 1280, 800);
     w.show();
     QApplication::processEvents();
 
-    TForm_Config f(&w, *w.roomList());
-    f.cbox_Size->setCurrentText(QStringLiteral("120"));
+    BoardLayoutDialog f(&w, *w.roomList());
+    f.sizeCombo->setCurrentText(QStringLiteral("120"));
     f.show();
     QApplication::processEvents();
-    f.btn_CreateClick();
+    f.createBoard();
     for (int k = 0; k < 30 && k < f.tiles.size(); ++k) {
         f.numEdits[k]->setText(QString::number(k < 15 ? 201 + k : 301 + k - 15));
         QFocusEvent leave(QEvent::FocusOut);
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     QDir().mkpath(out);
     f.grab().save(out + QStringLiteral("/config-window.png"));
-    f.btn_SaveClick();
+    f.saveEntry();
     f.hide();
     QApplication::processEvents();
     w.grab().save(out + QStringLiteral("/config-new-board.png"));

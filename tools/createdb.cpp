@@ -50,14 +50,14 @@ int main(int argc, char** argv) {
     const QString user = LocalSettings::databaseUser(), password = LocalSettings::databasePassword();
     try {
         // A long fill runs without forced writes and turns them on when done.
-        CreateInstallation(name, user, password, history == 0);
+        createInstallation(name, user, password, history == 0);
         if (demo) {
             Database db(name, user, password);
-            WriteDemoBoard(db, rooms);
+            writeDemoBoard(db, rooms);
             if (history > 0) {
                 QElapsedTimer clock;
                 clock.start();
-                const DemoHistoryCounts c = WriteDemoHistory(db, rooms, history, Clock::now(), [&](int done, int days) {
+                const DemoHistoryCounts c = writeDemoHistory(db, rooms, history, Clock::now(), [&](int done, int days) {
                     if (done % 30 == 0 || done == days)
                         fprintf(stderr, "  %d/%d days, %.0f s\n", done, days, clock.elapsed() / 1000.0);
                 });

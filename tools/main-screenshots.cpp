@@ -4,7 +4,7 @@
 // Pictures for people to look at; the tests check the window itself.
 #include "screenshots/Shots.h"
 #include "app/DeskApplication.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include "core/rooms/Room.h"
 #include "core/db/DemoBoard.h"
 #include "core/settings/Session.h"
@@ -21,7 +21,7 @@
 #include <cstdio>
 
 namespace {
-QImage withMenu(TForm_Main& w, QPushButton* button, QMenu* menu) {
+QImage withMenu(MainWindow& w, QPushButton* button, QMenu* menu) {
     QImage shot = w.grab().toImage();
     const QPoint at = button->mapTo(&w, QPoint(0, button->height()));
     menu->popup(w.mapToGlobal(at));
@@ -42,17 +42,17 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("serial/COM1"), QStringLiteral("/nonexistent"));
     const QString file = Shots::prepareProgramFolder(dir, Shots::Images | Shots::Sounds);
     {
-        TRoomList list(QString(), Shots::ProgramFolder);
-        WriteDemoBoard(list.db());
-        list.LoadAll(true);
+        RoomList list(QString(), Shots::ProgramFolder);
+        writeDemoBoard(list.db());
+        list.loadAll(true);
         const int events[][2] = {{0, 3}, {1, 3}, {1, 4}, {3, 3}, {6, 5}, {8, 3}, {8, 1}, {11, 3}, {12, 3}, {12, 4}, {12, 5}, {15, 3}};
-        for (const auto& s : events) list.Rooms(s[0])->HandleSignalValue(s[1]);
-        list.Rooms(4)->SetRepair();
-        list.Rooms(3)->InType = 2;
-        list.Rooms(17)->ApplySettlement(0, 2, 1, 40000, 2, 0, QString());
+        for (const auto& s : events) list.roomAt(s[0])->handleSignalValue(s[1]);
+        list.roomAt(4)->setRepair();
+        list.roomAt(3)->inTypeCode = 2;
+        list.roomAt(17)->applySettlement(0, 2, 1, 40000, 2, 0, QString());
     }
     DeskApplication desk(Session{true, Shots::ProgramFolder});
-    TForm_Main& w = desk.mainWindow();
+    MainWindow& w = desk.mainWindow();
     desk.startLocal();
     w.resize(1280, 800);
     w.show();

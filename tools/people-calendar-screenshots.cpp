@@ -5,10 +5,10 @@
 // scratch database (OUTDIR: docs/ of the sources). Pictures for people to look at;
 // the tests check the screens themselves.
 #include "screenshots/Shots.h"
-#include "ui/calendar/Calendar.h"
-#include "ui/calendar/FormMemo.h"
-#include "ui/people/FormEmpInOut.h"
-#include "ui/people/FormMInsert.h"
+#include "ui/calendar/MonthCalendar.h"
+#include "ui/calendar/CalendarMemoDialog.h"
+#include "ui/people/AttendanceWindow.h"
+#include "ui/people/CustomerDialog.h"
 #include "core/base/MessageBoxes.h"
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,15 +34,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::NoAssets);
-    TRoomList list(QString(), Shots::ProgramFolder);
-    list.LoadSettings();
-    Clock::set(TDateTime::fromDate(2024, 9, 10, 9, 30));
+    RoomList list(QString(), Shots::ProgramFolder);
+    list.loadSettings();
+    Clock::set(DateTime::fromDate(2024, 9, 10, 9, 30));
 
     const char* names[] = {"김영희", "이철수", "박민수", "최지영", "정수진", "강동원"};
     for (const char* n : names) {
         Employee e;
         e.name = QString::fromUtf8(n);
-        Employees::Save(list, e);
+        Employees::save(list, e);
     }
     for (int d = 1; d <= 20; ++d) {
         const QDate day(2024, 9, d);
@@ -50,28 +50,28 @@ int main(int argc, char** argv) {
             if ((d + i) % 7 == 0) continue; // a day off now and then
             const int employee = 5 + i;
             const bool night = i >= 4;
-            Attendance::Enter(list, employee, Attendance::Side::In, day, QTime(night ? 21 : 8, 50 + i));
-            if (d < 10) Attendance::Enter(list, employee, Attendance::Side::Out, day, QTime(night ? 7 : 18, 5 * i));
+            Attendance::enter(list, employee, Attendance::Side::In, day, QTime(night ? 21 : 8, 50 + i));
+            if (d < 10) Attendance::enter(list, employee, Attendance::Side::Out, day, QTime(night ? 7 : 18, 5 * i));
         }
     }
 
     QDir().mkpath(out);
     {
-        TForm_Memo memo(nullptr, &list);
-        memo.memos().Save({QStringLiteral("세탁물 수거 10시"), QStringLiteral("린넨 200장")}, QDate(2024, 9, 3));
-        memo.memos().Save({QStringLiteral("소방 점검"), QStringLiteral("보일러실 열어둘 것")}, QDate(2024, 9, 10));
-        memo.memos().Save({QStringLiteral("추석 연휴 요금")}, QDate(2024, 9, 13));
-        memo.memos().Save({QStringLiteral("정수기 필터 교체")}, QDate(2024, 9, 24));
+        CalendarMemoDialog memo(nullptr, &list);
+        memo.memos().save({QStringLiteral("세탁물 수거 10시"), QStringLiteral("린넨 200장")}, QDate(2024, 9, 3));
+        memo.memos().save({QStringLiteral("소방 점검"), QStringLiteral("보일러실 열어둘 것")}, QDate(2024, 9, 10));
+        memo.memos().save({QStringLiteral("추석 연휴 요금")}, QDate(2024, 9, 13));
+        memo.memos().save({QStringLiteral("정수기 필터 교체")}, QDate(2024, 9, 24));
         memo.show();
-        memo.Calendar->setDate(QDate(2024, 9, 10));
+        memo.calendar->setDate(QDate(2024, 9, 10));
         QApplication::processEvents();
         memo.grab().save(out + QStringLiteral("/calendar-memo.png"));
     }
     {
-        TForm_EmpInOut sheet(nullptr, &list);
+        AttendanceWindow sheet(nullptr, &list);
         sheet.show();
-        sheet.sedt_M->setValue(9);
-        sheet.SGrid->setCurrentCell(0, 10); // the night shift's clock-outs, after midnight
+        sheet.monthSpin->setValue(9);
+        sheet.attendanceTable->setCurrentCell(0, 10); // the night shift's clock-outs, after midnight
         QApplication::processEvents();
         sheet.grab().save(out + QStringLiteral("/attendance.png"));
     }
@@ -83,12 +83,12 @@ int main(int argc, char** argv) {
             bool confirm(const QString&, int, int) override { return false; }
         } told;
         MessageBoxes::install(&told);
-        TForm_MInsert dialog(nullptr, list, 0);
-        dialog.edt_Name->setText(QStringLiteral("김민준😀"));
-        dialog.edt_Tel->setText(QStringLiteral("010-2345-6789"));
-        dialog.memo_Etc->setPlainText(QStringLiteral("창가 방 선호 ☕"));
+        CustomerDialog dialog(nullptr, list, 0);
+        dialog.nameEdit->setText(QStringLiteral("김민준😀"));
+        dialog.phoneEdit->setText(QStringLiteral("010-2345-6789"));
+        dialog.noteEdit->setPlainText(QStringLiteral("창가 방 선호 ☕"));
         dialog.show();
-        dialog.btn_SaveClick();
+        dialog.saveEntry();
         MessageBoxes::install(nullptr);
         QMessageBox box(QMessageBox::Information, QStringLiteral("innboard"), told.text, QMessageBox::Ok);
         box.show();

@@ -1,9 +1,9 @@
 // innboard-remote-screenshots [OUTDIR]: the splash of remote client mode with
 // its login fields, and the client start-up's progress window, drawn
 // offscreen (OUTDIR: docs/ of the sources). Pictures for people to look at.
-#include "app/FormSplash.h"
+#include "app/SplashDialog.h"
 #include "core/settings/LocalSettings.h"
-#include "ui/remote/FormProgress.h"
+#include "ui/remote/StartupProgressWindow.h"
 #include "ui/remote/SplashLogin.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -21,16 +21,16 @@ int main(int argc, char** argv) {
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(INNBOARD_SOURCE_DIR "/docs");
 
     LocalSettings::setValue(QStringLiteral("id"), QStringLiteral("MOTEL7"));
-    TForm_Splash splash(false);
-    splash.remoteLogin->Prepare();
-    splash.remoteLogin->edt_Pass->setText(QStringLiteral("secret"));
+    SplashDialog splash(false);
+    splash.remoteLogin->prepare();
+    splash.remoteLogin->passwordEdit->setText(QStringLiteral("secret"));
     splash.show();
     QApplication::processEvents();
     const bool a = splash.grab().save(out + QStringLiteral("/splash-login.png"));
 
-    TForm_Progress progress;
+    StartupProgressWindow progress;
     progress.show();
-    progress.SetProgress(30, QStringLiteral("객실 데이터 읽는 중..."));
+    progress.setProgress(30, QStringLiteral("객실 데이터 읽는 중..."));
     const bool b = progress.grab().save(out + QStringLiteral("/remote-progress.png"));
     printf("%s/splash-login.png %s, %s/remote-progress.png %s\n", qPrintable(out), a ? "written" : "FAILED", qPrintable(out),
            b ? "written" : "FAILED");

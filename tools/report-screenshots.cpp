@@ -11,8 +11,8 @@
 #include "core/settings/LocalSettings.h"
 #include "core/settings/Session.h"
 #include "platform/ReportPrint.h"
-#include "ui/reports/FormDayEnter.h"
-#include "ui/reports/FormInTypeInfo.h"
+#include "ui/reports/DailyStaysWindow.h"
+#include "ui/reports/StayDetailDialog.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -36,25 +36,25 @@ int main(int argc, char** argv) {
     Shots::prepareProgramFolder(dir, Shots::Images);
     Clock::set(Shots::fixedAfternoon());
     {
-        TRoomList list(QString(), Shots::ProgramFolder);
+        RoomList list(QString(), Shots::ProgramFolder);
         Shots::loadDemo(list, 20, 2);
         NoLogin login;
         list.session().operatorNumber = 3; // hidden stays show, marked
-        TForm_DayEnter form(nullptr, list, login);
+        DailyStaysWindow form(nullptr, list, login);
         form.resize(form.width(), 720);
-        for (int row : {1, 4, 5}) form.SGridMouseDown(row);
+        for (int row : {1, 4, 5}) form.markClicked(row);
         Shots::save(form, out + QStringLiteral("/daily-stays.png"));
         const DailyStayReport& report = form.report();
         int busiest = 0, most = -1;
         for (const DailyStayRow& r : report.rows) {
-            auto d = LoadStayDetail(list.db(), {}, {}, r.seq);
+            auto d = loadStayDetail(list.db(), {}, {}, r.seq);
             if (d && int(d->events.size() + d->charges.size()) > most) {
                 most = int(d->events.size() + d->charges.size());
                 busiest = r.seq;
             }
         }
-        if (auto view = TForm_InTypeInfo::Create(nullptr, list, busiest)) Shots::save(*view, out + QStringLiteral("/stay-detail.png"));
-        TPrint_DayEnter print(form.printPage());
+        if (auto view = StayDetailDialog::createFor(nullptr, list, busiest)) Shots::save(*view, out + QStringLiteral("/stay-detail.png"));
+        ReportPrinter print(form.printPage());
         auto preview = print.makePreview(nullptr);
         preview->setWindowState(Qt::WindowNoState);
         preview->resize(1280, 900);

@@ -5,7 +5,7 @@
 #include "core/people/Attendance.h"
 #include "core/catalog/NamedReports.h"
 #include "core/settings/LocalSettings.h"
-#include "platform/PrintDayInOut.h"
+#include "platform/PortraitReportPrinter.h"
 #include "platform/ReportPrint.h"
 #include <QDate>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ const char* const Reports =
 
 int usage() {
     fprintf(stderr, "%s  reports: %s\nRun innboard-report --help for what each printout holds.\n", Synopsis,
-            qPrintable(ReportNames().join(QStringLiteral(", "))));
+            qPrintable(reportNames().join(QStringLiteral(", "))));
     return 2;
 }
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     // A month report takes --month YYYY-MM: its first day stands for it.
     const qsizetype month = args.indexOf(QStringLiteral("--month"));
     if (month >= 0 && month + 1 < args.size()) {
-        const std::optional<QDate> first = Attendance::ParseMonth(args[month + 1]);
+        const std::optional<QDate> first = Attendance::parseMonth(args[month + 1]);
         if (!first) {
             fprintf(stderr, "innboard-report: bad month \"%s\"; expected YYYY-MM\n", qPrintable(args[month + 1]));
             return 2;
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     }
     if (args.size() != 2 || args[0].startsWith(u'-') || args[1].startsWith(u'-')) return usage();
     const QString name = args[0], dbFile = args[1];
-    if (!ReportNames().contains(name)) {
+    if (!reportNames().contains(name)) {
         fprintf(stderr, "innboard-report: unknown report \"%s\"; known: %s\n", qPrintable(name),
-                qPrintable(ReportNames().join(QStringLiteral(", "))));
+                qPrintable(reportNames().join(QStringLiteral(", "))));
         return 2;
     }
     const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
@@ -99,19 +99,19 @@ int main(int argc, char** argv) {
         fprintf(stderr, "innboard-report: bad date \"%s\"; expected YYYY-MM-DD\n", qPrintable(dateText));
         return 2;
     }
-    request.date = TDateTime::fromQDate(date);
+    request.date = DateTime::fromQDate(date);
     if (!QFileInfo(dbFile).isFile()) {
         fprintf(stderr, "innboard-report: no database file %s\n", qPrintable(dbFile));
         return 1;
     }
     try {
         Database db(QFileInfo(dbFile).absoluteFilePath(), LocalSettings::databaseUser(), LocalSettings::databasePassword());
-        const auto page = BuildNamedReport(db, name, request);
+        const auto page = buildNamedReport(db, name, request);
         db.close();
         QString error;
         const bool written = page && (page->form == ReportPage::Form::DayInOut
-                                          ? TPrint_DayInOut(*page, TPrint_DayInOut::LayoutFor(*page)).writePdf(out, &error)
-                                          : TPrint_DayEnter(*page).writePdf(out, &error));
+                                          ? PortraitReportPrinter(*page, PortraitReportPrinter::layoutFor(*page)).writePdf(out, &error)
+                                          : ReportPrinter(*page).writePdf(out, &error));
         if (!written) {
             fprintf(stderr, "innboard-report: cannot write %s: %s\n", qPrintable(out), qPrintable(error));
             return 1;

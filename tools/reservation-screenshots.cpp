@@ -4,8 +4,8 @@
 // (OUTDIR: docs/ of the sources). Pictures for people to look at; the tests
 // check the screens themselves.
 #include "screenshots/Shots.h"
-#include "ui/reservations/FormRList.h"
-#include "ui/reservations/FormReserve.h"
+#include "ui/reservations/ReservationCalendarWindow.h"
+#include "ui/reservations/ReservationDialog.h"
 #include "core/base/DateTime.h"
 #include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
     const QString file = Shots::prepareProgramFolder(dir, Shots::NoAssets);
     {
         Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
-        WriteDemoBoard(db, 20);
+        writeDemoBoard(db, 20);
         db.close();
     }
-    Clock::set(TDateTime::fromDate(2024, 7, 10, 15, 0));
-    TRoomList list(QString(), Shots::ProgramFolder);
+    Clock::set(DateTime::fromDate(2024, 7, 10, 15, 0));
+    RoomList list(QString(), Shots::ProgramFolder);
     // The rooms and the customers are all the two screens need.
-    list.LoadSettings();
-    list.LoadRooms(true);
-    list.LoadCustomers();
+    list.loadSettings();
+    list.loadRooms(true);
+    list.loadCustomers();
 
     const struct { int rIndex, day, nights; const char* name; const char* tel; } bookings[] = {
         {2, 28, 5, "김영희", "010-2345-6789"}, {3, 10, 1, "이철수", "010-3456-7890"}, {5, 12, 3, "박민수", ""},
@@ -51,21 +51,21 @@ int main(int argc, char** argv) {
         nb.arrival = QTime(19, 0);
         nb.typedName = QString::fromUtf8(b.name);
         nb.tel = QString::fromUtf8(b.tel);
-        nb.cost = Reservations::StayCost(40000, b.nights);
-        const auto r = Reservations::Book(list, nb);
+        nb.cost = Reservations::stayCost(40000, b.nights);
+        const auto r = Reservations::book(list, nb);
         if (r.outcome != Reservations::Outcome::Saved) fprintf(stderr, "%s\n", qPrintable(r.message()));
     }
 
     QDir().mkpath(out);
     {
-        TForm_RList calendar(nullptr, list);
+        ReservationCalendarWindow calendar(nullptr, list);
         calendar.show();
-        calendar.SGrid->setCurrentCell(6, 13);
+        calendar.calendarTable->setCurrentCell(6, 13);
         QApplication::processEvents();
         calendar.grab().save(out + QStringLiteral("/reservations.png"));
     }
     {
-        TForm_Reserve dialog(nullptr, *list.roomByIndex(5), TDateTime::fromDate(2024, 7, 13), TForm_Reserve::Existing);
+        ReservationDialog dialog(nullptr, *list.roomByIndex(5), DateTime::fromDate(2024, 7, 13), ReservationDialog::Existing);
         dialog.show();
         QApplication::processEvents();
         dialog.grab().save(out + QStringLiteral("/reservation-dialog.png"));

@@ -11,12 +11,12 @@
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
-#include "platform/PrintDayInOut.h"
-#include "ui/people/FormMList.h"
-#include "ui/sales/FormDayInout.h"
-#include "ui/sales/FormExpense.h"
-#include "ui/sales/FormMonthInout.h"
-#include "ui/sales/GoodsForms.h"
+#include "platform/PortraitReportPrinter.h"
+#include "ui/people/CustomersWindow.h"
+#include "ui/sales/DailyLedgerWindow.h"
+#include "ui/sales/ExpensesWindow.h"
+#include "ui/sales/MonthlyLedgerWindow.h"
+#include "ui/sales/GoodsWindows.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,17 +35,17 @@ int main(int argc, char** argv) {
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::Images);
     Clock::set(Shots::fixedAfternoon());
-    TRoomList list(QString(), Shots::ProgramFolder);
+    RoomList list(QString(), Shots::ProgramFolder);
     Shots::loadDemo(list, 20, 40);
     for (const char* name : {"김민수", "강하늘", "고영희", "까치네", "구본승"})
-        Customers::Save(list, Customer{0, QString::fromUtf8(name), QStringLiteral("010-1234-5678"),
+        Customers::save(list, Customer{0, QString::fromUtf8(name), QStringLiteral("010-1234-5678"),
                                        QStringLiteral("12가3456"), QStringLiteral("단골")});
     list.session().operatorNumber = 0;
 
-    TForm_DayInout day(nullptr, list);
+    DailyLedgerWindow day(nullptr, list);
     day.dayPicker()->setDate(QDate(2024, 7, 8));
     Shots::save(day, out + QStringLiteral("/daily-ledger.png"));
-    TPrint_DayInOut print(day.printPage());
+    PortraitReportPrinter print(day.printPage());
     auto preview = print.makePreview(nullptr);
     preview->setWindowState(Qt::WindowNoState);
     preview->resize(1000, 1000);
@@ -53,24 +53,24 @@ int main(int argc, char** argv) {
     if (print.writePdf(out + QStringLiteral("/daily-ledger.pdf")))
         printf("wrote %s\n", qPrintable(out + QStringLiteral("/daily-ledger.pdf")));
 
-    TForm_MonthInout month(nullptr, list);
-    month.sedt_M->setValue(6);
+    MonthlyLedgerWindow month(nullptr, list);
+    month.monthSpin->setValue(6);
     Shots::save(month, out + QStringLiteral("/monthly-ledger.png"));
 
-    TForm_Expense expenses(nullptr, list);
+    ExpensesWindow expenses(nullptr, list);
     Shots::save(expenses, out + QStringLiteral("/expenses.png"));
-    TForm_ExpenseInsert entry(nullptr, list.db(), 0);
-    entry.cbox_Name->setCurrentIndex(0);
-    entry.sedt_Qty->setValue(3);
-    entry.memo_Etc->setPlainText(QStringLiteral("수건 세탁"));
+    ExpenseDialog entry(nullptr, list.db(), 0);
+    entry.nameCombo->setCurrentIndex(0);
+    entry.quantitySpin->setValue(3);
+    entry.noteEdit->setPlainText(QStringLiteral("수건 세탁"));
     Shots::save(entry, out + QStringLiteral("/expense-entry.png"));
 
-    TForm_GList sale(nullptr, list.db());
+    SaleGoodsWindow sale(nullptr, list.db());
     Shots::save(sale, out + QStringLiteral("/goods-sale.png"));
-    TForm_GEList items(nullptr, list.db());
+    ExpenseItemsWindow items(nullptr, list.db());
     Shots::save(items, out + QStringLiteral("/goods-expense-items.png"));
 
-    TForm_MList customers(nullptr, list);
+    CustomersWindow customers(nullptr, list);
     Shots::save(customers, out + QStringLiteral("/customers.png"));
     return 0;
 }

@@ -12,11 +12,11 @@
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
-#include "ui/board/FormMoning.h"
-#include "ui/board/FormRoomSignal.h"
-#include "ui/reports/FormDayRoom.h"
-#include "ui/reports/FormMonthEnter.h"
-#include "ui/reports/FormSignal.h"
+#include "ui/board/MorningCallDialog.h"
+#include "ui/board/RoomSignalsDialog.h"
+#include "ui/reports/RoomDaySheetWindow.h"
+#include "ui/reports/MonthlyStaysWindow.h"
+#include "ui/reports/SignalHistoryWindow.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,30 +31,30 @@ int main(int argc, char** argv) {
     Shots::prepareProgramFolder(dir, Shots::Images);
     Clock::set(Shots::fixedAfternoon());
     {
-        TRoomList list(QString(), Shots::ProgramFolder);
+        RoomList list(QString(), Shots::ProgramFolder);
         Shots::loadDemo(list, 30, 10);
         list.session().operatorNumber = 0;
-        TRoom& room = *list.Rooms(4);
-        StoreMorningCall(room, TDateTime::fromDate(2024, 7, 10, 7, 30));
+        Room& room = *list.roomAt(4);
+        storeMorningCall(room, DateTime::fromDate(2024, 7, 10, 7, 30));
         {
-            TForm_Moning dlg(room);
+            MorningCallDialog dlg(room);
             Shots::save(dlg, out + QStringLiteral("/morning-call.png"));
         }
         {
-            TForm_RoomSignal dlg(nullptr, list, room);
+            RoomSignalsDialog dlg(nullptr, list, room);
             Shots::save(dlg, out + QStringLiteral("/room-signals.png"));
         }
         {
-            TForm_Signal form(nullptr, list);
+            SignalHistoryWindow form(nullptr, list);
             form.resize(form.width(), 720);
             Shots::save(form, out + QStringLiteral("/signal-history.png"));
         }
         {
-            TForm_DayRoom form(nullptr, list);
+            RoomDaySheetWindow form(nullptr, list);
             Shots::save(form, out + QStringLiteral("/day-rooms.png"));
         }
         {
-            TForm_MonthEnter form(nullptr, list);
+            MonthlyStaysWindow form(nullptr, list);
             Shots::save(form, out + QStringLiteral("/month-stays.png"));
         }
     }

@@ -10,8 +10,8 @@
 #include "core/voice/VoiceAnnouncer.h"
 #include "platform/LockDown.h"
 #include "platform/QtSoundPlayer.h"
-#include "ui/remote/FormProgress.h"
-#include "ui/shell/FormMain.h"
+#include "ui/remote/StartupProgressWindow.h"
+#include "ui/shell/MainWindow.h"
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -23,8 +23,8 @@ QString loadFailureText(const LoadError& e) {
 
 DeskApplication::DeskApplication(Session session) : session_(std::move(session)) {
     if (session_.programFolder.isEmpty()) session_.programFolder = QCoreApplication::applicationDirPath() + u'/';
-    window_ = std::make_unique<TForm_Main>(session_);
-    lockDown_ = std::make_unique<TdWinLock>(window_.get());
+    window_ = std::make_unique<MainWindow>(session_);
+    lockDown_ = std::make_unique<LockDown>(window_.get());
     window_->useLockDown(lockDown_.get());
 }
 
@@ -51,28 +51,28 @@ bool DeskApplication::start() { return session_.localMode ? startLocal() : start
 
 bool DeskApplication::startLocal() {
     window_->setStartedOk(false);
-    window_->SetLockDown(true);
-    rooms_ = std::make_unique<TRoomList>(QString(), session_.programFolder);
+    window_->setLockDown(true);
+    rooms_ = std::make_unique<RoomList>(QString(), session_.programFolder);
     rooms_->useSession(session_);
     window_->attachRooms(*rooms_);
     try {
-        rooms_->LoadAll(true);
+        rooms_->loadAll(true);
     } catch (const LoadError& e) {
         // The later steps depend on what failed to load: tell and end. The
         // room list goes before the message, so that no minute of it runs
         // while the message waits for the operator.
-        window_->SetLockDown(false);
+        window_->setLockDown(false);
         dropRooms();
-        ShowInfo(loadFailureText(e));
+        showInfo(loadFailureText(e));
         return false;
     }
     createAnnouncer();
     window_->showBusinessName();
     openSignalLink(); // without the port the board runs on, without room signals
-    OffPeriodLog::RecordAtStartup(*rooms_);
+    OffPeriodLog::recordAtStartup(*rooms_);
     window_->startTimers();
-    QTimer::singleShot(0, window_.get(), &TForm_Main::Timer60Timer); // the first heartbeat at once
-    window_->CreateToolWindows();
+    QTimer::singleShot(0, window_.get(), &MainWindow::heartbeat); // the first heartbeat at once
+    window_->createToolWindows();
     window_->watchForUpdates();
     window_->setStartedOk(true);
     return true;
@@ -80,27 +80,27 @@ bool DeskApplication::startLocal() {
 
 bool DeskApplication::startRemote() {
     window_->setStartedOk(false);
-    const RemoteAddress address = ParseRemoteAddress(RemoteHost);
-    TForm_Progress progress;
+    const RemoteAddress address = parseRemoteAddress(remoteHost);
+    StartupProgressWindow progress;
     progress.show();
     auto fail = [&](const QString& message) {
         progress.close();
-        ShowInfo(message);
+        showInfo(message);
         return false;
     };
-    if (!address.valid()) return fail(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n") + RemoteHost);
+    if (!address.valid()) return fail(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n") + remoteHost);
 
     DatabaseReach::Result reach =
-        DatabaseReach::Open(address, RemoteDataDir, LocalSettings::databaseUser(), LocalSettings::databasePassword(),
-                            [&progress](const QString& text) { progress.SetProgress(5, text); });
+        DatabaseReach::open(address, RemoteDataDir, LocalSettings::databaseUser(), LocalSettings::databasePassword(),
+                            [&progress](const QString& text) { progress.setProgress(5, text); });
     if (!reach.db) return fail(reach.message);
 
-    progress.SetProgress(10, QStringLiteral("기본 데이터 읽는 중..."));
-    rooms_ = std::make_unique<TRoomList>(std::move(reach.db), session_.programFolder);
+    progress.setProgress(10, QStringLiteral("기본 데이터 읽는 중..."));
+    rooms_ = std::make_unique<RoomList>(std::move(reach.db), session_.programFolder);
     rooms_->useSession(session_);
     window_->attachRooms(*rooms_);
     try {
-        rooms_->LoadAll(true, [&progress](int percent, const QString& text) { progress.SetProgress(percent, text); });
+        rooms_->loadAll(true, [&progress](int percent, const QString& text) { progress.setProgress(percent, text); });
     } catch (const LoadError& e) {
         dropRooms();
         return fail(loadFailureText(e));
@@ -109,18 +109,18 @@ bool DeskApplication::startRemote() {
     window_->showBusinessName(); // a failed read after a notice is said once; the connection is made anew
     window_->startTimers();
 
-    progress.SetProgress(65, QStringLiteral("윈도우 데이터 읽는 중..."));
-    window_->CreateToolWindows();
+    progress.setProgress(65, QStringLiteral("윈도우 데이터 읽는 중..."));
+    window_->createToolWindows();
 
-    progress.SetProgress(90, QStringLiteral("이벤트 등록중..."));
+    progress.setProgress(90, QStringLiteral("이벤트 등록중..."));
     follower_ = std::make_unique<RemoteFollower>(*rooms_, address.host, LocalSettings::noticePort());
-    TForm_Main* window = window_.get();
+    MainWindow* window = window_.get();
     QObject::connect(follower_.get(), &RemoteFollower::roomMarked, window, [window](int) { window->markRoomsBriefly(); });
     QObject::connect(follower_.get(), &RemoteFollower::linkLost, window, [window] {
-        window->AddStatusText(QStringLiteral("업소 컴퓨터와의 연결이 끊어졌습니다. 다시 연결하는 중입니다"));
+        window->addStatusText(QStringLiteral("업소 컴퓨터와의 연결이 끊어졌습니다. 다시 연결하는 중입니다"));
     });
     QObject::connect(follower_.get(), &RemoteFollower::linkRestored, window, [window] {
-        window->AddStatusText(QStringLiteral("업소 컴퓨터와 다시 연결되었습니다. 모든 객실을 다시 읽었습니다"));
+        window->addStatusText(QStringLiteral("업소 컴퓨터와 다시 연결되었습니다. 모든 객실을 다시 읽었습니다"));
     });
     follower_->open();
 
@@ -132,10 +132,10 @@ bool DeskApplication::startRemote() {
 void DeskApplication::createAnnouncer() {
     sound_ = std::make_unique<QtSoundPlayer>();
     try {
-        announcer_ = std::make_unique<TWMAPlayer>(session_.programFolder, sound_.get());
+        announcer_ = std::make_unique<VoiceAnnouncer>(session_.programFolder, sound_.get());
     } catch (const std::exception& e) {
         // Without its sound lists the board still works, silently.
-        ShowInfo(QStringLiteral("음성 안내 파일을 읽지 못했습니다. 음성 없이 실행합니다.\n\n") + QString::fromUtf8(e.what()));
+        showInfo(QStringLiteral("음성 안내 파일을 읽지 못했습니다. 음성 없이 실행합니다.\n\n") + QString::fromUtf8(e.what()));
     }
     window_->useAnnouncer(announcer_.get());
 }
@@ -143,8 +143,8 @@ void DeskApplication::createAnnouncer() {
 void DeskApplication::openSignalLink() {
     signalLink_ = std::make_unique<SignalLink>(*rooms_);
     window_->attachSignalLink(*signalLink_);
-    if (signalLink_->open(rooms_->Global->Comport)) return;
+    if (signalLink_->open(rooms_->settingsRecord->serialPort)) return;
     // The controllers' port is taken or missing: what the system said about which device follows.
-    ShowInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.\r\n") + signalLink_->device() +
+    showInfo(QStringLiteral("COM 포트 OPEN시 에러발생!\r\n프로그램이 중복실행 되어졌습니다.\r\n") + signalLink_->device() +
              QStringLiteral(": ") + signalLink_->errorText());
 }

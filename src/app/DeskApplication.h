@@ -10,10 +10,10 @@
 class QtSoundPlayer;
 class RemoteFollower;
 class SignalLink;
-class TForm_Main;
-class TRoomList;
-class TWMAPlayer;
-class TdWinLock;
+class MainWindow;
+class RoomList;
+class VoiceAnnouncer;
+class LockDown;
 
 class DeskApplication {
 public:
@@ -37,10 +37,10 @@ public:
     bool startRemote();
 
     Session& session() { return session_; }
-    TForm_Main& mainWindow() { return *window_; }
-    TRoomList* rooms() const { return rooms_.get(); }
+    MainWindow& mainWindow() { return *window_; }
+    RoomList* rooms() const { return rooms_.get(); }
     SignalLink* signalLink() const { return signalLink_.get(); }  // none in remote client mode or before the start
-    TWMAPlayer* announcer() const { return announcer_.get(); }     // none when the sound lists could not be read
+    VoiceAnnouncer* announcer() const { return announcer_.get(); }     // none when the sound lists could not be read
 
 private:
     void createAnnouncer();
@@ -48,11 +48,11 @@ private:
     void dropRooms();
 
     Session session_;
-    std::unique_ptr<TForm_Main> window_;
-    std::unique_ptr<TdWinLock> lockDown_;
-    std::unique_ptr<TRoomList> rooms_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<LockDown> lockDown_;
+    std::unique_ptr<RoomList> rooms_;
     std::unique_ptr<QtSoundPlayer> sound_;
-    std::unique_ptr<TWMAPlayer> announcer_;
+    std::unique_ptr<VoiceAnnouncer> announcer_;
     std::unique_ptr<SignalLink> signalLink_;
     std::unique_ptr<RemoteFollower> follower_;
 };

@@ -1,5 +1,5 @@
 #include "app/ScriptedClose.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-void ArmScriptedClose(TForm_Main& main) {
+void armScriptedClose(MainWindow& main) {
     bool set = false;
     const int afterMs = qEnvironmentVariableIntValue("INNBOARD_TEST_CLOSE_AFTER_MS", &set);
     if (!set) return;

@@ -3,6 +3,6 @@
 // board closes itself that many milliseconds after it is shown, as the
 // operator does it: the close button, then "확인" in the question. Without
 // the variable nothing happens.
-class TForm_Main;
+class MainWindow;
 
-void ArmScriptedClose(TForm_Main& main);
+void armScriptedClose(MainWindow& main);

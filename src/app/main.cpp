@@ -1,9 +1,9 @@
 // Program entry: the mode from the first argument, the splash, the main window.
 #include "platform/ProgramExit.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include "core/settings/Session.h"
 #include "core/base/MessageBoxes.h"
-#include "app/FormSplash.h"
+#include "app/SplashDialog.h"
 #include "app/DeskApplication.h"
 #include "app/ScriptedClose.h"
 #include "ui/remote/SplashLogin.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("innboard"));
-    QtTranslations::InstallKorean(app); // Qt's buttons and dialogs in Korean
+    QtTranslations::installKorean(app); // Qt's buttons and dialogs in Korean
     QtMessageBoxes boxes;
     MessageBoxes::install(&boxes);
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
@@ -44,12 +44,12 @@ int main(int argc, char** argv) {
         const QString told = QStringLiteral("설정 파일을 읽을 수 없습니다.\n\n") + file + u'\n' + unreadable;
         const bool restored =
             LocalSettings::backupUsable() &&
-            AskConfirm(told + QStringLiteral("\n\n이전에 저장된 설정(") + LocalSettings::backupPath() +
+            askConfirm(told + QStringLiteral("\n\n이전에 저장된 설정(") + LocalSettings::backupPath() +
                        QStringLiteral(")으로 되돌리고 시작하시겠습니까?\n취소하면 아무것도 바꾸지 않고 프로그램을 종료합니다.")) &&
             LocalSettings::restoreBackup();
         if (!restored) {
             if (!LocalSettings::backupUsable())
-                ShowInfo(told + QStringLiteral("\n\n백업 파일이 없어 아무것도 바꾸지 않고 프로그램을 종료합니다."));
+                showInfo(told + QStringLiteral("\n\n백업 파일이 없어 아무것도 바꾸지 않고 프로그램을 종료합니다."));
             MessageBoxes::install(nullptr);
             return 1;
         }
@@ -60,12 +60,12 @@ int main(int argc, char** argv) {
 
     // A stop signal closes whatever is open (dialogs first, then the main
     // window as in remote mode) and ends the event loop; exit code 0.
-    QPointer<TForm_Main> running;
+    QPointer<MainWindow> running;
     StopSignals::arm([&running](int signal) {
         fprintf(stderr, "innboard: %s received: closing\n", strsignal(signal));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-        if (running) running->CloseForStop();
+        if (running) running->closeForStop();
         QCoreApplication::exit(0);
     });
 
@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
     session.localMode = mode.isEmpty(); // any non-empty argument means remote client mode
 
     {
-        TForm_Splash splash(session.localMode, session.programFolder);
+        SplashDialog splash(session.localMode, session.programFolder);
         // Remote client mode: without the network or the directory service the program ends here.
-        if (!session.localMode && !splash.remoteLogin->Prepare()) {
+        if (!session.localMode && !splash.remoteLogin->prepare()) {
             MessageBoxes::install(nullptr);
             return 1;
         }
@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         DeskApplication desk(session);
-        TForm_Main& main = desk.mainWindow();
+        MainWindow& main = desk.mainWindow();
         running = &main;
         // Closing the board ends the program, whatever other window is open.
-        QObject::connect(&main, &TForm_Main::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&main, &MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         if (session.localMode && !desk.startLocal()) return 1;
         if (!session.localMode && !desk.startRemote()) {
             // A database attach given up after its time bound may still wait
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             ::_exit(1);
         }
         main.show();
-        ArmScriptedClose(main);
+        armScriptedClose(main);
         // A stop that came during the start-up (inside a message box's loop) has closed the window already.
         if (!StopSignals::received()) rc = app.exec();
     } // the window has saved its settings and the database is detached (the desk is gone)
@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
         ::_exit(0);
     }
     StopSignals::releaseForChildren(); // the restart command starts with the signals as usual
-    ProgramExit::RunPendingRestart();
+    ProgramExit::runPendingRestart();
     return rc;
 }

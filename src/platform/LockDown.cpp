@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 
-TdWinLock::TdWinLock(QWidget* owner) : TdWinLock(owner, LocalSettings::lockdownEnabled()) {}
+LockDown::LockDown(QWidget* owner) : LockDown(owner, LocalSettings::lockdownEnabled()) {}
 
-TdWinLock::TdWinLock(QWidget* owner, bool enabled) : QObject(owner), owner_(owner), enabled_(enabled) {
+LockDown::LockDown(QWidget* owner, bool enabled) : QObject(owner), owner_(owner), enabled_(enabled) {
     if (!enabled_) return;
     qApp->installEventFilter(this);
     // The grab follows the window that has the keyboard: a modal dialog needs
@@ -17,12 +17,12 @@ TdWinLock::TdWinLock(QWidget* owner, bool enabled) : QObject(owner), owner_(owne
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { updateGrab(); });
 }
 
-TdWinLock::~TdWinLock() {
+LockDown::~LockDown() {
     releaseGrab();
     if (enabled_) qApp->removeEventFilter(this);
 }
 
-void TdWinLock::SetLock(bool on) {
+void LockDown::setLock(bool on) {
     noAltTab = on;
     noAltEsc = on;
     noAltF4 = on;
@@ -34,7 +34,7 @@ void TdWinLock::SetLock(bool on) {
     updateGrab();
 }
 
-bool TdWinLock::blocksKey(int key, Qt::KeyboardModifiers modifiers) const {
+bool LockDown::blocksKey(int key, Qt::KeyboardModifiers modifiers) const {
     if (!enabled_) return false;
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
@@ -58,11 +58,11 @@ bool TdWinLock::blocksKey(int key, Qt::KeyboardModifiers modifiers) const {
     return false;
 }
 
-bool TdWinLock::blocksMouseButton(Qt::MouseButton button) const {
+bool LockDown::blocksMouseButton(Qt::MouseButton button) const {
     return enabled_ && noRButton && button == Qt::RightButton;
 }
 
-bool TdWinLock::eventFilter(QObject* watched, QEvent* event) {
+bool LockDown::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -93,11 +93,11 @@ bool TdWinLock::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool TdWinLock::anyKeyBlocked() const {
+bool LockDown::anyKeyBlocked() const {
     return noAltTab || noAltEsc || noAltF4 || noCtrlEsc || noWinkeys || noAppkey;
 }
 
-void TdWinLock::updateGrab() {
+void LockDown::updateGrab() {
     if (!enabled_ || !anyKeyBlocked()) {
         releaseGrab();
         return;
@@ -107,7 +107,7 @@ void TdWinLock::updateGrab() {
     if (target != grabbedWindow_) grabOn(target);
 }
 
-void TdWinLock::grabOn(QWindow* window) {
+void LockDown::grabOn(QWindow* window) {
     releaseGrab();
     // Only on X11 does a window grab the keyboard; elsewhere the event filter
     // alone does the work.
@@ -115,7 +115,7 @@ void TdWinLock::grabOn(QWindow* window) {
     if (window && window->isVisible() && window->setKeyboardGrabEnabled(true)) grabbedWindow_ = window;
 }
 
-void TdWinLock::releaseGrab() {
+void LockDown::releaseGrab() {
     if (grabbedWindow_) grabbedWindow_->setKeyboardGrabEnabled(false);
     grabbedWindow_ = nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TdWinLock: the workstation lock-down of the front-desk computer. It keeps
+// LockDown: the workstation lock-down of the front-desk computer. It keeps
 // the property names of the lock-down pack the program was built around; the
 // program switches eight of them together (SetLock). While they are on, the
 // blocked keys and the right mouse button are swallowed before any window of
@@ -17,13 +17,13 @@
 
 class QWidget;
 
-class TdWinLock : public QObject {
+class LockDown : public QObject {
     Q_OBJECT
 public:
     // enabled: the per-computer setting; when false nothing is ever blocked.
-    explicit TdWinLock(QWidget* owner, bool enabled);
-    explicit TdWinLock(QWidget* owner); // enabled from [system] lockdown
-    ~TdWinLock() override;
+    explicit LockDown(QWidget* owner, bool enabled);
+    explicit LockDown(QWidget* owner); // enabled from [system] lockdown
+    ~LockDown() override;
 
     // The pack's properties; all start off.
     bool noCtrlAltDel = false;
@@ -39,12 +39,12 @@ public:
     bool noTaskTray = false;
     bool noStartbutton = false;
     bool noDesktop = false;
-    bool ReplaceStartmenu = false;
+    bool replaceStartmenu = false;
 
     // Switches noAltTab, noAltEsc, noAltF4, noCtrlEsc, noWinkeys, noAppkey,
     // noRButton and noTaskbar, in that order, to `on`. Ctrl+Alt+Del (and the
     // X server's own keys) stay available.
-    void SetLock(bool on);
+    void setLock(bool on);
 
     bool enabled() const { return enabled_; }
     bool keyboardGrabbed() const { return grabbedWindow_ != nullptr; }

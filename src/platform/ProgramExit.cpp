@@ -14,18 +14,18 @@ QString question() {
     return QStringLiteral("프로그램을 종료하면 시스템도 함께 종료 됩니다. 종료 하시겠습니까?");
 }
 
-bool ConfirmExit(bool localMode) {
+bool confirmExit(bool localMode) {
     if (!localMode) return true;
-    if (!AskConfirm(question())) return false;
-    RequestRestart();
+    if (!askConfirm(question())) return false;
+    requestRestart();
     return true;
 }
 
-void RequestRestart() { restartRequested = true; }
-bool RestartRequested() { return restartRequested; }
-void ClearRestartRequest() { restartRequested = false; }
+void requestRestart() { restartRequested = true; }
+bool isRestartRequested() { return restartRequested; }
+void clearRestartRequest() { restartRequested = false; }
 
-bool RunPendingRestart() {
+bool runPendingRestart() {
     if (!restartRequested) return true;
     restartRequested = false;
     QStringList args = QProcess::splitCommand(LocalSettings::restartCommand().trimmed());

@@ -11,15 +11,15 @@ QString question(); // asked on the front-desk computer before leaving
 // The exit button: true when the main window is to close. On the front-desk
 // computer it asks first and, on OK, asks for the restart; in remote client
 // mode it closes at once. The caller switches the lock-down off before closing.
-bool ConfirmExit(bool localMode);
+bool confirmExit(bool localMode);
 
-void RequestRestart();
-bool RestartRequested();
-void ClearRestartRequest();
+void requestRestart();
+bool isRestartRequested();
+void clearRestartRequest();
 
 // At the very end of main(), after the main window is gone: when a restart was
 // requested, starts the per-computer restart command ([system]
 // restartCommand) detached. An empty command restarts nothing. False when a
 // command was due and could not be started; the program ends either way.
-bool RunPendingRestart();
+bool runPendingRestart();
 }

@@ -8,7 +8,7 @@ namespace {
 // the board it is centred.
 void placeBesideItsWindow(QMessageBox& box) {
     box.adjustSize();
-    PlaceBeside(&box, box.parentWidget(), false);
+    placeBeside(&box, box.parentWidget(), false);
 }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program's real message boxes behind ShowInfo and AskConfirm.
+// The program's real message boxes behind showInfo and askConfirm.
 #include "core/base/MessageBoxes.h"
 
 class QtMessageBoxes : public MessageHandler {

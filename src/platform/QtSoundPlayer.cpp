@@ -40,7 +40,7 @@ void QtSoundPlayer::playNext() {
     }
     while (!queue_.isEmpty()) {
         const QString file = queue_.takeFirst();
-        const WaveInfo info = ReadWaveInfo(file);
+        const WaveInfo info = readWaveInfo(file);
         if (!info.playable) continue;
         current_ = file;
         effect_ = new QSoundEffect(this);

@@ -4,7 +4,7 @@
 #include <QTranslator>
 #include <cstdio>
 
-QTranslator* QtTranslations::InstallKorean(QCoreApplication& app) {
+QTranslator* QtTranslations::installKorean(QCoreApplication& app) {
     // Owned by the application: it lives as long as the texts it translates.
     auto* translator = new QTranslator(&app);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

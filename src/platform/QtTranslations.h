@@ -10,5 +10,5 @@ namespace QtTranslations {
 // object exists. The translator belongs to the application; none when the
 // system has no such file: Qt's texts then stay in English and the program
 // runs on.
-QTranslator* InstallKorean(QCoreApplication& app);
+QTranslator* installKorean(QCoreApplication& app);
 }

@@ -23,7 +23,7 @@ constexpr int DatePixels = 16;     // 12 pt
 
 QFont reportFont(int pixels, bool bold) {
     QFont f;
-    f.setFamilies(ReportPrint::FontFamilies());
+    f.setFamilies(ReportPrint::fontFamilies());
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -68,17 +68,17 @@ void drawBand(QPainter& p, const ReportPage& page, const ReportPrint::Layout& la
 }
 }
 
-QStringList ReportPrint::FontFamilies() {
+QStringList ReportPrint::fontFamilies() {
     return {QStringLiteral("GulimChe"), QStringLiteral("NanumGothicCoding"), QStringLiteral("NanumGothic")};
 }
 
-void ReportPrint::SetUpPage(QPagedPaintDevice& device, const ReportPage& page) {
+void ReportPrint::setUpPage(QPagedPaintDevice& device, const ReportPage& page) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                      page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 }
 
-int ReportPrint::Paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layout) {
+int ReportPrint::paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layout) {
     QPainter p;
     if (!p.begin(&device)) return 0;
     const double scale = device.logicalDpiY() / Dpi;
@@ -111,7 +111,7 @@ int ReportPrint::Paint(QPagedPaintDevice& device, const ReportPage& page, const 
     return pages;
 }
 
-bool ReportPrint::WritePdf(const ReportPage& page, const QString& path, QString* error, const Layout& layout) {
+bool ReportPrint::writePagePdf(const ReportPage& page, const QString& path, QString* error, const Layout& layout) {
     // QPdfWriter reports nothing when it cannot open its file: try it first.
     {
         QFile probe(path);
@@ -124,15 +124,15 @@ bool ReportPrint::WritePdf(const ReportPage& page, const QString& path, QString*
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("innboard"));
     writer.setTitle(page.title);
-    SetUpPage(writer, page);
-    if (Paint(writer, page, layout) == 0) {
+    setUpPage(writer, page);
+    if (paint(writer, page, layout) == 0) {
         if (error) *error = QStringLiteral("cannot draw on ") + path;
         return false;
     }
     return true;
 }
 
-QString ReportPrint::PrintFailedText(const QString& outputFile) {
+QString ReportPrint::printFailedText(const QString& outputFile) {
     if (!outputFile.isEmpty())
         return QStringLiteral("인쇄하지 못했습니다. 파일에 쓸 수 없습니다.\n\n") + outputFile +
                QStringLiteral("\n\n다른 폴더나 파일 이름을 골라 다시 인쇄하십시오.");
@@ -146,7 +146,7 @@ ReportPrint::GridReport::~GridReport() = default;
 QPrinter& ReportPrint::GridReport::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetUpPage(*printer_, page_);
+        setUpPage(*printer_, page_);
         // The print dialog offers this name for a file: a plain one.
         printer_->setDocName(page_.fileName());
     }
@@ -174,9 +174,9 @@ std::unique_ptr<QPrintPreviewDialog> ReportPrint::GridReport::makePreview(QWidge
 bool ReportPrint::GridReport::printOn(QPrinter& printer) const {
     // The operator may have turned the page in the printer dialog; the
     // report keeps its own layout.
-    SetUpPage(printer, page_);
-    const bool drawn = Paint(printer, page_, layout_) > 0 && printer.printerState() != QPrinter::Error;
-    if (!drawn) ShowInfo(PrintFailedText(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString()));
+    setUpPage(printer, page_);
+    const bool drawn = paint(printer, page_, layout_) > 0 && printer.printerState() != QPrinter::Error;
+    if (!drawn) showInfo(printFailedText(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString()));
     return drawn;
 }
 
@@ -186,7 +186,7 @@ void ReportPrint::GridReport::preview(QWidget* owner) {
 }
 
 bool ReportPrint::GridReport::writePdf(const QString& path, QString* error) const {
-    return WritePdf(page_, path, error, layout_);
+    return writePagePdf(page_, path, error, layout_);
 }
 
-TPrint_DayEnter::TPrint_DayEnter(ReportPage page) : GridReport(std::move(page), {}) {}
+ReportPrinter::ReportPrinter(ReportPage page) : GridReport(std::move(page), {}) {}

@@ -25,16 +25,16 @@ struct Layout {
 };
 
 // A4, the page's orientation, 10 mm margins on every side.
-void SetUpPage(QPagedPaintDevice& device, const ReportPage& page);
+void setUpPage(QPagedPaintDevice& device, const ReportPage& page);
 // Draws every page; returns the number of pages drawn.
-int Paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layout = {});
+int paint(QPagedPaintDevice& device, const ReportPage& page, const Layout& layout = {});
 // Writes the report to a PDF file; false with the reason when the file
 // cannot be written.
-bool WritePdf(const ReportPage& page, const QString& path, QString* error = nullptr, const Layout& layout = {});
+bool writePagePdf(const ReportPage& page, const QString& path, QString* error = nullptr, const Layout& layout = {});
 // What the operator reads when a printout failed: for a file, its name.
-QString PrintFailedText(const QString& outputFile);
+QString printFailedText(const QString& outputFile);
 // The font the reports print in: a monospaced Hangul face.
-QStringList FontFamilies();
+QStringList fontFamilies();
 
 // A page and its layout on a printer, with the modal preview. The print
 // reports below are this with their own fixed layouts.
@@ -65,11 +65,11 @@ private:
 };
 }
 
-// TPrint_DayEnter: the grid report every printable screen prints through.
+// ReportPrinter: the grid report every printable screen prints through.
 // The caller fills the page, then opens the preview (modal, maximised), from
 // which the operator prints or saves a PDF. One column, a line under each
 // row, in the page's own orientation.
-class TPrint_DayEnter : public ReportPrint::GridReport {
+class ReportPrinter : public ReportPrint::GridReport {
 public:
-    explicit TPrint_DayEnter(ReportPage page);
+    explicit ReportPrinter(ReportPage page);
 };

@@ -55,7 +55,7 @@ bool install() {
     }).detach();
     // Belt and braces: should a thread of the database client ever take one
     // of these signals, the client still does not detach our databases.
-    RefuseClientShutdownOnSignals();
+    refuseClientShutdownOnSignals();
     return ok;
 }
 

@@ -10,7 +10,7 @@ constexpr int Gap = 6;
 int clampTo(int v, int lo, int hi) { return hi < lo ? lo : std::clamp(v, lo, hi); }
 }
 
-BesidePlacement PlaceBesideRect(const QRect& anchor, const QSize& dialog, const QRect& screen, bool mayMoveAnchor) {
+BesidePlacement placeBesideRect(const QRect& anchor, const QSize& dialog, const QRect& screen, bool mayMoveAnchor) {
     BesidePlacement out;
     out.anchor = anchor.topLeft();
     const int w = dialog.width(), h = dialog.height();
@@ -47,7 +47,7 @@ BesidePlacement PlaceBesideRect(const QRect& anchor, const QSize& dialog, const 
     return out;
 }
 
-void PlaceBeside(QWidget* dialog, QWidget* anchor, bool mayMoveAnchor) {
+void placeBeside(QWidget* dialog, QWidget* anchor, bool mayMoveAnchor) {
     QScreen* s = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QRect screen = s->availableGeometry();
@@ -61,7 +61,7 @@ void PlaceBeside(QWidget* dialog, QWidget* anchor, bool mayMoveAnchor) {
         dialog->move(screen.center() - dialog->rect().center());
         return;
     }
-    const BesidePlacement p = PlaceBesideRect(a, dialog->size(), screen, mayMoveAnchor && anchor->isWindow());
+    const BesidePlacement p = placeBesideRect(a, dialog->size(), screen, mayMoveAnchor && anchor->isWindow());
     if (p.anchor != a.topLeft()) anchor->move(p.anchor);
     dialog->move(p.dialog);
 }

@@ -18,9 +18,9 @@ struct BesidePlacement {
 // When none fits and `mayMoveAnchor`, the two are set side by side (or one
 // above the other) as a pair centred on the screen. Failing that the dialog
 // goes to the screen's edge farthest from the anchor's centre.
-BesidePlacement PlaceBesideRect(const QRect& anchor, const QSize& dialog, const QRect& screen, bool mayMoveAnchor);
+BesidePlacement placeBesideRect(const QRect& anchor, const QSize& dialog, const QRect& screen, bool mayMoveAnchor);
 
 // Moves `dialog` (and, with `mayMoveAnchor`, its anchor window) as above,
 // on the anchor's screen; with no anchor, or one that fills most of the
 // screen (the board), it is centred on the screen.
-void PlaceBeside(QWidget* dialog, QWidget* anchor, bool mayMoveAnchor = true);
+void placeBeside(QWidget* dialog, QWidget* anchor, bool mayMoveAnchor = true);

@@ -73,14 +73,14 @@ void sendSpontaneousClose(QWidget& w) {
 
 TEST(WinLock, SetLockSwitchesExactlyTheEightBlocksTogether) {
     Target owner;
-    TdWinLock lock(&owner, true);
+    LockDown lock(&owner, true);
     for (bool on : {true, false, true}) {
-        lock.SetLock(on);
+        lock.setLock(on);
         for (bool p : {lock.noAltTab, lock.noAltEsc, lock.noAltF4, lock.noCtrlEsc, lock.noWinkeys, lock.noAppkey,
                        lock.noRButton, lock.noTaskbar})
             EXPECT_EQ(p, on);
         for (bool p : {lock.noCtrlAltDel, lock.noTaskLinks, lock.noTaskTray, lock.noStartbutton, lock.noDesktop,
-                       lock.ReplaceStartmenu})
+                       lock.replaceStartmenu})
             EXPECT_FALSE(p);
     }
 }
@@ -88,8 +88,8 @@ TEST(WinLock, SetLockSwitchesExactlyTheEightBlocksTogether) {
 TEST(WinLock, LockedSwallowsTheBlockedKeysAndPassesTheOthers) {
     Target target;
     target.show();
-    TdWinLock lock(&target, true);
-    lock.SetLock(true);
+    LockDown lock(&target, true);
+    lock.setLock(true);
     for (const Combo& c : blocked) EXPECT_FALSE(reaches(target, c)) << c.name;
     for (const Combo& c : passing) EXPECT_TRUE(reaches(target, c)) << c.name;
 
@@ -118,8 +118,8 @@ TEST(WinLock, UnlockedOrSwitchedOffPassesEverything) {
     for (const auto& row : table) {
         Target target;
         target.show();
-        TdWinLock lock(&target, row.enabled);
-        lock.SetLock(row.locked);
+        LockDown lock(&target, row.enabled);
+        lock.setLock(row.locked);
         EXPECT_FALSE(lock.keyboardGrabbed()) << row.what;
         for (const Combo& c : blocked) EXPECT_TRUE(reaches(target, c)) << row.what << ": " << c.name;
         for (const Combo& c : passing) EXPECT_TRUE(reaches(target, c)) << row.what << ": " << c.name;
@@ -136,10 +136,10 @@ TEST(WinLock, UnlockedOrSwitchedOffPassesEverything) {
 TEST(WinLock, UnlockingAgainRestoresTheKeys) {
     Target target;
     target.show();
-    TdWinLock lock(&target, true);
-    lock.SetLock(true);
+    LockDown lock(&target, true);
+    lock.setLock(true);
     EXPECT_FALSE(reaches(target, blocked[0]));
-    lock.SetLock(false);
+    lock.setLock(false);
     EXPECT_TRUE(reaches(target, blocked[0]));
 }
 
@@ -147,8 +147,8 @@ TEST(WinLock, GoneLockFiltersNothing) {
     Target target;
     target.show();
     {
-        TdWinLock lock(&target, true);
-        lock.SetLock(true);
+        LockDown lock(&target, true);
+        lock.setLock(true);
     }
     EXPECT_TRUE(reaches(target, blocked[0]));
 }
@@ -160,8 +160,8 @@ TEST(WinLock, GrabsTheKeyboardOnX11) {
     Target target;
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    TdWinLock lock(&target, true);
-    lock.SetLock(true);
+    LockDown lock(&target, true);
+    lock.setLock(true);
     EXPECT_TRUE(lock.keyboardGrabbed());
     // The grab follows the window with the keyboard: X delivers the keys to the grab window.
     Target dialog;
@@ -170,9 +170,9 @@ TEST(WinLock, GrabsTheKeyboardOnX11) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(lock.grabWindow(), dialog.windowHandle());
     dialog.close();
-    lock.SetLock(false);
+    lock.setLock(false);
     EXPECT_FALSE(lock.keyboardGrabbed());
-    TdWinLock off(&target, false);
-    off.SetLock(true);
+    LockDown off(&target, false);
+    off.setLock(true);
     EXPECT_FALSE(off.keyboardGrabbed());
 }

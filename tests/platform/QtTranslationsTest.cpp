@@ -18,7 +18,7 @@ QString okText() {
 
 TEST(QtTranslations, StandardButtonsAndPrintMessagesReadInKorean) {
     const QString english = okText();
-    QTranslator* korean = QtTranslations::InstallKorean(*qApp);
+    QTranslator* korean = QtTranslations::installKorean(*qApp);
     ASSERT_NE(korean, nullptr) << "qtbase_ko missing: scripts/install-deps.sh installs qt6-translations-l10n";
     QMessageBox box(QMessageBox::Question, QStringLiteral("innboard"), QStringLiteral("종료 하시겠습니까?"),
                     QMessageBox::Ok | QMessageBox::Cancel);

@@ -61,17 +61,17 @@ TEST(Relay, EveryStatusWriteSendsTheRoomIndex) {
     {
         RoomFixture f(2);
         RelayListener relay(path);
-        f.room(2).HandleSignalValue(3); // WriteStatusAll
-        f.room(2).HandleSignalValue(1); // WriteDoor
-        f.room(1).SetRepair();          // WriteStatusTime
-        f.list->SetStatusColumn(QStringLiteral("ATime"), QStringLiteral("null"), QStringLiteral("2"));
-        f.list->AppendRoomEvent(f.room(1)); // not a status write
+        f.room(2).handleSignalValue(3); // WriteStatusAll
+        f.room(2).handleSignalValue(1); // writeDoor
+        f.room(1).setRepair();          // WriteStatusTime
+        f.list->setStatusColumn(QStringLiteral("ATime"), QStringLiteral("null"), QStringLiteral("2"));
+        f.list->appendRoomEvent(f.room(1)); // not a status write
         EXPECT_EQ(relay.received(), QStringLiteral("2\n2\n1\n2\n"));
     }
     {
         // Nobody listens: the writes go on and nothing is reported.
         RoomFixture f(1);
-        f.room(1).HandleSignalValue(3);
+        f.room(1).handleSignalValue(3);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), 4);
         EXPECT_TRUE(f.messages.infos.isEmpty());
     }

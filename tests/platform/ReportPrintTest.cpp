@@ -1,6 +1,6 @@
 // The print module: reports written to PDF and read back with pdftotext.
 #include "platform/ReportPrint.h"
-#include "platform/PrintDayInOut.h"
+#include "platform/PortraitReportPrinter.h"
 #include "support/TestSupport.h"
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -38,24 +38,24 @@ TEST(ReportPrint, PdfShowsTitleDateHeadsRowsAndTotalsInPrintOrder) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("day.pdf"));
     QString error;
-    ASSERT_TRUE(ReportPrint::WritePdf(samplePage(3), path, &error)) << error.toStdString();
-    const QStringList text = lines(TestSupport::PdfText(path));
+    ASSERT_TRUE(ReportPrint::writePagePdf(samplePage(3), path, &error)) << error.toStdString();
+    const QStringList text = lines(TestSupport::pdfText(path));
     ASSERT_EQ(text.size(), 6);
     EXPECT_TRUE(text[0].contains(QStringLiteral("일일")) && text[0].contains(QStringLiteral("2024-07-08")));
     EXPECT_EQ(squeezed(text[1]), QStringLiteral("순번객실번호입실형식객실요금"));
     EXPECT_EQ(squeezed(text[2]), QStringLiteral("1101대실20,000"));
     EXPECT_EQ(squeezed(text[4]), QStringLiteral("3103대실20,000"));
     EXPECT_EQ(squeezed(text[5]), QStringLiteral("합계₩1,234,000"));
-    EXPECT_EQ(TestSupport::PdfPages(path), 1);
+    EXPECT_EQ(TestSupport::pdfPages(path), 1);
 }
 
 TEST(ReportPrint, LongReportsGoOnAsManyPagesAsTheRowsNeedWithNoRowLost) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.pdf"));
-    ASSERT_TRUE(ReportPrint::WritePdf(samplePage(80), path));
+    ASSERT_TRUE(ReportPrint::writePagePdf(samplePage(80), path));
     // Landscape A4 less margins is 718 units high: 40 title + 33 bands of 20 on the first page.
-    EXPECT_EQ(TestSupport::PdfPages(path), 3);
-    const QString text = TestSupport::PdfText(path);
+    EXPECT_EQ(TestSupport::pdfPages(path), 3);
+    const QString text = TestSupport::pdfText(path);
     for (int i : {1, 33, 34, 80}) EXPECT_TRUE(text.contains(QString::number(100 + i))) << i;
     EXPECT_TRUE(text.contains(QStringLiteral("합계")));
 }
@@ -66,8 +66,8 @@ TEST(ReportPrint, PortraitPagesAndColumnsBeyondTheBandAreLeftOut) {
     page.landscape = false;
     page.columns[3].left = 1100; // as the report's spare labels: not printed
     const QString path = dir.filePath(QStringLiteral("portrait.pdf"));
-    ASSERT_TRUE(ReportPrint::WritePdf(page, path));
-    const QString text = TestSupport::PdfText(path);
+    ASSERT_TRUE(ReportPrint::writePagePdf(page, path));
+    const QString text = TestSupport::pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("입실형식")));
     EXPECT_FALSE(text.contains(QStringLiteral("객실요금")));
     EXPECT_FALSE(text.contains(QStringLiteral("20,000")));
@@ -78,19 +78,19 @@ TEST(ReportPrint, EmptyReportStillPrintsItsTitle) {
     ReportPage page;
     page.title = QStringLiteral("빈 보고서");
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
-    ASSERT_TRUE(ReportPrint::WritePdf(page, path));
-    EXPECT_EQ(TestSupport::PdfPages(path), 1);
-    EXPECT_TRUE(squeezed(TestSupport::PdfText(path)).contains(QStringLiteral("빈보고서")));
+    ASSERT_TRUE(ReportPrint::writePagePdf(page, path));
+    EXPECT_EQ(TestSupport::pdfPages(path), 1);
+    EXPECT_TRUE(squeezed(TestSupport::pdfText(path)).contains(QStringLiteral("빈보고서")));
 }
 
 TEST(ReportPrint, UnwritableFileIsRefusedWithTheReason) {
     QString error;
-    EXPECT_FALSE(ReportPrint::WritePdf(samplePage(1), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
+    EXPECT_FALSE(ReportPrint::writePagePdf(samplePage(1), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(ReportPrint, PreviewIsMaximisedAndShowsThePages) {
-    TPrint_DayEnter report(samplePage(80));
+    ReportPrinter report(samplePage(80));
     auto preview = report.makePreview(nullptr);
     EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
     preview->show();
@@ -123,26 +123,26 @@ TEST(ReportPrint, SuggestedFileNamesArePlainNamesWithTheDate) {
     }
     ReportPage ledger = samplePage(1);
     ledger.title = QStringLiteral("일 판매/지출");
-    TPrint_DayInOut print(ledger);
+    PortraitReportPrinter print(ledger);
     EXPECT_EQ(print.printer().docName(), QStringLiteral("일 판매-지출-2024-07-08"));
 }
 
 TEST(ReportPrint, AFailedPrintSaysSoInKorean) {
     MessageRecorder messages;
-    TPrint_DayEnter report(samplePage(3));
+    ReportPrinter report(samplePage(3));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = QStringLiteral("/nonexistent-folder/일일 입실내역.pdf");
     printer.setOutputFileName(path);
     EXPECT_FALSE(report.printOn(printer));
-    EXPECT_EQ(messages.infos, QStringList{ReportPrint::PrintFailedText(path)});
+    EXPECT_EQ(messages.infos, QStringList{ReportPrint::printFailedText(path)});
     EXPECT_TRUE(messages.infos.value(0).contains(path));
 
     QTemporaryDir dir;
     printer.setOutputFileName(dir.filePath(QStringLiteral("ok.pdf")));
     EXPECT_TRUE(report.printOn(printer));
     EXPECT_EQ(messages.infos.size(), 1) << "a print that worked says nothing";
-    EXPECT_EQ(TestSupport::PdfPages(dir.filePath(QStringLiteral("ok.pdf"))), 1);
+    EXPECT_EQ(TestSupport::pdfPages(dir.filePath(QStringLiteral("ok.pdf"))), 1);
 }
 
 // Without a window manager a maximised dialog keeps its own size: every
@@ -154,8 +154,8 @@ TEST(ReportPrint, EveryPreviewFillsTheScreenAtTheWidthOfThePage) {
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     const QRect screen = owner.screen()->availableGeometry();
-    TPrint_DayEnter landscape(samplePage(80));
-    TPrint_DayInOut portrait(samplePage(80));
+    ReportPrinter landscape(samplePage(80));
+    PortraitReportPrinter portrait(samplePage(80));
     for (ReportPrint::GridReport* report : std::initializer_list<ReportPrint::GridReport*>{&landscape, &portrait}) {
         auto preview = report->makePreview(&owner);
         preview->show();

@@ -72,15 +72,15 @@ TEST(TwoDesksScript, SetsUpADeskAndAClientThatFollowsIt) {
     EXPECT_TRUE(setUp.output.contains(QStringLiteral("127.0.0.1/%1").arg(port))) << qPrintable(setUp.output);
 
     // The front desk, with its settings: the database through the server, the relay by its socket.
-    std::unique_ptr<TRoomList> desk;
+    std::unique_ptr<RoomList> desk;
     Pty line;
     ASSERT_TRUE(line.ok());
     std::unique_ptr<SignalLink> link;
     {
         SettingsOf settings(dir + QStringLiteral("/desk-config"));
         EXPECT_EQ(LocalSettings::databaseUser(), QStringLiteral("INNBOARD_DESK"));
-        desk = std::make_unique<TRoomList>(QString(), dir + QStringLiteral("/desk/"));
-        desk->LoadAll(true);
+        desk = std::make_unique<RoomList>(QString(), dir + QStringLiteral("/desk/"));
+        desk->loadAll(true);
         link = std::make_unique<SignalLink>(*desk);
         ASSERT_TRUE(link->open(line.slavePath())) << qPrintable(link->errorText());
         RelayNotifier::setServerName(LocalSettings::relaySocket());
@@ -89,26 +89,26 @@ TEST(TwoDesksScript, SetsUpADeskAndAClientThatFollowsIt) {
     ASSERT_EQ(desk->count(), 20);
 
     // A client, with its own settings: the address typed as the script said.
-    std::unique_ptr<TRoomList> client;
+    std::unique_ptr<RoomList> client;
     std::unique_ptr<RemoteFollower> follower;
     {
         SettingsOf settings(dir + QStringLiteral("/client-config"));
         EXPECT_EQ(LocalSettings::databaseUser(), QStringLiteral("INNBOARD_CLIENT"));
-        const RemoteAddress address = ParseRemoteAddress(QStringLiteral("127.0.0.1/%1").arg(port));
-        DatabaseReach::Result reach = DatabaseReach::Open(address, LocalSettings::remoteProgramDir(), LocalSettings::databaseUser(),
+        const RemoteAddress address = parseRemoteAddress(QStringLiteral("127.0.0.1/%1").arg(port));
+        DatabaseReach::Result reach = DatabaseReach::open(address, LocalSettings::remoteProgramDir(), LocalSettings::databaseUser(),
                                                           LocalSettings::databasePassword(), [](const QString&) {});
         ASSERT_TRUE(reach.db) << qPrintable(reach.message);
-        client = std::make_unique<TRoomList>(std::move(reach.db), (TestSupport::binaryDir() + QStringLiteral("/")));
-        client->LoadAll(true);
+        client = std::make_unique<RoomList>(std::move(reach.db), (TestSupport::binaryDir() + QStringLiteral("/")));
+        client->loadAll(true);
         follower = std::make_unique<RemoteFollower>(*client, address.host, LocalSettings::noticePort());
         follower->open();
     }
     // The client is in once a notice reaches it: room 2's key (signal 130) at the desk.
     QTest::qWait(1500);
     line.write(bytes({130, 3}));
-    QTest::qWaitFor([&] { return client->Rooms(1)->Status == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(desk->Rooms(1)->Status, uint8_t(stDayUse));
-    EXPECT_EQ(client->Rooms(1)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client->roomAt(1)->statusCode == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(desk->roomAt(1)->statusCode, uint8_t(stDayUse));
+    EXPECT_EQ(client->roomAt(1)->statusCode, uint8_t(stDayUse));
 
     RoomChangeNotice::install({});
     RelayNotifier::setServerName(QStringLiteral("TFormTidings"));

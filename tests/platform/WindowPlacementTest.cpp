@@ -24,7 +24,7 @@ TEST(WindowPlacement, BesideTheAnchorOnTheScreenOrAsAPair) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const BesidePlacement p = PlaceBesideRect(c.anchor, c.dialog, c.screen, c.mayMove);
+        const BesidePlacement p = placeBesideRect(c.anchor, c.dialog, c.screen, c.mayMove);
         EXPECT_EQ(p.dialog, c.dialogAt);
         EXPECT_EQ(p.anchor, c.anchorAt);
         EXPECT_EQ(p.overlaps, c.overlaps);
@@ -40,7 +40,7 @@ TEST(WindowPlacement, AnEntryDialogOpensBesideItsListWindow) {
     list.show();
     QDialog entry(&list);
     entry.setFixedSize(200, 150);
-    PlaceBeside(&entry, &list);
+    placeBeside(&entry, &list);
     entry.show();
     EXPECT_FALSE(entry.frameGeometry().intersects(list.frameGeometry()));
     // Over a window that fills the screen there is no beside: centred.
@@ -49,6 +49,6 @@ TEST(WindowPlacement, AnEntryDialogOpensBesideItsListWindow) {
     board.show();
     QDialog message(&board);
     message.setFixedSize(200, 100);
-    PlaceBeside(&message, &board, false);
+    placeBeside(&message, &board, false);
     EXPECT_EQ(message.geometry().center(), board.screen()->availableGeometry().center());
 }

@@ -9,11 +9,11 @@
 #include <QList>
 #include <memory>
 
-// Puts OperatorAccounts back as they were.
+// Puts operatorAccounts back as they were.
 class GlobalsGuard {
 public:
-    GlobalsGuard() : accounts_(OperatorAccounts) {}
-    ~GlobalsGuard() { OperatorAccounts = accounts_; }
+    GlobalsGuard() : accounts_(operatorAccounts) {}
+    ~GlobalsGuard() { operatorAccounts = accounts_; }
 
 private:
     QStringList accounts_;
@@ -37,16 +37,16 @@ public:
 // A room list on a fresh database with the operator accounts loaded.
 struct AdminDatabase {
     TestSupport::FreshDatabase fresh;
-    std::unique_ptr<TRoomList> list = std::make_unique<TRoomList>(QString(), fresh.dir());
+    std::unique_ptr<RoomList> list = std::make_unique<RoomList>(QString(), fresh.dir());
     AdminDatabase() {
-        list->LoadSettings();
-        list->LoadOperators();
+        list->loadSettings();
+        list->loadOperators();
     }
     // Stores a plain (earlier) password for operator `number` and reloads.
     void setPlainPassword(int number, const QString& plain) {
         list->db().write(QStringLiteral("Update Emp Set Pass = '") + plain + QStringLiteral("' Where Seq = ") +
                          QString::number(number));
-        list->LoadOperators();
+        list->loadOperators();
     }
     QString storedPassword(int number) {
         return list->db()

@@ -1,20 +1,20 @@
 #include "support/RoomFixture.h"
 #include "core/base/SqlLiterals.h"
 
-RoomFixture::RoomFixture(int rooms, TDateTime now) {
+RoomFixture::RoomFixture(int rooms, DateTime now) {
     Clock::set(now);
-    list = std::make_unique<TRoomList>(QString(), fresh.dir());
+    list = std::make_unique<RoomList>(QString(), fresh.dir());
     list->setObserver(&observer);
-    list->SetSetting(QStringLiteral("RCount"), QString::number(rooms));
+    list->setSetting(QStringLiteral("RCount"), QString::number(rooms));
     for (int i = 1; i <= rooms; ++i) {
-        list->InsertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
+        list->insertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
                                 QStringLiteral("Signal=") + QString::number(128 + i), QStringLiteral("RLeft=") + QString::number(i * 130),
                                 QStringLiteral("Top=10"), QStringLiteral("RType=1")});
-        list->InsertRoomStatus(i);
-        list->InsertRoomRates(i);
-        list->UpdateRoomRates(i, 20000, 25000, 40000, 50000);
+        list->insertRoomStatus(i);
+        list->insertRoomRates(i);
+        list->updateRoomRates(i, 20000, 25000, 40000, 50000);
     }
-    list->LoadAll(true);
+    list->loadAll(true);
 }
 
 RoomFixture::~RoomFixture() {
@@ -30,7 +30,7 @@ int RoomFixture::scalar(const QString& sql) {
 void RoomFixture::putInStatus(int rIndex, int status, int inType, int outMoney) {
     const bool open = (status >= 4 && status <= 9) || status == 11;
     int eSeq = 0;
-    const QString now = SqlDateTime(Clock::now().addSecs(-3600));
+    const QString now = sqlDateTime(Clock::now().addSecs(-3600));
     if (open) {
         eSeq = list->db()
                    .writeReturning(QStringLiteral("Insert Into Enter(RIndex, InType, InTime, InMoney, CashType, Member, "
@@ -47,6 +47,6 @@ void RoomFixture::putInStatus(int rIndex, int status, int inType, int outMoney) 
                      QStringLiteral(", InMoney=20000, DoorClose=1 Where RIndex=") + QString::number(rIndex));
     reload();
     // As after a restart: what lives only in memory starts at 0.
-    room(rIndex).RAction = 0;
-    room(rIndex).LastSignal = 0;
+    room(rIndex).actionCode = 0;
+    room(rIndex).lastSignal = 0;
 }

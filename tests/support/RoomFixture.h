@@ -14,18 +14,18 @@ struct RecordingObserver : RoomListObserver {
     std::vector<std::pair<QString, int>> announced;
     int countersRedrawn = 0, ticks = 0;
     bool reserveAnswer = false;
-    TDateTime reserveArrival;
+    DateTime reserveArrival;
     void countersChanged() override { ++countersRedrawn; }
     void statusLine(const QString& num, int action) override { lines << num + u':' + QString::number(action); }
     void countAction(int action) override { counted.push_back(action); }
-    void announce(TRoom& room, int code) override { announced.emplace_back(room.Num, code); }
-    bool reserveDialog(TRoom&, TDateTime, int, TDateTime& arrival) override {
+    void announce(Room& room, int code) override { announced.emplace_back(room.roomNumber, code); }
+    bool reserveDialog(Room&, DateTime, int, DateTime& arrival) override {
         arrival = reserveArrival;
         return reserveAnswer;
     }
     void minuteTicked() override { ++ticks; }
     QStringList lost; // events rolled back: "101 대실"
-    void eventNotStored(TRoom& room, const QString& what) override { lost << room.Num + u' ' + what; }
+    void eventNotStored(Room& room, const QString& what) override { lost << room.roomNumber + u' ' + what; }
     std::vector<int> codes() const {
         std::vector<int> out;
         for (const auto& a : announced) out.push_back(a.second);
@@ -36,19 +36,19 @@ struct RecordingObserver : RoomListObserver {
 class RoomFixture {
 public:
     // Rooms 1..n numbered 101.., signals 129.., rates 20000/40000, weekend 25000/50000.
-    explicit RoomFixture(int rooms = 3, TDateTime now = TDateTime::fromDate(2024, 7, 10, 14, 0, 0));
+    explicit RoomFixture(int rooms = 3, DateTime now = DateTime::fromDate(2024, 7, 10, 14, 0, 0));
     ~RoomFixture();
 
-    TRoom& room(int rIndex) { return *list->Rooms(rIndex - 1); }
+    Room& room(int rIndex) { return *list->roomAt(rIndex - 1); }
     int scalar(const QString& sql);
     int count(const QString& table) { return scalar(QStringLiteral("Select Count(*) From ") + table); }
     // Puts room r into a status through the database, with an open stay where
     // the status has one, and reloads the rooms as a restart would.
     void putInStatus(int rIndex, int status, int inType, int outMoney = 0);
-    void reload() { list->LoadRooms(false); }
+    void reload() { list->loadRooms(false); }
 
     TestSupport::FreshDatabase fresh;
-    std::unique_ptr<TRoomList> list;
+    std::unique_ptr<RoomList> list;
     RecordingObserver observer;
     MessageRecorder messages;
 };

@@ -9,7 +9,7 @@ class Database;
 struct StaySpec {
     int rIndex = 1;
     int inType = 1;
-    TDateTime in, out, clean, finish;
+    DateTime in, out, clean, finish;
     int inMoney = 20000, addMoney = 0, cashType = 1;
     bool hidden = false;
     int member = 0, man = 0, woman = 0;
@@ -18,7 +18,7 @@ struct StaySpec {
 
 namespace StayRows {
 int addStay(Database& db, const StaySpec& s); // the new Seq
-int addCharge(Database& db, int eSeq, int gSeq, int cost, TDateTime at, int cashType = 1, bool hidden = false);
-int addEvent(Database& db, int eSeq, int rIndex, int action, TDateTime at, int comm = 2, bool hidden = false);
+int addCharge(Database& db, int eSeq, int gSeq, int cost, DateTime at, int cashType = 1, bool hidden = false);
+int addEvent(Database& db, int eSeq, int rIndex, int action, DateTime at, int comm = 2, bool hidden = false);
 int count(Database& db, const QString& sql);
 }

@@ -16,7 +16,7 @@ QTemporaryDir* templateDir = nullptr;
 QString templatePath() {
     if (!templateDir) {
         templateDir = new QTemporaryDir;
-        CreateInstallation(templateDir->filePath(QStringLiteral("template.gdb")), LocalSettings::databaseUser(),
+        createInstallation(templateDir->filePath(QStringLiteral("template.gdb")), LocalSettings::databaseUser(),
                            LocalSettings::databasePassword(), false);
     }
     return templateDir->filePath(QStringLiteral("template.gdb"));
@@ -55,13 +55,13 @@ QString runPoppler(const QString& program, const QStringList& args) {
 }
 }
 
-QString PdfText(const QString& path) {
+QString pdfText(const QString& path) {
     // Qt's embedded font subsets map a typed blank to U+0001.
     return runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
         .replace(QChar(1), QChar(u' '));
 }
 
-int PdfPages(const QString& path) {
+int pdfPages(const QString& path) {
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runPoppler(QStringLiteral("pdfinfo"), {path}));
     return m.hasMatch() ? m.captured(1).toInt() : 0;

@@ -18,7 +18,7 @@ class FreshDatabase {
 public:
     FreshDatabase();
     QString path() const { return path_; }
-    QString dir() const { return dir_.path() + u'/'; } // like ProgramDir
+    QString dir() const { return dir_.path() + u'/'; } // like programFolder
     std::unique_ptr<Database> open() const;
 private:
     QTemporaryDir dir_;
@@ -29,9 +29,9 @@ void cleanup();
 
 // The text of a PDF file as pdftotext reads it (-layout keeps each printed
 // row on one line); empty when the file cannot be read.
-QString PdfText(const QString& path);
+QString pdfText(const QString& path);
 // Number of pages of a PDF file (pdfinfo); 0 when it cannot be read.
-int PdfPages(const QString& path);
+int pdfPages(const QString& path);
 }
 
 class MessageRecorder : public MessageHandler {

@@ -5,14 +5,14 @@
 #include <QDirIterator>
 #include <QFile>
 
-UpdateHost::UpdateHost() : secretKey(UpdateSignature::NewSecretKey()), publicKey(UpdateSignature::PublicKeyOf(secretKey)) {}
+UpdateHost::UpdateHost() : secretKey(UpdateSignature::newSecretKey()), publicKey(UpdateSignature::publicKeyOf(secretKey)) {}
 
 VersionEntry UpdateHost::entry(const QString& name, const QString& version, const QByteArray& content) const {
-    return {name, version, UpdateSignature::Sign(secretKey, UpdateSignature::SignedMessage(name, version, content))};
+    return {name, version, UpdateSignature::sign(secretKey, UpdateSignature::signedMessage(name, version, content))};
 }
 
 void UpdateHost::publish(const QList<VersionEntry>& entries, const QList<QByteArray>& contents) {
-    http.serve(QStringLiteral("/application/getversion.asp"), FormatVersionList(entries, QStringLiteral("published=test")));
+    http.serve(QStringLiteral("/application/getversion.asp"), formatVersionList(entries, QStringLiteral("published=test")));
     for (qsizetype i = 0; i < contents.size() && i < entries.size(); ++i)
         http.serve(QStringLiteral("/admin/innboard/") + entries[i].fileName, contents[i]);
 }

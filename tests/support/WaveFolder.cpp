@@ -6,7 +6,7 @@
 
 namespace TestSupport {
 
-QByteArray WaveBytes(int ms) {
+QByteArray waveBytes(int ms) {
     const quint32 rate = 8000, byteRate = rate * 2;
     const quint32 dataSize = byteRate * quint32(ms) / 1000;
     QByteArray b;
@@ -26,7 +26,7 @@ WaveFolder::WaveFolder(const QStringList& melody, const QStringList& out, const 
     for (const QStringList* list : {&melody, &out, &door})
         for (const QString& entry : *list) {
             const qsizetype eq = entry.indexOf(u'=');
-            if (eq > 0 && eq + 1 < entry.size()) writeFile(entry.mid(eq + 1), WaveBytes());
+            if (eq > 0 && eq + 1 < entry.size()) writeFile(entry.mid(eq + 1), waveBytes());
         }
 }
 

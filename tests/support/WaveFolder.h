@@ -9,7 +9,7 @@
 namespace TestSupport {
 
 // A valid PCM wave file: 8 kHz mono 16-bit, `ms` milliseconds of silence.
-QByteArray WaveBytes(int ms = 10);
+QByteArray waveBytes(int ms = 10);
 
 class WaveFolder {
 public:

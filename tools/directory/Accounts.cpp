@@ -8,7 +8,7 @@ std::optional<Account> AccountsFile::find(const QString& id) const {
     return std::nullopt;
 }
 
-AccountsFile ReadAccounts(const QString& path) {
+AccountsFile readAccounts(const QString& path) {
     AccountsFile out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {

@@ -17,4 +17,4 @@ struct AccountsFile {
     std::optional<Account> find(const QString& id) const;
 };
 
-AccountsFile ReadAccounts(const QString& path);
+AccountsFile readAccounts(const QString& path);

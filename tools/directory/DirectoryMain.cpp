@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                     QStringLiteral("ADDRESS"), QStringLiteral("0.0.0.0")});
     args.process(app);
 
-    const AccountsFile accounts = ReadAccounts(args.value(QStringLiteral("accounts")));
+    const AccountsFile accounts = readAccounts(args.value(QStringLiteral("accounts")));
     if (!args.isSet(QStringLiteral("accounts")) || !accounts.error.isEmpty()) {
         fprintf(stderr, "innboard-directory: %s\n",
                 args.isSet(QStringLiteral("accounts")) ? qPrintable(accounts.error) : "--accounts FILE is needed");

@@ -21,7 +21,7 @@ QString addressKey(const QHostAddress& address) {
 }
 }
 
-bool IsRoomIndexLine(const QByteArray& line) {
+bool isRoomIndexLine(const QByteArray& line) {
     if (line.isEmpty() || line.size() > 9) return false;
     for (char c : line)
         if (c < '0' || c > '9') return false;
@@ -92,7 +92,7 @@ void RelayServer::acceptDesk() {
 void RelayServer::readDesk(QLocalSocket* desk) {
     while (desk->canReadLine()) {
         const QByteArray line = desk->readLine(MaxLine + 2).trimmed();
-        if (IsRoomIndexLine(line)) forward(line);
+        if (isRoomIndexLine(line)) forward(line);
         desk->write("ok\n"); // the front desk waits for this before it goes on
     }
     if (desk->bytesAvailable() > MaxLine) desk->abort(); // not a notice: a line would have ended

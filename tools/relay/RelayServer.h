@@ -77,4 +77,4 @@ private:
 };
 
 // A room index as the front desk writes it: 1 to 9 decimal digits, above 0.
-bool IsRoomIndexLine(const QByteArray& line);
+bool isRoomIndexLine(const QByteArray& line);

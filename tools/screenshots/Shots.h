@@ -47,20 +47,20 @@ inline QString prepareProgramFolder(const QTemporaryDir& dir, int assets) {
     if (assets & Sounds) copyFolder(QStringLiteral(INNBOARD_SOURCE_DIR "/assets/wave"), ProgramFolder + QStringLiteral("wave"));
     QDir().mkpath(ProgramFolder + QStringLiteral("data"));
     const QString file = ProgramFolder + QStringLiteral("data/innboard.gdb");
-    CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
+    createInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), false);
     return file;
 }
 
 // The afternoon the report pictures are taken at, so that they do not change
 // from run to run.
-inline TDateTime fixedAfternoon() { return TDateTime::fromDate(2024, 7, 9, 16, 0); }
+inline DateTime fixedAfternoon() { return DateTime::fromDate(2024, 7, 9, 16, 0); }
 
 // The sample board of `rooms` rooms with `days` business days of history up
 // to now, loaded into the list.
-inline void loadDemo(TRoomList& list, int rooms, int days) {
-    WriteDemoBoard(list.db(), rooms);
-    WriteDemoHistory(list.db(), rooms, days, Clock::now());
-    list.LoadAll(true);
+inline void loadDemo(RoomList& list, int rooms, int days) {
+    writeDemoBoard(list.db(), rooms);
+    writeDemoHistory(list.db(), rooms, days, Clock::now());
+    list.loadAll(true);
 }
 
 inline void save(QWidget& w, const QString& path) {

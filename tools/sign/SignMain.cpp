@@ -65,7 +65,7 @@ int keygen(const QString& path) {
     // O_EXCL: a publisher's key is never overwritten by accident.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0) return fail(QStringLiteral("cannot create %1 (it may exist already)").arg(path));
-    const QByteArray secret = UpdateSignature::NewSecretKey();
+    const QByteArray secret = UpdateSignature::newSecretKey();
     const QByteArray text = secret.toHex() + '\n';
     const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
     ::close(fd);
@@ -73,14 +73,14 @@ int keygen(const QString& path) {
         QFile::remove(path);
         return fail(QStringLiteral("cannot write %1").arg(path));
     }
-    printf("%s\n", UpdateSignature::PublicKeyOf(secret).toHex().constData());
+    printf("%s\n", UpdateSignature::publicKeyOf(secret).toHex().constData());
     return 0;
 }
 
 int publicKey(const QString& path) {
     const QByteArray secret = readSecretKey(path);
     if (secret.isEmpty()) return fail(QStringLiteral("%1 is not a signing key").arg(path));
-    printf("%s\n", UpdateSignature::PublicKeyOf(secret).toHex().constData());
+    printf("%s\n", UpdateSignature::publicKeyOf(secret).toHex().constData());
     return 0;
 }
 
@@ -93,17 +93,17 @@ int list(const QString& keyPath, const QString& out, const QStringList& files) {
         const qsizetype eq = arg.lastIndexOf(u'=');
         if (eq <= 0) return fail(QStringLiteral("%1: expected PATH=VERSION").arg(arg));
         const QString path = arg.left(eq), version = arg.mid(eq + 1), name = QFileInfo(path).fileName();
-        if (!IsPlainFileName(name)) return fail(QStringLiteral("%1: the file name cannot be updated").arg(name));
-        if (!IsListableVersion(version)) return fail(QStringLiteral("%1: version \"%2\" cannot stand in the list").arg(name, version));
+        if (!isPlainFileName(name)) return fail(QStringLiteral("%1: the file name cannot be updated").arg(name));
+        if (!isListableVersion(version)) return fail(QStringLiteral("%1: version \"%2\" cannot stand in the list").arg(name, version));
         for (const VersionEntry& e : entries)
             if (e.fileName == name) return fail(QStringLiteral("%1 is listed twice").arg(name));
         QByteArray content;
         if (!readFile(path, content)) return fail(QStringLiteral("cannot read %1").arg(path));
         entries << VersionEntry{name, version,
-                                UpdateSignature::Sign(secret, UpdateSignature::SignedMessage(name, version, content))};
+                                UpdateSignature::sign(secret, UpdateSignature::signedMessage(name, version, content))};
     }
     // The last entry is never examined by the program: it records when the list was made.
-    const QByteArray text = FormatVersionList(
+    const QByteArray text = formatVersionList(
         entries, QStringLiteral("published=") + QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     if (out.isEmpty()) {
         fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -117,17 +117,17 @@ int list(const QString& keyPath, const QString& out, const QStringList& files) {
 }
 
 int verify(const QString& publicHex, const QString& listPath, const QString& dir) {
-    const QByteArray key = UpdateSignature::KeyFromText(publicHex);
+    const QByteArray key = UpdateSignature::keyFromText(publicHex);
     if (key.isEmpty()) return fail(QStringLiteral("the public key must be 64 hexadecimal digits"));
     QByteArray listText;
     if (!readFile(listPath, listText)) return fail(QStringLiteral("cannot read %1").arg(listPath));
-    const QList<VersionEntry> entries = ParseVersionList(listText);
+    const QList<VersionEntry> entries = parseVersionList(listText);
     if (entries.isEmpty()) return fail(QStringLiteral("the list offers no file"));
     int bad = 0;
     for (const VersionEntry& e : entries) {
         QByteArray content;
-        const bool ok = IsPlainFileName(e.fileName) && readFile(QDir(dir).filePath(e.fileName), content) &&
-                        UpdateSignature::Verify(key, UpdateSignature::SignedMessage(e.fileName, e.version, content), e.signature);
+        const bool ok = isPlainFileName(e.fileName) && readFile(QDir(dir).filePath(e.fileName), content) &&
+                        UpdateSignature::verifySignature(key, UpdateSignature::signedMessage(e.fileName, e.version, content), e.signature);
         printf("%s %s %s\n", qPrintable(e.fileName), qPrintable(e.version), ok ? "ok" : "BAD");
         if (!ok) ++bad;
     }

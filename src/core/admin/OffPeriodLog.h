@@ -8,36 +8,36 @@
 #include <QStringList>
 #include <QVector>
 
-class TRoomList;
+class RoomList;
 struct Session;
 
 namespace OffPeriodLog {
 // The stamp: the system's date-time value as a decimal number of days since
 // 1899-12-30 under [General] pctime.
-void WriteStamp(TDateTime t);
+void writeStamp(DateTime t);
 // The stamp, or no date when it is missing or unreadable.
-TDateTime ReadStamp(bool* present = nullptr);
+DateTime readStamp(bool* present = nullptr);
 
 // Once a minute from the main window's minute timer; only on the front-desk
 // computer (the session's local mode), elsewhere it does nothing.
-void Heartbeat(const Session& session);
+void heartbeat(const Session& session);
 
 // Whole minutes between the two moments, the absolute difference truncated.
-int GapMinutes(TDateTime off, TDateTime on);
+int gapMinutes(DateTime off, DateTime on);
 
 // Once at the front-desk start-up, before the timers run: records the gap since
 // the last stamp when it is at least a minute. The first start on a computer
 // creates the stamp and records nothing. Does nothing in remote client mode.
-void RecordAtStartup(TRoomList& list);
+void recordAtStartup(RoomList& list);
 
 // The log month follows the accounting day: from day 1 of the month at the
 // closing time and 1 second to day 1 of the next month at the closing time.
 struct Range {
-    TDateTime from, to;
+    DateTime from, to;
 };
-Range MonthRange(int year, int month, TDateTime closeTime);
+Range monthRange(int year, int month, DateTime closeTime);
 
 // The rows of a month as shown: running number, off time, on time ("mm-dd
 // hh:mm"), the gap as hours:minutes:seconds (hours not limited to 24).
-QVector<QStringList> MonthRows(TRoomList& list, int year, int month);
+QVector<QStringList> monthRows(RoomList& list, int year, int month);
 }

@@ -5,7 +5,7 @@
 #include "core/settings/PasswordHash.h"
 #include "core/rooms/RoomList.h"
 
-QString TrimEntered(const QString& text) {
+QString trimEntered(const QString& text) {
     // Blanks and control characters alike: everything up to the space.
     qsizetype first = 0, last = text.size();
     while (first < last && text.at(first).unicode() <= 0x20) ++first;
@@ -13,30 +13,30 @@ QString TrimEntered(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool TryOperatorLogin(Session& session, int position, const QString& typed) {
-    if (CheckOperatorPassword(position, TrimEntered(typed))) {
+bool tryOperatorLogin(Session& session, int position, const QString& typed) {
+    if (checkOperatorPassword(position, trimEntered(typed))) {
         session.operatorNumber = position + 1;
         return true;
     }
-    ShowInfo(LoginTexts::wrongPassword());
+    showInfo(LoginTexts::wrongPassword());
     return false;
 }
 
-bool ChangeOperatorPassword(TRoomList& list, int position, const QString& oldTyped, const QString& newTyped,
+bool changeOperatorPassword(RoomList& list, int position, const QString& oldTyped, const QString& newTyped,
                             const QString& confirmTyped) {
-    const QString newPassword = TrimEntered(newTyped);
-    if (newPassword != TrimEntered(confirmTyped)) {
-        ShowInfo(LoginTexts::newPasswordsDiffer());
+    const QString newPassword = trimEntered(newTyped);
+    if (newPassword != trimEntered(confirmTyped)) {
+        showInfo(LoginTexts::newPasswordsDiffer());
         return false;
     }
-    if (!CheckOperatorPassword(position, TrimEntered(oldTyped))) {
-        ShowInfo(LoginTexts::wrongOldPassword());
+    if (!checkOperatorPassword(position, trimEntered(oldTyped))) {
+        showInfo(LoginTexts::wrongOldPassword());
         return false;
     }
     // A failed write is not reported: the reloaded accounts then still hold
     // the old value, so the old password keeps working.
-    list.SetOperatorPassword(position + 1, HashOperatorPassword(newPassword));
-    list.LoadOperators();
-    ShowInfo(LoginTexts::passwordChanged());
+    list.setOperatorPassword(position + 1, hashOperatorPassword(newPassword));
+    list.loadOperators();
+    showInfo(LoginTexts::passwordChanged());
     return true;
 }

@@ -3,23 +3,23 @@
 // over what was typed and close when these say so.
 #include <QString>
 
-class TRoomList;
+class RoomList;
 struct Session;
 
 // Typed text without leading and trailing blanks and control characters.
-QString TrimEntered(const QString& text);
+QString trimEntered(const QString& text);
 
 // Login of account `position` (0-3) with the typed password. On success the
 // account becomes the session's operator (position + 1); otherwise the operator is
 // told the password is wrong and nothing changes.
-bool TryOperatorLogin(Session& session, int position, const QString& typed);
+bool tryOperatorLogin(Session& session, int position, const QString& typed);
 
 // Password change of account `position` (0-3), checked in this order: the two
 // new entries must agree byte for byte (letter case counts), then the old
 // password must be right. The new one is stored hashed and the accounts are
 // reloaded. Every outcome is told to the operator; true when the dialog may
 // close. The login state is not touched.
-bool ChangeOperatorPassword(TRoomList& list, int position, const QString& oldTyped, const QString& newTyped,
+bool changeOperatorPassword(RoomList& list, int position, const QString& oldTyped, const QString& newTyped,
                             const QString& confirmTyped);
 
 namespace LoginTexts {

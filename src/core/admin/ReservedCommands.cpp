@@ -14,7 +14,7 @@ bool reportState(const Session& session) {
 }
 }
 
-const ReservedRule& RuleOf(ReservedCommand command) {
+const ReservedRule& ruleOf(ReservedCommand command) {
     static const ReservedRule options{{1, 3, 4}, 0};
     static const ReservedRule installer{{3}, 2, true};
     static const ReservedRule minimise{{2, 3, 4}, 1, false, true};
@@ -33,8 +33,8 @@ const ReservedRule& RuleOf(ReservedCommand command) {
     return options;
 }
 
-ReservedOutcome PassReservedRule(ReservedCommand command, Session& session, LoginPrompt& prompt) {
-    const ReservedRule& rule = RuleOf(command);
+ReservedOutcome passReservedRule(ReservedCommand command, Session& session, LoginPrompt& prompt) {
+    const ReservedRule& rule = ruleOf(command);
     ReservedOutcome out;
     if (!session.localMode && rule.localOnly) {
         out.loggedIn = reportState(session);
@@ -55,7 +55,7 @@ ReservedOutcome PassReservedRule(ReservedCommand command, Session& session, Logi
     return out;
 }
 
-bool LoginToggleClicked(Session& session, LoginPrompt& prompt) {
+bool loginToggleClicked(Session& session, LoginPrompt& prompt) {
     if (session.loggedIn()) {
         session.logOut();
         return reportState(session);
@@ -64,4 +64,4 @@ bool LoginToggleClicked(Session& session, LoginPrompt& prompt) {
     return reportState(session);
 }
 
-void SetLoginStateView(std::function<void(bool)> view) { stateView() = std::move(view); }
+void setLoginStateView(std::function<void(bool)> view) { stateView() = std::move(view); }

@@ -35,7 +35,7 @@ struct ReservedRule {
     bool alwaysAsksAnew = false; // logs out first and always shows the dialog
 };
 
-const ReservedRule& RuleOf(ReservedCommand command);
+const ReservedRule& ruleOf(ReservedCommand command);
 
 struct ReservedOutcome {
     bool run = false;      // carry out the command
@@ -46,15 +46,15 @@ struct ReservedOutcome {
 // Runs the rule for `command` with the session's mode and operator.
 // A successful login with an account outside the allowed set leaves that
 // account logged in; a cancelled one changes nothing.
-ReservedOutcome PassReservedRule(ReservedCommand command, Session& session, LoginPrompt& prompt);
+ReservedOutcome passReservedRule(ReservedCommand command, Session& session, LoginPrompt& prompt);
 
 // The login toggle was clicked. Logged in: log out at once. Otherwise: the
 // login dialog with the first account. Returns the state the toggle must show
 // (down while somebody is logged in).
-bool LoginToggleClicked(Session& session, LoginPrompt& prompt);
+bool loginToggleClicked(Session& session, LoginPrompt& prompt);
 
 // Where the login state is shown (the main window's login toggle). Installed
 // once by the main window; every rule run and toggle click reports the state
 // afterwards, so the toggle is right even after a command opened elsewhere
 // (the daily stay list) logged out. An empty function removes it.
-void SetLoginStateView(std::function<void(bool loggedIn)> view);
+void setLoginStateView(std::function<void(bool loggedIn)> view);

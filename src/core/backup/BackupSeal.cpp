@@ -7,9 +7,9 @@ const QByteArray Marker = QByteArrayLiteral("\n#innboard-sha256:");
 constexpr qint64 SealSize = 18 + 64 + 1; // marker, hex digest, newline
 }
 
-QByteArray BackupSealLine(const QByteArray& hexDigest) { return Marker + hexDigest + '\n'; }
+QByteArray backupSealLine(const QByteArray& hexDigest) { return Marker + hexDigest + '\n'; }
 
-BackupSealCheck CheckBackupSeal(const QString& file) {
+BackupSealCheck checkBackupSeal(const QString& file) {
     BackupSealCheck check;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return check;
@@ -38,7 +38,7 @@ BackupSealCheck CheckBackupSeal(const QString& file) {
     return check;
 }
 
-QByteArray FileDigest(const QString& file) {
+QByteArray fileDigest(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QCryptographicHash h(QCryptographicHash::Sha256);

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The line appended to the backup, for the digest of everything before it.
-QByteArray BackupSealLine(const QByteArray& hexDigest);
+QByteArray backupSealLine(const QByteArray& hexDigest);
 
 struct BackupSealCheck {
     enum Result { Matches, Differs, Unsealed, Unreadable } result = Unreadable;
@@ -15,7 +15,7 @@ struct BackupSealCheck {
 };
 
 // Reads the whole file once: its seal, and whether the digest still fits.
-BackupSealCheck CheckBackupSeal(const QString& file);
+BackupSealCheck checkBackupSeal(const QString& file);
 
 // The lower-case hex SHA-256 of a whole file, empty when it cannot be read.
-QByteArray FileDigest(const QString& file);
+QByteArray fileDigest(const QString& file);

@@ -154,22 +154,22 @@ namespace {
 QString digestPath(const QString& backup) { return backup + QStringLiteral(".sha256"); }
 }
 
-QString BackupFolderFor(const QString& databaseName) {
+QString backupFolderFor(const QString& databaseName) {
     return QFileInfo(split(databaseName).path).absolutePath() + QStringLiteral("/backup");
 }
 
-QString BackupFileName(TDateTime at) {
+QString backupFileName(DateTime at) {
     return QStringLiteral("innboard-") + at.format(QStringLiteral("yyyymmdd-hhnnss")) + QStringLiteral(".fbk");
 }
 
-QStringList BackupsIn(const QString& folder) {
+QStringList backupsIn(const QString& folder) {
     QStringList files = QDir(folder).entryList({QStringLiteral("innboard-*.fbk")}, QDir::Files, QDir::Name);
     for (QString& f : files) f = QDir(folder).filePath(f);
     return files;
 }
 
-QStringList PruneBackups(const QString& folder, int keep) {
-    QStringList files = BackupsIn(folder), removed;
+QStringList pruneBackups(const QString& folder, int keep) {
+    QStringList files = backupsIn(folder), removed;
     while (files.size() > keep) {
         const QString f = files.takeFirst();
         QFile::remove(digestPath(f));
@@ -178,7 +178,7 @@ QStringList PruneBackups(const QString& folder, int keep) {
     return removed;
 }
 
-BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& account, const QString& folder,
+BackupOutcome backupDatabase(const QString& databaseName, const BackupAccount& account, const QString& folder,
                              const BackupProgress& progress, int keep) {
     BackupOutcome out;
     if (!QDir().mkpath(folder)) {
@@ -186,9 +186,9 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         return out;
     }
     const ServerPart where = split(databaseName);
-    QString file = QDir(folder).filePath(BackupFileName(Clock::now()));
+    QString file = QDir(folder).filePath(backupFileName(Clock::now()));
     for (int i = 2; QFileInfo::exists(file); ++i) // two backups in one second
-        file = QDir(folder).filePath(BackupFileName(Clock::now()).replace(QLatin1String(".fbk"), QStringLiteral("-%1.fbk").arg(i)));
+        file = QDir(folder).filePath(backupFileName(Clock::now()).replace(QLatin1String(".fbk"), QStringLiteral("-%1.fbk").arg(i)));
     // Only a finished backup carries the .fbk name, so a cut one is never taken
     // for whole. The engine streams the backup to us (also from a server on
     // another computer) and we write the file: it is ours, with the database
@@ -247,7 +247,7 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
     say(QStringLiteral("백업 자료를 모두 받았습니다: %1 KB").arg((written + 1023) / 1024));
     const QByteArray hex = digest.result().toHex();
     say(QStringLiteral("검사값 (SHA-256): ") + QString::fromLatin1(hex));
-    const QByteArray seal = BackupSealLine(hex);
+    const QByteArray seal = backupSealLine(hex);
     whole.addData(seal);
     if (!writeAll(fd, seal.constData(), size_t(seal.size())) || ::fsync(fd) != 0)
         return fail(QStringLiteral("백업 파일을 쓸 수 없습니다: ") + partial);
@@ -262,7 +262,7 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
         ::fchmod(sum.handle(), mode);
         sum.write(whole.result().toHex() + '\n');
     }
-    const QStringList pruned = PruneBackups(folder, keep);
+    const QStringList pruned = pruneBackups(folder, keep);
     if (!pruned.isEmpty()) say(QStringLiteral("오래된 백업 %1개를 지웠습니다.").arg(pruned.size()));
     out.ok = true;
     out.file = file;
@@ -287,19 +287,19 @@ QString restoreObstacle(const QString& backupFile, const ServerPart& where, bool
 // The backup's own seal and the digest file beside it: a changed byte is
 // found before the engine reads a record. Empty when both agree (or are absent).
 QString damageIn(const QString& backupFile, bool& checked) {
-    const BackupSealCheck seal = CheckBackupSeal(backupFile);
+    const BackupSealCheck seal = checkBackupSeal(backupFile);
     if (seal.result == BackupSealCheck::Unreadable) return QStringLiteral("백업 파일을 읽을 수 없습니다: ") + backupFile;
     const QString damaged = QStringLiteral("백업 파일이 손상되었습니다 (검사값이 맞지 않습니다): ") + backupFile;
     if (seal.result == BackupSealCheck::Differs) return damaged;
     QFile sum(digestPath(backupFile));
     const bool hasDigestFile = sum.open(QIODevice::ReadOnly);
-    if (hasDigestFile && sum.readAll().trimmed() != FileDigest(backupFile)) return damaged;
+    if (hasDigestFile && sum.readAll().trimmed() != fileDigest(backupFile)) return damaged;
     checked = seal.result == BackupSealCheck::Matches || hasDigestFile;
     return {};
 }
 }
 
-BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
+BackupOutcome restoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
                               const BackupProgress& progress) {
     BackupOutcome out;
     const ServerPart where = split(target);
@@ -387,7 +387,7 @@ BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, 
     return out;
 }
 
-BackupAccount BackupAccountFromSettings() {
+BackupAccount backupAccountFromSettings() {
     return {LocalSettings::value(QStringLiteral("backup/user"), LocalSettings::databaseUser()).toString(),
             LocalSettings::value(QStringLiteral("backup/password"), LocalSettings::databasePassword()).toString()};
 }

@@ -29,13 +29,13 @@ constexpr int BackupsKept = 30;
 
 // "backup" beside the database file: /x/data/innboard.gdb → /x/data/backup/.
 // A server name ("host/port:/x/data/innboard.gdb") takes the path part.
-QString BackupFolderFor(const QString& databaseName);
+QString backupFolderFor(const QString& databaseName);
 // innboard-YYYYMMDD-HHMMSS.fbk, so that names sort by time.
-QString BackupFileName(TDateTime at);
+QString backupFileName(DateTime at);
 
 // Backs the database up into `folder` (made when missing) under a name of the
 // moment, then keeps the newest `keep` backups of that folder.
-BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& account, const QString& folder,
+BackupOutcome backupDatabase(const QString& databaseName, const BackupAccount& account, const QString& folder,
                              const BackupProgress& progress = {}, int keep = BackupsKept);
 
 // Restores `backupFile` into the new database `target` (a file, or
@@ -44,15 +44,15 @@ BackupOutcome BackupDatabase(const QString& databaseName, const BackupAccount& a
 // written. The restore goes into a temporary name beside the target and is
 // renamed when it has finished, so that a damaged or cut backup (also one
 // without any digest) leaves no target behind.
-BackupOutcome RestoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
+BackupOutcome restoreDatabase(const QString& backupFile, const QString& target, const BackupAccount& account,
                               const BackupProgress& progress = {});
 
 // The backups of `folder`, oldest first.
-QStringList BackupsIn(const QString& folder);
+QStringList backupsIn(const QString& folder);
 // Removes all but the newest `keep` backups; returns the removed files.
-QStringList PruneBackups(const QString& folder, int keep);
+QStringList pruneBackups(const QString& folder, int keep);
 
 // The account that may back up: [backup] user/password of the per-computer
 // settings, else the program's own database account. With a database server it
 // must be SYSDBA or the database's owner (the account that created it).
-BackupAccount BackupAccountFromSettings();
+BackupAccount backupAccountFromSettings();

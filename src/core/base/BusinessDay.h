@@ -4,11 +4,11 @@
 #include "core/base/DateTime.h"
 
 // Settings flags: 1 on, 2 off; anything but 1 reads as off.
-bool IsFlagOn(int value);
-int FlagValue(bool on);
+bool isFlagOn(int value);
+int flagValue(bool on);
 
-bool IsFridayNight(TDateTime t);
-bool IsSaturdayNight(TDateTime t);
-bool IsWeekendRateTime(bool saturdayFlag, bool fridayFlag, TDateTime t);
-TDateTime BusinessDayStart(TDateTime closeTime, TDateTime day);
-TDateTime BusinessDayEnd(TDateTime closeTime, TDateTime day);
+bool isFridayNight(DateTime t);
+bool isSaturdayNight(DateTime t);
+bool isWeekendRateTime(bool saturdayFlag, bool fridayFlag, DateTime t);
+DateTime businessDayStart(DateTime closeTime, DateTime day);
+DateTime businessDayEnd(DateTime closeTime, DateTime day);

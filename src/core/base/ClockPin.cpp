@@ -1,6 +1,6 @@
 #include "core/base/ClockPin.h"
 
-ClockPin::ClockPin(TDateTime moment) : wasFixed_(Clock::isFixed()), before_(Clock::now()) { Clock::set(moment); }
+ClockPin::ClockPin(DateTime moment) : wasFixed_(Clock::isFixed()), before_(Clock::now()) { Clock::set(moment); }
 
 ClockPin::~ClockPin() {
     if (wasFixed_) Clock::set(before_);

@@ -5,12 +5,12 @@
 
 class ClockPin {
 public:
-    explicit ClockPin(TDateTime moment);
+    explicit ClockPin(DateTime moment);
     ~ClockPin();
     ClockPin(const ClockPin&) = delete;
     ClockPin& operator=(const ClockPin&) = delete;
 
 private:
     bool wasFixed_;
-    TDateTime before_;
+    DateTime before_;
 };

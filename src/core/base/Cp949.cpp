@@ -64,16 +64,16 @@ QString fromCp949(const QByteArray& bytes) {
     return QString::fromUtf8(utf8);
 }
 
-int Cp949Size(const QString& text) { return int(toCp949(text).size()); }
+int cp949Size(const QString& text) { return int(toCp949(text).size()); }
 
-QString CutToCp949Size(const QString& text, int maxBytes) {
-    if (Cp949Size(text) <= maxBytes) return text;
+QString cutToCp949Size(const QString& text, int maxBytes) {
+    if (cp949Size(text) <= maxBytes) return text;
     QString out;
     int used = 0;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString ch = text.mid(i, n);
-        const int size = Cp949Size(ch);
+        const int size = cp949Size(ch);
         if (used + size > maxBytes) break;
         out += ch;
         used += size;

@@ -8,6 +8,6 @@ QByteArray toCp949(const QString& text);
 QString fromCp949(const QByteArray& bytes);
 
 // Text columns are sized in CP949 bytes (a Hangul syllable takes two).
-int Cp949Size(const QString& text);
+int cp949Size(const QString& text);
 // The longest start of `text` that fits in maxBytes, cut between characters.
-QString CutToCp949Size(const QString& text, int maxBytes);
+QString cutToCp949Size(const QString& text, int maxBytes);

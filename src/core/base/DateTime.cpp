@@ -7,35 +7,35 @@ constexpr int64_t EpochJulianDay = 2415019; // 1899-12-30
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }
 
-TDateTime TDateTime::fromDays(double days) { return fromMs(std::llround(days * double(MsPerDay))); }
+DateTime DateTime::fromDays(double days) { return fromMs(std::llround(days * double(MsPerDay))); }
 
-TDateTime TDateTime::fromDate(int y, int m, int d, int h, int mi, int s, int ms) {
+DateTime DateTime::fromDate(int y, int m, int d, int h, int mi, int s, int ms) {
     const int64_t day = QDate(y, m, d).toJulianDay() - EpochJulianDay;
     return fromMs(day * MsPerDay + ((int64_t(h) * 60 + mi) * 60 + s) * 1000 + ms);
 }
 
-TDateTime TDateTime::fromTime(int h, int mi, int s, int ms) {
+DateTime DateTime::fromTime(int h, int mi, int s, int ms) {
     return fromMs(((int64_t(h) * 60 + mi) * 60 + s) * 1000 + ms);
 }
 
-TDateTime TDateTime::fromQDate(const QDate& d) {
+DateTime DateTime::fromQDate(const QDate& d) {
     if (!d.isValid()) return {};
     return fromMs((d.toJulianDay() - EpochJulianDay) * MsPerDay);
 }
 
-TDateTime TDateTime::fromQDateTime(const QDateTime& dt) {
+DateTime DateTime::fromQDateTime(const QDateTime& dt) {
     if (!dt.isValid()) return {};
     return fromQDate(dt.date()).addMs(dt.time().msecsSinceStartOfDay());
 }
 
-int64_t TDateTime::dayNumber() const { return floorDiv(ms_, MsPerDay); }
-int TDateTime::msOfDay() const { return int(ms_ - dayNumber() * MsPerDay); }
-QDate TDateTime::date() const { return QDate::fromJulianDay(dayNumber() + EpochJulianDay); }
-QTime TDateTime::time() const { return QTime::fromMSecsSinceStartOfDay(msOfDay()); }
-int TDateTime::isoWeekday() const { return date().dayOfWeek(); }
+int64_t DateTime::dayNumber() const { return floorDiv(ms_, MsPerDay); }
+int DateTime::msOfDay() const { return int(ms_ - dayNumber() * MsPerDay); }
+QDate DateTime::date() const { return QDate::fromJulianDay(dayNumber() + EpochJulianDay); }
+QTime DateTime::time() const { return QTime::fromMSecsSinceStartOfDay(msOfDay()); }
+int DateTime::isoWeekday() const { return date().dayOfWeek(); }
 
 // Reports format thousands of times per fill: no temporary strings here.
-QString TDateTime::format(const QString& pattern) const {
+QString DateTime::format(const QString& pattern) const {
     int year = 0, month = 0, day = 0;
     date().getDate(&year, &month, &day); // one calendar conversion, not three
     const int t = msOfDay();
@@ -73,10 +73,10 @@ QString TDateTime::format(const QString& pattern) const {
 namespace Clock {
 namespace {
 bool fixed = false;
-TDateTime fixedValue;
+DateTime fixedValue;
 }
-TDateTime now() { return fixed ? fixedValue : TDateTime::fromQDateTime(QDateTime::currentDateTime()); }
-void set(TDateTime v) { fixed = true; fixedValue = v; }
+DateTime now() { return fixed ? fixedValue : DateTime::fromQDateTime(QDateTime::currentDateTime()); }
+void set(DateTime v) { fixed = true; fixedValue = v; }
 void advance(int64_t ms) { fixedValue = fixedValue.addMs(ms); }
 void reset() { fixed = false; }
 bool isFixed() { return fixed; }

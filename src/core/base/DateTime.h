@@ -9,17 +9,17 @@
 #include <QTime>
 #include <cstdint>
 
-class TDateTime {
+class DateTime {
 public:
     static constexpr int64_t MsPerDay = 86400000;
 
-    constexpr TDateTime() = default;
-    static constexpr TDateTime fromMs(int64_t ms) { TDateTime t; t.ms_ = ms; return t; }
-    static TDateTime fromDays(double days);
-    static TDateTime fromDate(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0);
-    static TDateTime fromTime(int h, int mi, int s = 0, int ms = 0);
-    static TDateTime fromQDateTime(const QDateTime& dt);
-    static TDateTime fromQDate(const QDate& d);
+    constexpr DateTime() = default;
+    static constexpr DateTime fromMs(int64_t ms) { DateTime t; t.ms_ = ms; return t; }
+    static DateTime fromDays(double days);
+    static DateTime fromDate(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0);
+    static DateTime fromTime(int h, int mi, int s = 0, int ms = 0);
+    static DateTime fromQDateTime(const QDateTime& dt);
+    static DateTime fromQDate(const QDate& d);
 
     constexpr int64_t ms() const { return ms_; }
     double days() const { return double(ms_) / double(MsPerDay); }
@@ -34,11 +34,11 @@ public:
     QTime time() const;
     QDateTime toQDateTime() const { return QDateTime(date(), time()); }
 
-    TDateTime dateOnly() const { return fromMs(dayNumber() * MsPerDay); }
-    TDateTime timeOnly() const { return fromMs(msOfDay()); }
-    TDateTime addDays(int64_t n) const { return fromMs(ms_ + n * MsPerDay); }
-    TDateTime addSecs(int64_t n) const { return fromMs(ms_ + n * 1000); }
-    TDateTime addMs(int64_t n) const { return fromMs(ms_ + n); }
+    DateTime dateOnly() const { return fromMs(dayNumber() * MsPerDay); }
+    DateTime timeOnly() const { return fromMs(msOfDay()); }
+    DateTime addDays(int64_t n) const { return fromMs(ms_ + n * MsPerDay); }
+    DateTime addSecs(int64_t n) const { return fromMs(ms_ + n * 1000); }
+    DateTime addMs(int64_t n) const { return fromMs(ms_ + n); }
     int isoWeekday() const; // Monday 1 .. Sunday 7
     int hour() const { return msOfDay() / 3600000; }
     int minute() const { return (msOfDay() / 60000) % 60; }
@@ -47,8 +47,8 @@ public:
     // Formats with the fixed separators of the system; tokens yyyy mm dd hh nn ss zzz.
     QString format(const QString& pattern) const;
 
-    friend constexpr bool operator==(TDateTime a, TDateTime b) { return a.ms_ == b.ms_; }
-    friend constexpr auto operator<=>(TDateTime a, TDateTime b) { return a.ms_ <=> b.ms_; }
+    friend constexpr bool operator==(DateTime a, DateTime b) { return a.ms_ == b.ms_; }
+    friend constexpr auto operator<=>(DateTime a, DateTime b) { return a.ms_ <=> b.ms_; }
 
 private:
     int64_t ms_ = 0;
@@ -57,8 +57,8 @@ private:
 // The one clock of the program. Tests pin it with Clock::set and let it run
 // with Clock::reset.
 namespace Clock {
-TDateTime now();
-void set(TDateTime fixed);
+DateTime now();
+void set(DateTime fixed);
 void advance(int64_t ms);
 void reset();
 bool isFixed();

@@ -1,8 +1,8 @@
 #include "core/base/DisplayTexts.h"
 
-QString ShortDateTimeText(TDateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn")) : QString(); }
-QString ShortDateTimeSecText(TDateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn:ss")) : QString(); }
-QString LongDateTimeText(TDateTime t) { return t.isSet() ? t.format(QStringLiteral("yyyy-mm-dd hh:nn")) : QString(); }
+QString shortDateTimeText(DateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn")) : QString(); }
+QString shortDateTimeSecText(DateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn:ss")) : QString(); }
+QString longDateTimeText(DateTime t) { return t.isSet() ? t.format(QStringLiteral("yyyy-mm-dd hh:nn")) : QString(); }
 
 namespace {
 // At least two digits, a minus sign in front of a negative part.
@@ -12,5 +12,5 @@ QString part(int v) {
 }
 }
 
-QString MinSecText(int s) { return part(s / 60) + u':' + part(s % 60); }
-QString HmsText(int s) { return part(s / 3600) + u':' + part(s % 3600 / 60) + u':' + part(s % 3600 % 60); }
+QString minSecText(int s) { return part(s / 60) + u':' + part(s % 60); }
+QString hmsText(int s) { return part(s / 3600) + u':' + part(s % 3600 / 60) + u':' + part(s % 3600 % 60); }

@@ -3,8 +3,8 @@
 #include "core/base/DateTime.h"
 #include <QString>
 
-QString ShortDateTimeText(TDateTime t);    // "mm-dd hh:mm", empty for no date
-QString ShortDateTimeSecText(TDateTime t); // "mm-dd hh:mm:ss"
-QString LongDateTimeText(TDateTime t);     // "yyyy-mm-dd hh:mm"
-QString MinSecText(int seconds);           // "MM:SS"
-QString HmsText(int seconds);              // "HH:MM:SS"
+QString shortDateTimeText(DateTime t);    // "mm-dd hh:mm", empty for no date
+QString shortDateTimeSecText(DateTime t); // "mm-dd hh:mm:ss"
+QString longDateTimeText(DateTime t);     // "yyyy-mm-dd hh:mm"
+QString minSecText(int seconds);           // "MM:SS"
+QString hmsText(int seconds);              // "HH:MM:SS"

@@ -24,12 +24,12 @@ void install(MessageHandler* h) { current = h ? h : &fallback; }
 void setBeforeMessage(std::function<void()> f) { beforeMessage = std::move(f); }
 }
 
-void ShowInfo(const QString& text) {
+void showInfo(const QString& text) {
     prepare();
     MessageBoxes::handler().info(text);
 }
 
-bool AskConfirm(const QString& text, int x, int y) {
+bool askConfirm(const QString& text, int x, int y) {
     prepare();
     return MessageBoxes::handler().confirm(text, x, y);
 }

@@ -21,5 +21,5 @@ void setBeforeMessage(std::function<void()> f);
 }
 
 // Tell the operator, or ask OK/Cancel (true for OK), through the installed handler.
-void ShowInfo(const QString& text);
-bool AskConfirm(const QString& text, int x = 0, int y = 0);
+void showInfo(const QString& text);
+bool askConfirm(const QString& text, int x = 0, int y = 0);

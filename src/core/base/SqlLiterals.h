@@ -4,8 +4,8 @@
 #include "core/base/DateTime.h"
 #include <QString>
 
-QString StripQuotes(const QString& text);
-QString SqlText(const QString& text);
-QString SqlDateTime(TDateTime t);
-QString SqlDate(TDateTime t);
-QString SqlTime(TDateTime t);
+QString stripQuotes(const QString& text);
+QString sqlText(const QString& text);
+QString sqlDateTime(DateTime t);
+QString sqlDate(DateTime t);
+QString sqlTime(DateTime t);

@@ -14,10 +14,10 @@ QString shown(const QString& ch) {
 }
 }
 
-StoredTextCheck CheckStoredText(const QString& text) {
+StoredTextCheck checkStoredText(const QString& text) {
     StoredTextCheck out;
-    const QString stored = StripQuotes(text);
-    out.bytes = Cp949Size(stored);
+    const QString stored = stripQuotes(text);
+    out.bytes = cp949Size(stored);
     if (storable(stored)) return out; // the common case in one conversion
     for (qsizetype i = 0; i < stored.size();) {
         const qsizetype n = stored.at(i).isHighSurrogate() && i + 1 < stored.size() ? 2 : 1;
@@ -28,8 +28,8 @@ StoredTextCheck CheckStoredText(const QString& text) {
     return out;
 }
 
-QString StoredTextRefusal(const QString& field, const QString& text, int maxBytes) {
-    const StoredTextCheck c = CheckStoredText(text);
+QString storedTextRefusal(const QString& field, const QString& text, int maxBytes) {
+    const StoredTextCheck c = checkStoredText(text);
     if (c.fits(maxBytes)) return {};
     QStringList lines;
     if (!c.unstorable.isEmpty()) {
@@ -46,6 +46,6 @@ QString StoredTextRefusal(const QString& field, const QString& text, int maxByte
     return lines.join(u'\n');
 }
 
-QString StoredTextKeptLine() {
+QString storedTextKeptLine() {
     return QStringLiteral("아무것도 저장하지 않았습니다. 입력한 내용은 그대로 있으니 고쳐서 다시 저장해 주십시오.");
 }

@@ -12,11 +12,11 @@ struct StoredTextCheck {
     bool fits(int maxBytes) const { return unstorable.isEmpty() && (maxBytes <= 0 || bytes <= maxBytes); }
 };
 
-StoredTextCheck CheckStoredText(const QString& text);
+StoredTextCheck checkStoredText(const QString& text);
 
 // What the operator reads when `text` cannot be stored in the field
 // (maxBytes <= 0: a field without a byte limit); empty when it can. It names
 // the field, the limit and the characters that cannot be stored.
-QString StoredTextRefusal(const QString& field, const QString& text, int maxBytes);
+QString storedTextRefusal(const QString& field, const QString& text, int maxBytes);
 // The closing line of every refusal: nothing stored, the typing kept.
-QString StoredTextKeptLine();
+QString storedTextKeptLine();

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-bool EndsWithWideChar(const QByteArray& cp949);
-bool EndsWithWideChar(const QString& text);
-int LastCharPos(QChar ch, const QString& text); // 1-based, 0 when absent
-void SplitLines(const QString& text, QStringList& lines);
-QString UpperAscii(const QString& text); // a-z folded, every other character kept
+bool endsWithWideChar(const QByteArray& cp949);
+bool endsWithWideChar(const QString& text);
+int lastCharPos(QChar ch, const QString& text); // 1-based, 0 when absent
+void splitLines(const QString& text, QStringList& lines);
+QString upperAscii(const QString& text); // a-z folded, every other character kept

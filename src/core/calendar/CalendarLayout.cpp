@@ -1,23 +1,23 @@
 #include "core/calendar/CalendarLayout.h"
 
 namespace CalendarLayout {
-int FirstDayColumn(int year, int month, int startOfWeek) {
+int firstDayColumn(int year, int month, int startOfWeek) {
     const int sunday0 = QDate(year, month, 1).dayOfWeek() % 7; // Qt counts Monday 1 .. Sunday 7
     return (sunday0 - startOfWeek + 7) % 7;
 }
 
-int WeeksShown(int year, int month, int startOfWeek) {
-    const int cells = FirstDayColumn(year, month, startOfWeek) + QDate(year, month, 1).daysInMonth();
+int weeksShown(int year, int month, int startOfWeek) {
+    const int cells = firstDayColumn(year, month, startOfWeek) + QDate(year, month, 1).daysInMonth();
     return cells > 35 ? 6 : 5;
 }
 
-int DayInCell(int year, int month, int row, int column, int startOfWeek) {
-    const int day = row * 7 + column - FirstDayColumn(year, month, startOfWeek) + 1;
+int dayInCell(int year, int month, int row, int column, int startOfWeek) {
+    const int day = row * 7 + column - firstDayColumn(year, month, startOfWeek) + 1;
     return day >= 1 && day <= QDate(year, month, 1).daysInMonth() ? day : 0;
 }
 
-int CellOfDay(const QDate& day, int startOfWeek) {
-    return FirstDayColumn(day.year(), day.month(), startOfWeek) + day.day() - 1;
+int cellOfDay(const QDate& day, int startOfWeek) {
+    return firstDayColumn(day.year(), day.month(), startOfWeek) + day.day() - 1;
 }
 }
 
@@ -27,7 +27,7 @@ QDate lastOfPreviousMonth(const QDate& d) { return QDate(d.year(), d.month(), 1)
 QDate firstOfNextMonth(const QDate& d) { return QDate(d.year(), d.month(), 1).addMonths(1); }
 }
 
-QDate Arrow(const QDate& day, Key key) {
+QDate arrow(const QDate& day, Key key) {
     switch (key) {
     case Key::Left: return day.addDays(-1);
     case Key::Right: return day.addDays(1);
@@ -37,5 +37,5 @@ QDate Arrow(const QDate& day, Key key) {
     return day;
 }
 
-QDate MonthStep(const QDate& day, int months) { return day.addMonths(months); }
+QDate monthStep(const QDate& day, int months) { return day.addMonths(months); }
 }

@@ -1,7 +1,7 @@
 #include "core/calendar/Holidays.h"
 #include "core/calendar/LunarTable.h"
 
-const std::array<TLegalHoliday, 15> LegalHolidays = {{
+const std::array<LegalHoliday, 15> LegalHolidays = {{
     {"신정", 1, 1, false},
     {"3.1절", 3, 1, false},
     {"식목일", 4, 5, false},
@@ -22,15 +22,15 @@ const std::array<TLegalHoliday, 15> LegalHolidays = {{
 void HolidayTable::build(int year) {
     year_ = year;
     for (size_t i = 0; i < LegalHolidays.size(); ++i) {
-        const TLegalHoliday& h = LegalHolidays[i];
+        const LegalHoliday& h = LegalHolidays[i];
         placed_[i] = {h.month, h.day};
         if (!h.lunar) continue;
-        const std::optional<QDate> solar = LunarToSolar(year, h.month, h.day);
+        const std::optional<QDate> solar = lunarToSolar(year, h.month, h.day);
         placed_[i] = solar ? Placed{solar->month(), solar->day()} : Placed{};
     }
 }
 
-std::optional<QString> HolidayTable::Holiday(const QDate& day) {
+std::optional<QString> HolidayTable::holiday(const QDate& day) {
     if (!day.isValid()) return std::nullopt;
     if (day.year() != year_) build(day.year());
     std::optional<QString> name;

@@ -7,14 +7,14 @@
 #include <array>
 #include <optional>
 
-struct TLegalHoliday {
+struct LegalHoliday {
     const char* name; // UTF-8; the days beside 설날 and 추석 are named " "
     int month;
     int day;
     bool lunar;
 };
 
-extern const std::array<TLegalHoliday, 15> LegalHolidays;
+extern const std::array<LegalHoliday, 15> LegalHolidays;
 
 // The holidays placed on one solar year: the working copy that the calendar
 // asks day by day. It is rebuilt when another year is asked for.
@@ -22,7 +22,7 @@ class HolidayTable {
 public:
     // The name of the holiday on that day (" " for the days beside 설날 and
     // 추석), or nothing. The last matching entry of the table wins.
-    std::optional<QString> Holiday(const QDate& day);
+    std::optional<QString> holiday(const QDate& day);
     int year() const { return year_; }
 
 private:

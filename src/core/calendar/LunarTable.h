@@ -11,16 +11,16 @@ namespace LunarTable {
 constexpr int FirstYear = 1881;
 constexpr int LastYear = 2043;
 constexpr int YearCount = LastYear - FirstYear + 1;
-extern const unsigned char Rows[YearCount][13];
+extern const unsigned char rows[YearCount][13];
 
-inline QDate Epoch() { return QDate(1881, 1, 30); }
-int MonthDays(unsigned char code); // 0 for code 0
-bool IsLeap(unsigned char code);
-int YearDays(int year);            // 0 outside the table
+inline QDate epoch() { return QDate(1881, 1, 30); }
+int monthDays(unsigned char code); // 0 for code 0
+bool isLeap(unsigned char code);
+int yearDays(int year);            // 0 outside the table
 // Solar date of lunar new year's day; none outside the table.
-std::optional<QDate> NewYear(int year);
+std::optional<QDate> lunarNewYear(int year);
 }
 
 // Lunar (year, month, day) of an ordinary (not leap) month to its solar date;
 // none when the year lies outside the table or the month or day does not exist.
-std::optional<QDate> LunarToSolar(int year, int month, int day);
+std::optional<QDate> lunarToSolar(int year, int month, int day);

@@ -2,7 +2,7 @@
 #include "core/calendar/LunarTable.h"
 
 namespace LunarTable {
-const unsigned char Rows[YearCount][13] = {
+const unsigned char rows[YearCount][13] = {
     {1, 2, 1, 2, 1, 2, 2, 3, 2, 2, 1, 2, 1}, // 1881
     {1, 2, 1, 2, 1, 2, 1, 2, 2, 1, 2, 2, 0}, // 1882
     {1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2, 0}, // 1883

@@ -8,37 +8,37 @@
 #include <QString>
 #include <QStringList>
 
-class TRoomList;
+class RoomList;
 
 // Schedule.SMemo in CP949 bytes.
 constexpr int DayMemoBytes = 4000;
 
 class MemoCache {
 public:
-    explicit MemoCache(TRoomList& list) : list_(list) {}
+    explicit MemoCache(RoomList& list) : list_(list) {}
 
     // The memo of a day split into its lines; false (and no lines added) when
     // the day has none. Reads the day's month when it is not the one held.
-    bool Memo(const QDate& day, QStringList& lines);
-    bool HasMemo(const QDate& day);
+    bool memoLines(const QDate& day, QStringList& lines);
+    bool hasMemo(const QDate& day);
 
     // Stores the lines, each ended by CR LF; no lines store an empty memo,
     // which shows as none. False when the table refused the write: the copy
     // in memory then stays as it was.
-    bool Save(const QStringList& lines, const QDate& day);
+    bool save(const QStringList& lines, const QDate& day);
     // Removes the day's memo; false (copy unchanged) when the table refused.
-    bool Delete(const QDate& day);
+    bool deleteDay(const QDate& day);
 
     // The month held, "yyyy-mm"; empty before the first read.
     const QString& month() const { return month_; }
 
     // The statements, as texts.
-    static QString MonthStatement(const QDate& first, const QDate& last);
-    static QString JoinLines(const QStringList& lines);
+    static QString monthStatement(const QDate& first, const QDate& last);
+    static QString joinLines(const QStringList& lines);
 
 private:
     void load(const QDate& day);
-    TRoomList& list_;
+    RoomList& list_;
     QString month_;
     QMap<QDate, QString> memos_; // the held month's non-empty memos
 };

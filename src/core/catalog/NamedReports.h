@@ -16,15 +16,15 @@ struct ReportRequestError {
 };
 
 struct ReportRequest {
-    TDateTime date;          // the day asked for
+    DateTime date;          // the day asked for
     bool withHidden = false; // hidden rows, as operators 3 and 4 see them
     QString room;            // signals: one room by its number; empty for all
     bool withoutDoors = false; // signals: leave out the door events
 };
 
-QStringList ReportNames();
+QStringList reportNames();
 // None for a name no report has. Throws DbError when the database cannot be
 // read, and ReportRequestError for a room number the board does not have.
-std::optional<ReportPage> BuildNamedReport(Database& db, const QString& name, const ReportRequest& request);
+std::optional<ReportPage> buildNamedReport(Database& db, const QString& name, const ReportRequest& request);
 // The closing time of the settings (10:00 when none is stored).
-TDateTime LoadCloseTime(Database& db);
+DateTime loadCloseTime(Database& db);

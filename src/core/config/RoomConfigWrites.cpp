@@ -11,18 +11,18 @@ namespace {
 bool hasNum(const ConfigTile& t) { return !t.num.trimmed().isEmpty(); }
 
 QString failed(const QString& what, const DbError& e) {
-    LogSilentFailure(what, e);
+    logSilentFailure(what, e);
     return what + QStringLiteral(" 저장하지 못했습니다. 설정은 바뀌지 않았습니다.\n") + e.text;
 }
 }
 
-int StoredSignal(const QString& typed) {
+int storedSignal(const QString& typed) {
     bool ok = false;
     const int v = typed.trimmed().toInt(&ok);
     return (ok ? v : 0) + 128;
 }
 
-QString CheckTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrder) {
+QString checkTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrder) {
     QHash<int, QString> bySignal;
     QVector<int> orders;
     for (const ConfigTile& t : tiles) {
@@ -52,10 +52,10 @@ QString CheckTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrd
     return {};
 }
 
-bool ReloadBoard(TRoomList& list, QString* error) {
-    list.FreeRooms();
+bool reloadBoard(RoomList& list, QString* error) {
+    list.freeRooms();
     try {
-        list.LoadAll(true);
+        list.loadAll(true);
         return true;
     } catch (const LoadError& e) {
         if (error) *error = e.message + u'\n' + e.detail;
@@ -63,11 +63,11 @@ bool ReloadBoard(TRoomList& list, QString* error) {
     }
 }
 
-ConfigOutcome SaveLayout(TRoomList& list, const QVector<ConfigTile>& tiles, const LayoutSettings& s) {
+ConfigOutcome saveLayout(RoomList& list, const QVector<ConfigTile>& tiles, const LayoutSettings& s) {
     ConfigOutcome out;
-    out.message = CheckTiles(tiles, s.byOrder);
+    out.message = checkTiles(tiles, s.byOrder);
     if (!out.message.isEmpty()) return out;
-    const QString now = SqlDateTime(Clock::now());
+    const QString now = sqlDateTime(Clock::now());
     int n = 0;
     try {
         Transaction t(list.db());
@@ -75,9 +75,9 @@ ConfigOutcome SaveLayout(TRoomList& list, const QVector<ConfigTile>& tiles, cons
             if (!hasNum(tile)) continue;
             ++n;
             const int rIndex = s.byOrder ? tile.order : n;
-            const QVector<DbValue> row{DbValue::ofText(toCp949(StripQuotes(tile.num.trimmed()))), DbValue::ofInt(rIndex),
-                                       DbValue::ofInt(StoredSignal(tile.signal)), DbValue::ofInt(tile.left),
-                                       DbValue::ofInt(tile.top), DbValue::ofInt(RoomTypeOf(tile.num.trimmed()))};
+            const QVector<DbValue> row{DbValue::ofText(toCp949(stripQuotes(tile.num.trimmed()))), DbValue::ofInt(rIndex),
+                                       DbValue::ofInt(storedSignal(tile.signal)), DbValue::ofInt(tile.left),
+                                       DbValue::ofInt(tile.top), DbValue::ofInt(roomTypeOf(tile.num.trimmed()))};
             t.exec(QStringLiteral("Insert Into RConfig(Num, RIndex, Signal, RLeft, Top, RType, Net) Values(?, ?, ?, ?, ?, ?, 0)"), row);
             t.exec(QStringLiteral("Insert Into RStatus(RIndex, Status, Intype, DoorClose, STime, Comm) Values(") +
                    QString::number(rIndex) + QStringLiteral(", 1, 1, 1, ") + now + QStringLiteral(", 2)"));
@@ -92,14 +92,14 @@ ConfigOutcome SaveLayout(TRoomList& list, const QVector<ConfigTile>& tiles, cons
         return out;
     }
     out.rooms = n;
-    if (!ReloadBoard(list, &out.message)) return out;
+    if (!reloadBoard(list, &out.message)) return out;
     out.ok = true;
     return out;
 }
 
-ConfigOutcome SaveNumbersOnly(TRoomList& list, const QVector<ConfigTile>& tiles) {
+ConfigOutcome saveNumbersOnly(RoomList& list, const QVector<ConfigTile>& tiles) {
     ConfigOutcome out;
-    out.message = CheckTiles(tiles, false);
+    out.message = checkTiles(tiles, false);
     if (!out.message.isEmpty()) return out;
     try {
         Transaction t(list.db());
@@ -108,8 +108,8 @@ ConfigOutcome SaveNumbersOnly(TRoomList& list, const QVector<ConfigTile>& tiles)
             if (!hasNum(tiles[k])) continue;
             const QString num = tiles[k].num.trimmed();
             t.exec(QStringLiteral("Update RConfig Set Num=?, Signal=?, RType=? Where RIndex=?"),
-                   {DbValue::ofText(toCp949(StripQuotes(num))), DbValue::ofInt(StoredSignal(tiles[k].signal)),
-                    DbValue::ofInt(RoomTypeOf(num)), DbValue::ofInt(k + 1)});
+                   {DbValue::ofText(toCp949(stripQuotes(num))), DbValue::ofInt(storedSignal(tiles[k].signal)),
+                    DbValue::ofInt(roomTypeOf(num)), DbValue::ofInt(k + 1)});
             ++out.rooms;
         }
         t.commit();
@@ -118,7 +118,7 @@ ConfigOutcome SaveNumbersOnly(TRoomList& list, const QVector<ConfigTile>& tiles)
         return out;
     }
     try {
-        list.LoadAll(false);
+        list.loadAll(false);
     } catch (const LoadError& e) {
         out.message = e.message + u'\n' + e.detail;
         return out;
@@ -146,7 +146,7 @@ QString openFailure(const QString& file, const DbError& e) {
 }
 }
 
-ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
+ConfigOutcome copyConfigFrom(RoomList& list, const QString& file) {
     ConfigOutcome out;
     try {
         if (list.db().read(QStringLiteral("Select count(*) From RConfig")).value(0, 0).toInt() > 0) {
@@ -207,7 +207,7 @@ ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
     for (const DbRow& m : rates.rows) rateOf.insert(m[0].toInt(), m);
     try {
         Transaction t(list.db());
-        const QString now = SqlDateTime(Clock::now());
+        const QString now = sqlDateTime(Clock::now());
         // Every configuration column both files know travels (caption and
         // memo included), except the number, which is given anew.
         const QStringList ours = t.exec(QStringLiteral("Select * From RConfig")).columns;
@@ -268,7 +268,7 @@ ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file) {
                          .arg(oldOrder.size() > 12 ? oldOrder.mid(0, 12).join(QStringLiteral(", ")) + QStringLiteral(" …")
                                                    : oldOrder.join(QStringLiteral(", ")))
                          .arg(out.rooms);
-    if (!ReloadBoard(list, &out.message)) return out;
+    if (!reloadBoard(list, &out.message)) return out;
     out.ok = true;
     return out;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVector>
 
-class TRoomList;
+class RoomList;
 
 constexpr int RoomNumberBytes = 20; // RConfig.Num in CP949 bytes
 
@@ -31,28 +31,28 @@ struct ConfigOutcome {
 };
 
 // The signal as stored (typed + 128); 128 for an empty or non-numeric text.
-int StoredSignal(const QString& typed);
+int storedSignal(const QString& typed);
 
 // Checks before any write: signals 0 to 127 or empty (both stored as 128, a
 // room without a controller), other signals not shared by two rooms, and
 // with `byOrder` order numbers 1 … n exactly once. Empty when all is well.
-QString CheckTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrder = true);
+QString checkTiles(const QVector<ConfigTile>& tiles, bool byOrder, bool checkOrder = true);
 
 // A new layout: RConfig, RStatus (vacant) and RMoney (default rates) rows for
 // every tile with a number, and the layout settings; then the board's rooms
 // are made anew.
-ConfigOutcome SaveLayout(TRoomList& list, const QVector<ConfigTile>& tiles, const LayoutSettings& s);
+ConfigOutcome saveLayout(RoomList& list, const QVector<ConfigTile>& tiles, const LayoutSettings& s);
 
 // Numbers, signals and room types of the existing rooms: tile k is RIndex
 // k + 1; positions and order numbers stay. The rooms are refreshed in place.
-ConfigOutcome SaveNumbersOnly(TRoomList& list, const QVector<ConfigTile>& tiles);
+ConfigOutcome saveNumbersOnly(RoomList& list, const QVector<ConfigTile>& tiles);
 
 // Copies rooms, statuses, rates and settings from the database file `file`
 // (opened with this database's account) into this database, which must have
 // no rooms yet. Values travel as bound parameters. Rooms are numbered 1 … n
 // in the source's order; when the source's numbers had gaps, `notice` says so.
-ConfigOutcome CopyConfigFrom(TRoomList& list, const QString& file);
+ConfigOutcome copyConfigFrom(RoomList& list, const QString& file);
 
 // Frees the rooms and reads the settings and the rooms again (new room
 // objects). False with `error` set when the loading failed.
-bool ReloadBoard(TRoomList& list, QString* error = nullptr);
+bool reloadBoard(RoomList& list, QString* error = nullptr);

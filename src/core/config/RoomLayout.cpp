@@ -4,20 +4,20 @@
 #include "core/base/BusinessDay.h"
 #include <algorithm>
 
-const QVector<int>& TileHeights() {
+const QVector<int>& tileHeights() {
     static const QVector<int> heights{160, 150, 140, 130, 120, 110, 100, 90, 65};
     return heights;
 }
 
-int TileWidthFor(int height) {
+int tileWidthFor(int height) {
     static const QVector<int> widths{120, 112, 105, 97, 90, 82, 75, 67, 160};
-    const qsizetype i = TileHeights().indexOf(height);
+    const qsizetype i = tileHeights().indexOf(height);
     return i < 0 ? 0 : widths[i];
 }
 
-QVector<QPoint> GenerateTilePositions(const LayoutGrid& g) {
+QVector<QPoint> generateTilePositions(const LayoutGrid& g) {
     QVector<QPoint> out;
-    const int h = g.height, w = TileWidthFor(g.height);
+    const int h = g.height, w = tileWidthFor(g.height);
     if (w == 0) return out;
     const int x0 = std::max(g.x, g.freeLeft);
     for (int i = 0; i < 16; ++i) {
@@ -32,19 +32,19 @@ QVector<QPoint> GenerateTilePositions(const LayoutGrid& g) {
     return out;
 }
 
-ToolMargins ToolMarginsOf(const TGlobal& g) {
+ToolMargins toolMarginsOf(const SettingsRecord& g) {
     // Sizes of the floating option window (112 wide) and time window (144
     // wide) and of the docked bars (22 and 27 high), as the tool windows lay
     // themselves out, plus a small margin.
-    constexpr int OptionWidth = 112, TimeWidth = 144, OptionBar = 22, TimeBar = 27, Margin = 8;
+    constexpr int OptionWidth = 112, timeWidth = 144, OptionBar = 22, TimeBar = 27, Margin = 8;
     ToolMargins m;
-    int right = g.StatusLeft + std::max(120, g.StatusWidth);
-    if (IsFlagOn(g.TimeWidth)) m.top = OptionBar + 2;
-    else right = std::max(right, g.OptionLeft + OptionWidth);
-    if (IsFlagOn(g.TimeHeight)) m.bottom = TimeBar + 2;
-    else right = std::max(right, g.TimeLeft + TimeWidth);
+    int right = g.statusLeft + std::max(120, g.statusWidth);
+    if (isFlagOn(g.timeWidth)) m.top = OptionBar + 2;
+    else right = std::max(right, g.optionLeft + OptionWidth);
+    if (isFlagOn(g.timeHeight)) m.bottom = TimeBar + 2;
+    else right = std::max(right, g.timeLeft + timeWidth);
     m.left = right + Margin;
     return m;
 }
 
-int RoomTypeOf(const QString& num) { return EndsWithWideChar(num) ? 2 : 1; }
+int roomTypeOf(const QString& num) { return endsWithWideChar(num) ? 2 : 1; }

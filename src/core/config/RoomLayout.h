@@ -5,12 +5,12 @@
 #include <QString>
 #include <QVector>
 
-class TGlobal;
+class SettingsRecord;
 
 // The tile heights the installer can choose, largest first.
-const QVector<int>& TileHeights();
+const QVector<int>& tileHeights();
 // Tile width for a tile height; 0 for a height outside the table.
-int TileWidthFor(int height);
+int tileWidthFor(int height);
 
 struct LayoutGrid {
     int height = 0;      // tile height
@@ -23,7 +23,7 @@ struct LayoutGrid {
 
 // Tile positions row by row, left to right, at most 16 rows of 20 tiles, all
 // inside the work area and right of `freeLeft`.
-QVector<QPoint> GenerateTilePositions(const LayoutGrid& grid);
+QVector<QPoint> generateTilePositions(const LayoutGrid& grid);
 
 // Where the tool windows and the status list stand over the board's work
 // area: the column on the left that the floating option and time windows and
@@ -32,7 +32,7 @@ QVector<QPoint> GenerateTilePositions(const LayoutGrid& grid);
 struct ToolMargins {
     int left = 0, top = 0, bottom = 0;
 };
-ToolMargins ToolMarginsOf(const TGlobal& g);
+ToolMargins toolMarginsOf(const SettingsRecord& g);
 
 // 2 when the number ends in a double-byte character (Hangul), else 1.
-int RoomTypeOf(const QString& num);
+int roomTypeOf(const QString& num);

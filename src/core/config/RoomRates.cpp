@@ -7,11 +7,11 @@
 #include <limits>
 #include <optional>
 
-QVector<RateRow> RoomRateRows(TRoomList& list) {
+QVector<RateRow> roomRateRows(RoomList& list) {
     QVector<RateRow> rows;
     for (int k = 0; k < list.count(); ++k) {
-        const TRoom& r = *list.Rooms(k);
-        rows << RateRow{r.Num, r.Rest, r.WRest, r.Sleep, r.WSleep};
+        const Room& r = *list.roomAt(k);
+        rows << RateRow{r.roomNumber, r.dayUseWeekdayRate, r.dayUseWeekendRate, r.overnightWeekdayRate, r.overnightWeekendRate};
     }
     return rows;
 }
@@ -36,12 +36,12 @@ std::optional<qint64> wholeNumber(const QString& text) {
 QString shownWon(qint64 v) { return QLocale(QLocale::English).toString(v); }
 }
 
-int RateOfText(const QString& text) {
+int rateOfText(const QString& text) {
     const std::optional<qint64> v = wholeNumber(text);
     return v && *v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max() ? int(*v) : 0;
 }
 
-RateProblem CheckRateText(const QString& text) {
+RateProblem checkRateText(const QString& text) {
     if (text.trimmed().isEmpty()) return RateProblem::None;
     const std::optional<qint64> v = wholeNumber(text);
     if (!v) return RateProblem::NotANumber;
@@ -50,11 +50,11 @@ RateProblem CheckRateText(const QString& text) {
     return RateProblem::None;
 }
 
-QString RatesRefusal(const QVector<RateCell>& cells) {
+QString ratesRefusal(const QVector<RateCell>& cells) {
     QStringList lines;
     for (const RateCell& c : cells) {
         const QString where = QStringLiteral("%1호 %2: ").arg(c.num, c.column);
-        switch (CheckRateText(c.text)) {
+        switch (checkRateText(c.text)) {
         case RateProblem::None: break;
         case RateProblem::NotANumber:
             lines << where + QStringLiteral("\"%1\"은(는) 숫자가 아닙니다.").arg(c.text.trimmed());
@@ -74,7 +74,7 @@ QString RatesRefusal(const QVector<RateCell>& cells) {
     return lines.join(u'\n');
 }
 
-bool SaveRoomRates(TRoomList& list, const QVector<RateRow>& rows, bool friday, bool saturday) {
+bool saveRoomRates(RoomList& list, const QVector<RateRow>& rows, bool friday, bool saturday) {
     const int n = std::min(int(rows.size()), list.count());
     QStringList statements;
     for (int k = 0; k < n; ++k) {
@@ -83,16 +83,16 @@ bool SaveRoomRates(TRoomList& list, const QVector<RateRow>& rows, bool friday, b
                                      "Matching (RIndex)")
                           .arg(k + 1).arg(r.rest).arg(r.wRest).arg(r.sleep).arg(r.wSleep);
     }
-    statements << QStringLiteral("Update RGlobal Set Sat=%1, Sun=%2").arg(FlagValue(saturday)).arg(FlagValue(friday));
+    statements << QStringLiteral("Update RGlobal Set Sat=%1, Sun=%2").arg(flagValue(saturday)).arg(flagValue(friday));
     if (!list.tryWriteAll(statements)) return false;
     for (int k = 0; k < n; ++k) {
-        TRoom& room = *list.Rooms(k);
-        room.Rest = rows[k].rest;
-        room.WRest = rows[k].wRest;
-        room.Sleep = rows[k].sleep;
-        room.WSleep = rows[k].wSleep;
+        Room& room = *list.roomAt(k);
+        room.dayUseWeekdayRate = rows[k].rest;
+        room.dayUseWeekendRate = rows[k].wRest;
+        room.overnightWeekdayRate = rows[k].sleep;
+        room.overnightWeekendRate = rows[k].wSleep;
     }
-    list.Global->Sat = FlagValue(saturday);
-    list.Global->Sun = FlagValue(friday);
+    list.settingsRecord->saturdayRates = flagValue(saturday);
+    list.settingsRecord->fridayRates = flagValue(friday);
     return true;
 }

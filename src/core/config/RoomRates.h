@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVector>
 
-class TRoomList;
+class RoomList;
 
 struct RateRow {
     QString num;
@@ -11,19 +11,19 @@ struct RateRow {
 };
 
 // One row per room in list order (row k is RIndex k + 1), from the room records.
-QVector<RateRow> RoomRateRows(TRoomList& list);
+QVector<RateRow> roomRateRows(RoomList& list);
 
 // The highest rate a room can have: the settlement dialog takes no higher price.
 constexpr int MaxRate = 1000000;
 
 // A rate cell as a whole number of won, typed as the grid shows it
 // ("45,000") or plain ("45000"); 0 when it is not a number.
-int RateOfText(const QString& text);
+int rateOfText(const QString& text);
 
 enum class RateProblem { None, NotANumber, Negative, TooHigh };
 // What is wrong with a typed rate: an empty cell is 0; digits with or
 // without "," are a rate from 0 to MaxRate; anything else is refused.
-RateProblem CheckRateText(const QString& text);
+RateProblem checkRateText(const QString& text);
 
 struct RateCell {
     QString num;    // the room number
@@ -31,10 +31,10 @@ struct RateCell {
     QString text;   // as typed
 };
 // The operator's message naming every refused cell; empty when all are rates.
-QString RatesRefusal(const QVector<RateCell>& cells);
+QString ratesRefusal(const QVector<RateCell>& cells);
 
 // Writes the rates of every row (a room without a rate row gets one) and the
 // Friday and Saturday weekend flags in one transaction; the room records and
 // the settings record follow only once it is committed. Rows beyond the room
 // list are ignored. False when nothing was written.
-bool SaveRoomRates(TRoomList& list, const QVector<RateRow>& rows, bool friday, bool saturday);
+bool saveRoomRates(RoomList& list, const QVector<RateRow>& rows, bool friday, bool saturday);

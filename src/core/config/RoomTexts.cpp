@@ -4,16 +4,16 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 
-int Cp949Length(const QString& text) { return int(toCp949(text).size()); }
+int cp949Length(const QString& text) { return int(toCp949(text).size()); }
 
-QString CutToBytes(const QString& text, int maxBytes) {
+QString cutToBytes(const QString& text, int maxBytes) {
     // Whole characters only: grow the prefix while its bytes still fit.
     QString out;
     int bytes = 0;
     for (int i = 0; i < text.size();) {
         const int len = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString ch = text.mid(i, len);
-        const int b = Cp949Length(ch);
+        const int b = cp949Length(ch);
         if (bytes + b > maxBytes) break;
         out += ch;
         bytes += b;
@@ -22,53 +22,53 @@ QString CutToBytes(const QString& text, int maxBytes) {
     return out;
 }
 
-QVector<RoomTextRow> RoomMemoRows(TRoomList& list) {
+QVector<RoomTextRow> roomMemoRows(RoomList& list) {
     QVector<RoomTextRow> rows;
     const DbResult r = list.db().read(QStringLiteral("Select RIndex, Memo From RConfig"));
     QHash<int, QString> memo;
     for (const DbRow& v : r.rows) memo.insert(v[0].toInt(), v[1].toText());
-    for (int k = 0; k < list.count(); ++k) rows << RoomTextRow{list.Rooms(k)->Num, memo.value(k + 1)};
+    for (int k = 0; k < list.count(); ++k) rows << RoomTextRow{list.roomAt(k)->roomNumber, memo.value(k + 1)};
     return rows;
 }
 
-QVector<RoomTextRow> RoomCaptionRows(TRoomList& list) {
+QVector<RoomTextRow> roomCaptionRows(RoomList& list) {
     QVector<RoomTextRow> rows;
-    for (int k = 0; k < list.count(); ++k) rows << RoomTextRow{list.Rooms(k)->Num, list.Rooms(k)->Caption};
+    for (int k = 0; k < list.count(); ++k) rows << RoomTextRow{list.roomAt(k)->roomNumber, list.roomAt(k)->tileCaption};
     return rows;
 }
 
-bool SaveRoomMemos(TRoomList& list, const QStringList& memos) {
+bool saveRoomMemos(RoomList& list, const QStringList& memos) {
     const int n = std::min(int(memos.size()), list.count());
     QStringList statements;
     for (int k = 0; k < n; ++k)
-        statements << QStringLiteral("Update RConfig Set Memo=") + SqlText(memos[k]) + QStringLiteral(" Where RIndex = ") +
+        statements << QStringLiteral("Update RConfig Set Memo=") + sqlText(memos[k]) + QStringLiteral(" Where RIndex = ") +
                           QString::number(k + 1);
     if (!list.tryWriteAll(statements)) return false;
     for (int k = 0; k < n; ++k) {
-        TRoom& room = *list.Rooms(k);
-        if (room.ESeq == 0) room.Memo = StripQuotes(memos[k]); // during a stay the record holds the stay's memo
+        Room& room = *list.roomAt(k);
+        if (room.staySeq == 0) room.memoText = stripQuotes(memos[k]); // during a stay the record holds the stay's memo
     }
     return true;
 }
 
-CaptionSave SaveRoomCaptions(TRoomList& list, const QStringList& captions) {
+CaptionSave saveRoomCaptions(RoomList& list, const QStringList& captions) {
     CaptionSave out;
     out.texts = captions;
     const int n = std::min(int(captions.size()), list.count());
     for (int k = 0; k < n; ++k) {
         const QString text = captions[k];
-        if (Cp949Length(text) > CaptionMaxBytes) {
+        if (cp949Length(text) > CaptionMaxBytes) {
             out.refused << k;
-            out.texts[k] = CutToBytes(text, CaptionMaxBytes);
+            out.texts[k] = cutToBytes(text, CaptionMaxBytes);
             continue;
         }
-        if (!list.tryWrite(QStringLiteral("Update RConfig Set Caption=") + SqlText(text) + QStringLiteral(" Where RIndex = ") +
+        if (!list.tryWrite(QStringLiteral("Update RConfig Set Caption=") + sqlText(text) + QStringLiteral(" Where RIndex = ") +
                            QString::number(k + 1))) {
             out.ok = false;
             continue;
         }
-        TRoom& room = *list.Rooms(k);
-        room.Caption = StripQuotes(text);
+        Room& room = *list.roomAt(k);
+        room.tileCaption = stripQuotes(text);
         room.view().refreshCaption(); // shown, hidden or laid out again at once
         room.view().repaintTile();
     }

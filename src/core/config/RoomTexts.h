@@ -4,15 +4,15 @@
 #include <QStringList>
 #include <QVector>
 
-class TRoomList;
+class RoomList;
 
 constexpr int CaptionMaxBytes = 29;
 constexpr int RoomMemoBytes = 200; // RConfig.Memo
 
 // The longest start of `text` that fits in `maxBytes` CP949 bytes, never
 // ending in half of a double-byte character.
-QString CutToBytes(const QString& text, int maxBytes);
-int Cp949Length(const QString& text);
+QString cutToBytes(const QString& text, int maxBytes);
+int cp949Length(const QString& text);
 
 struct RoomTextRow {
     QString num;
@@ -21,11 +21,11 @@ struct RoomTextRow {
 
 // Row k is RIndex k + 1. Memos come from RConfig (the room record's memo is
 // the open stay's memo while a guest is in).
-QVector<RoomTextRow> RoomMemoRows(TRoomList& list);
-QVector<RoomTextRow> RoomCaptionRows(TRoomList& list);
+QVector<RoomTextRow> roomMemoRows(RoomList& list);
+QVector<RoomTextRow> roomCaptionRows(RoomList& list);
 
 // Writes every room's memo in one transaction. False when nothing was written.
-bool SaveRoomMemos(TRoomList& list, const QStringList& memos);
+bool saveRoomMemos(RoomList& list, const QStringList& memos);
 
 struct CaptionSave {
     bool ok = true;            // every write that was tried succeeded
@@ -34,4 +34,4 @@ struct CaptionSave {
 };
 // Saves each caption that fits; a longer one is refused and cut to fit, to be
 // saved by the next pass. Saved captions redraw their tiles.
-CaptionSave SaveRoomCaptions(TRoomList& list, const QStringList& captions);
+CaptionSave saveRoomCaptions(RoomList& list, const QStringList& captions);

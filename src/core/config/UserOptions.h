@@ -4,15 +4,15 @@
 #include "core/base/DateTime.h"
 #include <QString>
 
-class TGlobal;
-class TRoomList;
+class SettingsRecord;
+class RoomList;
 
 // RGlobal.RName in CP949 bytes.
 constexpr int BusinessNameBytes = 60;
 
 struct UserOptions {
     QString name;
-    TDateTime closeTime, sleepTime, restTime; // times of day
+    DateTime closeTime, sleepTime, restTime; // times of day
     bool autoSleep = false;
     int restOutHours = 0;  // day-use limit in whole hours
     int saveDayItem = 0;   // 0 "48시", 1 "일주일", 2 "한달", 3 "일년"
@@ -20,16 +20,16 @@ struct UserOptions {
 
 // Retention days of each item, and the item of a number of days (0 for any
 // value not in the list).
-int SaveDayOfItem(int item);
-int SaveDayItemOf(int days);
+int saveDayOfItem(int item);
+int saveDayItemOf(int days);
 
-UserOptions ReadUserOptions(const TGlobal& g);
+UserOptions readUserOptions(const SettingsRecord& g);
 
 // One settings write; the settings record follows only once it is committed.
 // False when the write failed (rolled back, nothing changed).
-bool SaveUserOptions(TRoomList& list, const UserOptions& o);
+bool saveUserOptions(RoomList& list, const UserOptions& o);
 
 // The installer's serial port and the docking flags of the two tool windows
 // (stored as TimeWidth and TimeHeight), with one settings write; the record
 // follows only once the row is committed. False when the write failed.
-bool SavePortAndDocking(TRoomList& list, const QString& port, bool optionDocked, bool timeDocked);
+bool savePortAndDocking(RoomList& list, const QString& port, bool optionDocked, bool timeDocked);

@@ -75,7 +75,7 @@ bool ConnectionState::retryNow() {
 }
 
 QString ConnectionState::lostText(DbFault fault, int retryMs, const QString& note) {
-    return QStringLiteral("데이터베이스를 사용할 수 없습니다: %1.\n").arg(DbFaultText(fault)) +
+    return QStringLiteral("데이터베이스를 사용할 수 없습니다: %1.\n").arg(dbFaultText(fault)) +
            (note.isEmpty() ? QString() : note + u'\n') +
            QStringLiteral("%1초마다 다시 시도합니다.").arg(std::max(1, retryMs / 1000));
 }

@@ -37,8 +37,8 @@ struct Released {
 // Days between 1858-11-17 (Firebird's day 0) and 1899-12-30 (ours).
 constexpr int64_t FbEpochOffset = 15018;
 
-TDateTime fromFb(ISC_DATE date, ISC_TIME time) {
-    return TDateTime::fromMs((int64_t(date) - FbEpochOffset) * TDateTime::MsPerDay + int64_t(time) / 10);
+DateTime fromFb(ISC_DATE date, ISC_TIME time) {
+    return DateTime::fromMs((int64_t(date) - FbEpochOffset) * DateTime::MsPerDay + int64_t(time) / 10);
 }
 
 constexpr int ConnectTimeoutSeconds = 10;
@@ -121,7 +121,7 @@ DbRow decodeRow(IMessageMetadata* meta, const unsigned char* buf, IAttachment* a
             break;
         }
         case SQL_TYPE_DATE: { ISC_DATE d; memcpy(&d, p, sizeof d); row << DbValue::ofStamp(fromFb(d, 0)); break; }
-        case SQL_TYPE_TIME: { ISC_TIME t; memcpy(&t, p, sizeof t); row << DbValue::ofStamp(TDateTime::fromMs(int64_t(t) / 10)); break; }
+        case SQL_TYPE_TIME: { ISC_TIME t; memcpy(&t, p, sizeof t); row << DbValue::ofStamp(DateTime::fromMs(int64_t(t) / 10)); break; }
         case SQL_BLOB: {
             ISC_QUAD id;
             memcpy(&id, p, sizeof id);
@@ -142,7 +142,7 @@ int64_t DbValue::toInt64() const {
     case Int: return i_;
     case Float: return int64_t(f_ < 0 ? f_ - 0.5 : f_ + 0.5);
     case Text: return b_.trimmed().toLongLong();
-    case Stamp: return t_.ms() / TDateTime::MsPerDay;
+    case Stamp: return t_.ms() / DateTime::MsPerDay;
     default: return 0;
     }
 }
@@ -168,7 +168,7 @@ QString DbValue::toText() const {
 }
 
 QByteArray DbValue::toBytes() const { return kind_ == Text ? b_ : toCp949(toText()); }
-TDateTime DbValue::toDateTime() const { return kind_ == Stamp ? t_ : kind_ == Float ? TDateTime::fromDays(f_) : TDateTime(); }
+DateTime DbValue::toDateTime() const { return kind_ == Stamp ? t_ : kind_ == Float ? DateTime::fromDays(f_) : DateTime(); }
 
 // ---------------------------------------------------------------- Database
 
@@ -209,7 +209,7 @@ DbError Database::failure(const void* status) const {
         else if (kind == isc_arg_unix) osErrors << int(v[i + 1]);
         i += kind == isc_arg_cstring ? 3 : 2;
     }
-    DbError e(statusText(st), ClassifyDbFault(codes, osErrors));
+    DbError e(statusText(st), classifyDbFault(codes, osErrors));
     if (e.fault != DbFault::None && faultListener_) faultListener_(e);
     return e;
 }
@@ -398,7 +398,7 @@ void fillInput(IStatement* stmt, const QVector<DbValue>& params, InputMessage& i
         case DbValue::Int: { int64_t x = v.toInt64(); memcpy(p, &x, 8); break; }
         case DbValue::Float: { double x = v.toDouble(); memcpy(p, &x, 8); break; }
         case DbValue::Stamp: {
-            const TDateTime t = v.toDateTime();
+            const DateTime t = v.toDateTime();
             ISC_TIMESTAMP ts;
             ts.timestamp_date = ISC_DATE(t.dayNumber() + FbEpochOffset);
             ts.timestamp_time = ISC_TIME(int64_t(t.msOfDay()) * 10);
@@ -477,7 +477,7 @@ void Transaction::rollback() {
     d->tra = nullptr;
 }
 
-void LogSilentFailure(const QString& sql, const DbError& e) {
+void logSilentFailure(const QString& sql, const DbError& e) {
     fprintf(stderr, "database write failed: %s\n  statement: %s\n", qPrintable(e.text), qPrintable(sql));
 }
 
@@ -487,7 +487,7 @@ int refuseSignalShutdown(const int reason, const int, void*) {
 }
 }
 
-void RefuseClientShutdownOnSignals() {
+void refuseClientShutdownOnSignals() {
     static bool registered = false;
     if (registered) return;
     ISC_STATUS_ARRAY status{};

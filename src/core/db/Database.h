@@ -27,7 +27,7 @@ public:
     static DbValue ofInt(int64_t v) { DbValue d; d.kind_ = Int; d.i_ = v; return d; }
     static DbValue ofFloat(double v) { DbValue d; d.kind_ = Float; d.f_ = v; return d; }
     static DbValue ofText(QByteArray v) { DbValue d; d.kind_ = Text; d.b_ = std::move(v); return d; }
-    static DbValue ofStamp(TDateTime v) { DbValue d; d.kind_ = Stamp; d.t_ = v; return d; }
+    static DbValue ofStamp(DateTime v) { DbValue d; d.kind_ = Stamp; d.t_ = v; return d; }
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Null; }
@@ -37,14 +37,14 @@ public:
     double toDouble() const;
     QString toText() const;      // decoded from CP949
     QByteArray toBytes() const;  // the stored bytes
-    TDateTime toDateTime() const;
+    DateTime toDateTime() const;
 
 private:
     Kind kind_ = Null;
     int64_t i_ = 0;
     double f_ = 0;
     QByteArray b_;
-    TDateTime t_;
+    DateTime t_;
 };
 
 using DbRow = QVector<DbValue>;
@@ -140,8 +140,8 @@ private:
 // The database client shuts every connection down by itself when SIGINT or
 // SIGTERM comes; a program that stops in its own order (settings saved, then
 // detached) refuses that shutdown with this.
-void RefuseClientShutdownOnSignals();
+void refuseClientShutdownOnSignals();
 
 // Logs a write that the system lets fail silently: the operator is not
 // interrupted, but the failure is never invisible.
-void LogSilentFailure(const QString& sql, const DbError& e);
+void logSilentFailure(const QString& sql, const DbError& e);

@@ -2,7 +2,7 @@
 #include <cerrno>
 #include <ibase.h>
 
-DbFault ClassifyDbFault(const QVector<long>& engineCodes, const QVector<int>& osErrors) {
+DbFault classifyDbFault(const QVector<long>& engineCodes, const QVector<int>& osErrors) {
     // The operating system's word is the most precise: the same I/O error
     // of the engine means a full disk or a file that may not be written.
     for (int e : osErrors) {
@@ -26,7 +26,7 @@ DbFault ClassifyDbFault(const QVector<long>& engineCodes, const QVector<int>& os
     return DbFault::None;
 }
 
-QString DbFaultText(DbFault fault) {
+QString dbFaultText(DbFault fault) {
     switch (fault) {
     case DbFault::ConnectionLost: return QStringLiteral("데이터베이스 서버와의 연결이 끊어졌습니다");
     case DbFault::DiskFull: return QStringLiteral("디스크 공간이 부족합니다");

@@ -10,7 +10,7 @@ enum class DbFault { None, ConnectionLost, DiskFull, ReadOnly };
 
 // From the engine's error codes and the operating system's error numbers
 // that came with them (both in the order the engine gave them).
-DbFault ClassifyDbFault(const QVector<long>& engineCodes, const QVector<int>& osErrors);
+DbFault classifyDbFault(const QVector<long>& engineCodes, const QVector<int>& osErrors);
 
 // The cause in the operator's words, e.g. "디스크 공간이 부족합니다".
-QString DbFaultText(DbFault fault);
+QString dbFaultText(DbFault fault);

@@ -2,7 +2,7 @@
 #include "core/db/Database.h"
 #include "core/base/SqlLiterals.h"
 
-void WriteDemoBoard(Database& db, int rooms) {
+void writeDemoBoard(Database& db, int rooms) {
     const int Rooms = rooms;
     // Wider boards get longer rows, so that a hundred rooms still fit a screen's width.
     const int PerRow = Rooms <= 20 ? 5 : 10;
@@ -11,8 +11,8 @@ void WriteDemoBoard(Database& db, int rooms) {
     // that nothing covers a room on a first start.
     constexpr int TileWidth = 120, TileHeight = 160, Gap = 8, FirstLeft = 176;
     QStringList statements{QStringLiteral("Update RGlobal Set RCount=") + QString::number(Rooms) +
-                           QStringLiteral(", RName=") + SqlText(QStringLiteral("innboard 모텔"))};
-    const QString now = SqlDateTime(Clock::now());
+                           QStringLiteral(", RName=") + sqlText(QStringLiteral("innboard 모텔"))};
+    const QString now = sqlDateTime(Clock::now());
     for (int i = 1; i <= Rooms; ++i) {
         const int left = FirstLeft + ((i - 1) % PerRow) * (TileWidth + Gap);
         const int top = 10 + ((i - 1) / PerRow) * (TileHeight + Gap);

@@ -5,4 +5,4 @@
 class Database;
 
 // rooms: how many, numbered on from 101 with signals from 129.
-void WriteDemoBoard(Database& db, int rooms = 20);
+void writeDemoBoard(Database& db, int rooms = 20);

@@ -7,7 +7,7 @@
 
 static void initSchemaResources() { Q_INIT_RESOURCE(schema); }
 
-QStringList SplitSqlScript(const QString& script) {
+QStringList splitSqlScript(const QString& script) {
     QStringList out;
     QString term = QStringLiteral(";");
     QString current;
@@ -33,8 +33,8 @@ QStringList SplitSqlScript(const QString& script) {
     return out;
 }
 
-void RunSqlScript(Database& db, const QString& script) {
-    for (const QString& sql : SplitSqlScript(script)) {
+void runSqlScript(Database& db, const QString& script) {
+    for (const QString& sql : splitSqlScript(script)) {
         try {
             db.write(sql);
         } catch (const DbError& e) {
@@ -43,7 +43,7 @@ void RunSqlScript(Database& db, const QString& script) {
     }
 }
 
-QStringList SchemaScripts() {
+QStringList schemaScripts() {
     initSchemaResources();
     QStringList out;
     const QDir dir(QStringLiteral(":/db")); // version 1; the upgrades sit in :/db/upgrade
@@ -54,11 +54,11 @@ QStringList SchemaScripts() {
     return out;
 }
 
-void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites,
+void createInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites,
                         bool upToDate) {
     Database::create(name, user, password, forcedWrites);
     Database db(name, user, password);
-    for (const QString& script : SchemaScripts()) RunSqlScript(db, script);
-    if (upToDate) UpgradeSchema(db);
+    for (const QString& script : schemaScripts()) runSqlScript(db, script);
+    if (upToDate) upgradeSchema(db);
     db.close();
 }

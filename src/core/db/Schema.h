@@ -8,12 +8,12 @@ class Database;
 
 // Splits a script into statements: ';' ends a statement unless SET TERM chose
 // another terminator; lines starting with "--" are comments.
-QStringList SplitSqlScript(const QString& script);
+QStringList splitSqlScript(const QString& script);
 // Runs each statement in its own transaction (DDL must be committed before use).
-void RunSqlScript(Database& db, const QString& script);
+void runSqlScript(Database& db, const QString& script);
 // The scripts built into the program, in the order they run.
-QStringList SchemaScripts();
+QStringList schemaScripts();
 // Creates the file at `name` and fills it with the schema and seed rows of
 // version 1, then (upToDate) runs every upgrade.
-void CreateInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites = true,
+void createInstallation(const QString& name, const QString& user, const QString& password, bool forcedWrites = true,
                         bool upToDate = true);

@@ -34,7 +34,7 @@ SchemaTooNew::SchemaTooNew(int fileVersion, int programVersion)
                   .arg(fileVersion)
                   .arg(programVersion)) {}
 
-int SchemaVersionOf(Database& db) {
+int schemaVersionOf(Database& db) {
     const DbResult r = db.read(QStringLiteral("Select RDB$DESCRIPTION From RDB$DATABASE"));
     if (r.isEmpty()) return 0;
     static const QRegularExpression mark(QStringLiteral("^innboard schema (\\d+)$"));
@@ -42,21 +42,21 @@ int SchemaVersionOf(Database& db) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-int ProgramSchemaVersion() {
+int programSchemaVersion() {
     const auto scripts = upgradeScripts();
     return scripts.empty() ? 1 : scripts.rbegin()->first;
 }
 
-int UpgradeSchema(Database& db) {
-    const int current = SchemaVersionOf(db);
-    const int latest = ProgramSchemaVersion();
+int upgradeSchema(Database& db) {
+    const int current = schemaVersionOf(db);
+    const int latest = programSchemaVersion();
     if (current > latest) throw SchemaTooNew(current, latest);
     int applied = 0;
     for (const auto& [version, script] : upgradeScripts()) {
         if (version <= current) continue;
         Transaction t(db);
         try {
-            for (const QString& sql : SplitSqlScript(script)) t.exec(sql);
+            for (const QString& sql : splitSqlScript(script)) t.exec(sql);
             t.exec(versionMark(version));
             t.commit();
         } catch (const DbError& e) {

@@ -16,9 +16,9 @@ public:
     QString message; // for the operator
 };
 
-int SchemaVersionOf(Database& db); // 0 when the file carries no mark
-int ProgramSchemaVersion();        // the version this program writes
+int schemaVersionOf(Database& db); // 0 when the file carries no mark
+int programSchemaVersion();        // the version this program writes
 // Runs every upgrade above the file's version, in order. Throws SchemaTooNew
 // for a newer file, DbError when an upgrade fails (that upgrade rolled back).
 // Returns the number of upgrades applied.
-int UpgradeSchema(Database& db);
+int upgradeSchema(Database& db);

@@ -6,19 +6,19 @@
 
 namespace Attendance {
 namespace {
-QString dayLiteral(const QDate& d) { return SqlDate(TDateTime::fromQDate(d)); }
+QString dayLiteral(const QDate& d) { return sqlDate(DateTime::fromQDate(d)); }
 QString columnName(Side side) { return side == Side::In ? QStringLiteral("STime") : QStringLiteral("ETime"); }
 
 // A clock-out belongs to the shift that began on `day`: on that day, or on
 // the next when its time of day lies before the clock-in.
-TDateTime placeClockOut(const QDate& day, TDateTime clockOut, TDateTime clockIn) {
-    TDateTime placed = TDateTime::fromQDate(day).addMs(clockOut.msOfDay());
+DateTime placeClockOut(const QDate& day, DateTime clockOut, DateTime clockIn) {
+    DateTime placed = DateTime::fromQDate(day).addMs(clockOut.msOfDay());
     if (clockIn.isSet() && placed < clockIn) placed = placed.addDays(1);
     return placed;
 }
 }
 
-std::optional<Target> TargetOfColumn(int column, const QStringList& employeeNames) {
+std::optional<Target> targetOfColumn(int column, const QStringList& employeeNames) {
     if (column < 1) return std::nullopt;
     const int index = (column - 1) / 2;
     if (index >= employeeNames.size()) return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<Target> TargetOfColumn(int column, const QStringList& employeeName
     return Target{index, seq, column % 2 == 1 ? Side::In : Side::Out};
 }
 
-QVector<DayRow> Rows(Database& db, int employee, const QDate& first, const QDate& last) {
+QVector<DayRow> rows(Database& db, int employee, const QDate& first, const QDate& last) {
     const DbResult r = db.read(QStringLiteral("Select STime, ETime, WDate, seq From EmpWork Where (WDate between ") +
                                       dayLiteral(first) + QStringLiteral(" and ") + dayLiteral(last) +
                                       QStringLiteral(") and (eseq = ") + QString::number(employee) +
@@ -39,7 +39,7 @@ QVector<DayRow> Rows(Database& db, int employee, const QDate& first, const QDate
     return rows;
 }
 
-Sheet Build(Database& db, const QStringList& employeeNames, int year, int month) {
+Sheet build(Database& db, const QStringList& employeeNames, int year, int month) {
     const QDate first(year, month, 1);
     const QDate last = first.addDays(first.daysInMonth() - 1);
     Sheet s;
@@ -54,25 +54,25 @@ Sheet Build(Database& db, const QStringList& employeeNames, int year, int month)
     }
     for (int i = 0; i < employeeNames.size(); ++i) {
         s.heads << employeeNames[i].section(u'=', 1) + QStringLiteral(" 출근") << QStringLiteral("퇴근");
-        const std::optional<Target> t = TargetOfColumn(2 * i + 1, employeeNames);
+        const std::optional<Target> t = targetOfColumn(2 * i + 1, employeeNames);
         if (!t) continue;
-        for (const DayRow& r : Rows(db, t->employee, first, last)) {
+        for (const DayRow& r : rows(db, t->employee, first, last)) {
             QStringList& row = s.rows[r.day.day() - 1];
-            row[2 * i + 1] = ShortDateTimeText(r.sTime);
-            if (r.eTime.isSet()) row[2 * i + 2] = ShortDateTimeText(r.eTime);
+            row[2 * i + 1] = shortDateTimeText(r.sTime);
+            if (r.eTime.isSet()) row[2 * i + 2] = shortDateTimeText(r.eTime);
         }
     }
     return s;
 }
 
-Sheet Printed(const Sheet& sheet) {
+Sheet printedPage(const Sheet& sheet) {
     Sheet p = sheet;
     p.heads = sheet.heads.mid(0, PrintedColumns);
     for (QStringList& row : p.rows) row = row.mid(0, PrintedColumns);
     return p;
 }
 
-std::optional<QDate> ParseMonth(const QString& text) {
+std::optional<QDate> parseMonth(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) return std::nullopt;
@@ -81,33 +81,33 @@ std::optional<QDate> ParseMonth(const QString& text) {
     return QDate(year, month, 1);
 }
 
-std::optional<DayRow> Enter(TRoomList& list, int employee, Side side, const QDate& day, const QTime& time) {
+std::optional<DayRow> enter(RoomList& list, int employee, Side side, const QDate& day, const QTime& time) {
     if (employee <= 0 || !day.isValid()) return std::nullopt;
     QVector<DayRow> existing;
     try {
-        existing = Rows(list.db(), employee, day, day);
+        existing = rows(list.db(), employee, day, day);
     } catch (const DbError& e) {
-        LogSilentFailure(QStringLiteral("EmpWork"), e);
+        logSilentFailure(QStringLiteral("EmpWork"), e);
         return std::nullopt;
     }
     DayRow row = existing.isEmpty() ? DayRow{0, day, {}, {}} : existing.first();
-    const TDateTime moment = TDateTime::fromQDate(day).addMs(time.msecsSinceStartOfDay());
-    const TDateTime clockOutBefore = row.eTime;
+    const DateTime moment = DateTime::fromQDate(day).addMs(time.msecsSinceStartOfDay());
+    const DateTime clockOutBefore = row.eTime;
     if (side == Side::In) {
         row.sTime = moment;
         if (row.eTime.isSet()) row.eTime = placeClockOut(day, row.eTime, row.sTime);
     } else {
         row.eTime = placeClockOut(day, moment, row.sTime);
     }
-    const TDateTime written = side == Side::In ? row.sTime : row.eTime;
+    const DateTime written = side == Side::In ? row.sTime : row.eTime;
     QString sql;
     if (existing.isEmpty()) {
         sql = QStringLiteral("Insert Into EmpWork(ESeq, ") + columnName(side) + QStringLiteral(", WDate ) ") +
-              QStringLiteral(" Values(") + QString::number(employee) + QStringLiteral(", ") + SqlDateTime(written) +
+              QStringLiteral(" Values(") + QString::number(employee) + QStringLiteral(", ") + sqlDateTime(written) +
               QStringLiteral(",") + dayLiteral(day) + QStringLiteral(") ");
     } else {
-        sql = QStringLiteral("Update EmpWork Set ") + columnName(side) + u'=' + SqlDateTime(written);
-        if (side == Side::In && row.eTime != clockOutBefore) sql += QStringLiteral(", ETime=") + SqlDateTime(row.eTime);
+        sql = QStringLiteral("Update EmpWork Set ") + columnName(side) + u'=' + sqlDateTime(written);
+        if (side == Side::In && row.eTime != clockOutBefore) sql += QStringLiteral(", ETime=") + sqlDateTime(row.eTime);
         sql += QStringLiteral(" Where (ESeq = ") + QString::number(employee) + QStringLiteral(") and (WDate = ") +
                dayLiteral(day) + QStringLiteral(") ");
     }

@@ -12,7 +12,7 @@
 #include <optional>
 
 class Database;
-class TRoomList;
+class RoomList;
 
 namespace Attendance {
 enum class Side { In, Out }; // clock-in ("STime") or clock-out ("ETime")
@@ -24,15 +24,15 @@ struct Target {
     int employee = 0; // Emp Seq
     Side side = Side::In;
 };
-std::optional<Target> TargetOfColumn(int column, const QStringList& employeeNames);
+std::optional<Target> targetOfColumn(int column, const QStringList& employeeNames);
 
 struct DayRow {
     int seq = 0;
     QDate day;
-    TDateTime sTime, eTime; // either may be unset
+    DateTime sTime, eTime; // either may be unset
 };
 // One employee's rows in a span of days, by day.
-QVector<DayRow> Rows(Database& db, int employee, const QDate& first, const QDate& last);
+QVector<DayRow> rows(Database& db, int employee, const QDate& first, const QDate& last);
 
 // A plain grid, ready for the screen and for the print report alike.
 struct Sheet {
@@ -42,9 +42,9 @@ struct Sheet {
     QVector<QStringList> rows; // "1일", then "mm-dd hh:mm" or "" per column
 };
 // employeeNames: "Seq=Name" entries, as the lookup list holds them.
-Sheet Build(Database& db, const QStringList& employeeNames, int year, int month);
+Sheet build(Database& db, const QStringList& employeeNames, int year, int month);
 // The printout carries the day column and the first six employees.
-Sheet Printed(const Sheet& sheet);
+Sheet printedPage(const Sheet& sheet);
 constexpr int PrintedColumns = 13;
 // Where the printed columns start on the band (1/96 inch), a row band 20
 // high with its line at 18.
@@ -53,12 +53,12 @@ constexpr int PrintedBandHeight = 20;
 constexpr int PrintedLineTop = 18;
 
 // "YYYY-MM" as given on a command line; none unless it is a month of 2000 to 9999.
-std::optional<QDate> ParseMonth(const QString& text);
+std::optional<QDate> parseMonth(const QString& text);
 
 // Enters a time for an employee and day: updates the day's row or inserts
 // it. A clock-out earlier than the day's clock-in belongs to the night after
 // it and is stored on the next calendar day (the row stays under the day the
 // shift began); entering a clock-in puts a stored clock-out on the right side
 // of it the same way. The row as stored, or nothing when the table refused.
-std::optional<DayRow> Enter(TRoomList& list, int employee, Side side, const QDate& day, const QTime& time);
+std::optional<DayRow> enter(RoomList& list, int employee, Side side, const QDate& day, const QTime& time);
 }

@@ -1,6 +1,6 @@
 #include "core/people/AttendancePage.h"
 
-ReportPage AttendancePage(const Attendance::Sheet& printed) {
+ReportPage attendancePage(const Attendance::Sheet& printed) {
     ReportPage page;
     page.title = printed.title;
     page.dateText = printed.dateText;

@@ -4,4 +4,4 @@
 #include "core/people/Attendance.h"
 #include "core/reports/ReportPage.h"
 
-ReportPage AttendancePage(const Attendance::Sheet& printed);
+ReportPage attendancePage(const Attendance::Sheet& printed);

@@ -5,7 +5,7 @@
 #include "core/rooms/RoomList.h"
 
 namespace Customers {
-const char* const DuplicateNameMessage =
+const char* const duplicateNameMessage =
     "이름이 중복 되었습니다. '홍길동A' 형식으로 수정해서 등록 하십시오.";
 
 namespace {
@@ -14,39 +14,39 @@ const char* const GroupBounds[GroupCount] = {"가", "나", "다", "라", "마", 
 const char* const GroupButtons[GroupCount] = {"ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅅ", "ㅇ",
                                               "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ", "기타"};
 
-QString trimmedText(const QString& text) { return SqlText(text.trimmed()); }
+QString trimmedText(const QString& text) { return sqlText(text.trimmed()); }
 QString customersOnly() { return QStringLiteral(" and (Seq > ") + QString::number(LastReservedSeq) + u')'; }
 }
 
-QString GroupButtonText(int tag) {
+QString groupButtonText(int tag) {
     return tag >= 1 && tag <= GroupCount ? QString::fromUtf8(GroupButtons[tag - 1]) : QString();
 }
 
-QString GroupCondition(int tag) {
+QString groupCondition(int tag) {
     if (tag == GroupCount) return QStringLiteral(" Where (Name < '가')");
     if (tag < 1 || tag > GroupCount) return QStringLiteral(" Where (1 = 0)");
-    QString sql = QStringLiteral(" Where (Name >= ") + SqlText(QString::fromUtf8(GroupBounds[tag - 1])) +
+    QString sql = QStringLiteral(" Where (Name >= ") + sqlText(QString::fromUtf8(GroupBounds[tag - 1])) +
                   QStringLiteral(")  ");
     if (tag < 14)
-        sql += QStringLiteral(" and ( name < ") + SqlText(QString::fromUtf8(GroupBounds[tag])) +
+        sql += QStringLiteral(" and ( name < ") + sqlText(QString::fromUtf8(GroupBounds[tag])) +
                QStringLiteral(" ) ");
     return sql;
 }
 
-QVector<QStringList> GroupRows(Database& db, int tag) {
+QVector<QStringList> groupRows(Database& db, int tag) {
     const DbResult r = db.read(QStringLiteral("Select Seq, Name, Tel, Carnum, Lastcheck, Point, ATime, Etc") +
-                               QStringLiteral(" From Member ") + GroupCondition(tag) + customersOnly() +
+                               QStringLiteral(" From Member ") + groupCondition(tag) + customersOnly() +
                                QStringLiteral(" Order by Name, Seq "));
     QVector<QStringList> rows;
     rows.reserve(r.rows.size());
     for (const DbRow& row : r.rows)
         rows << QStringList{row[0].toText(), row[1].toText(), row[2].toText(), row[3].toText(),
-                            LongDateTimeText(row[4].toDateTime()), row[5].toText(),
-                            LongDateTimeText(row[6].toDateTime()), row[7].toText()};
+                            longDateTimeText(row[4].toDateTime()), row[5].toText(),
+                            longDateTimeText(row[6].toDateTime()), row[7].toText()};
     return rows;
 }
 
-std::optional<Customer> Read(Database& db, int seq) {
+std::optional<Customer> read(Database& db, int seq) {
     if (seq <= LastReservedSeq) return std::nullopt;
     const DbResult r = db.read(QStringLiteral("Select Name, Tel, Carnum, Etc  From Member Where Seq = ") +
                                QString::number(seq));
@@ -55,39 +55,39 @@ std::optional<Customer> Read(Database& db, int seq) {
     return Customer{seq, row[0].toText(), row[1].toText(), row[2].toText(), row[3].toText()};
 }
 
-bool NameTaken(Transaction& tx, const QString& name, int exceptSeq) {
+bool nameTaken(Transaction& tx, const QString& name, int exceptSeq) {
     const DbResult r = tx.exec(QStringLiteral("Select Count(*) From Member Where Name = ") + trimmedText(name) +
                                QStringLiteral(" and Seq <> ") + QString::number(exceptSeq) + customersOnly());
     return !r.isEmpty() && r.value(0, 0).toInt() > 0;
 }
 
-int Insert(Transaction& tx, const Customer& c) {
+int insert(Transaction& tx, const Customer& c) {
     const DbResult r = tx.exec(
         QStringLiteral("Insert Into Member(Name, Tel, Carnum, ATime, Point, Etc, Net)  Values( ") +
         trimmedText(c.name) + QStringLiteral(", ") + trimmedText(c.tel) + QStringLiteral(", ") +
-        trimmedText(c.carNum) + QStringLiteral(", ") + SqlDateTime(Clock::now()) + QStringLiteral(", 0, ") +
+        trimmedText(c.carNum) + QStringLiteral(", ") + sqlDateTime(Clock::now()) + QStringLiteral(", 0, ") +
         trimmedText(c.etc) + QStringLiteral(", 0 ) Returning Seq"));
     if (r.isEmpty()) throw DbError(QStringLiteral("Insert Into Member returned no number"));
     return r.value(0, 0).toInt();
 }
 
-void ReloadLookups(TRoomList& list) {
+void reloadLookups(RoomList& list) {
     try {
-        list.LoadCustomers();
+        list.loadCustomers();
     } catch (const DbError& e) {
-        LogSilentFailure(QStringLiteral("Select Seq, Name, Tel From Member Where Seq > 8 Order by Name "), e);
+        logSilentFailure(QStringLiteral("Select Seq, Name, Tel From Member Where Seq > 8 Order by Name "), e);
     }
 }
 
-SaveResult Save(TRoomList& list, const Customer& c, int* savedSeq) {
+SaveResult save(RoomList& list, const Customer& c, int* savedSeq) {
     int seq = c.seq;
     if (seq != 0 && seq <= LastReservedSeq)
         throw DbError(QStringLiteral("customer row ") + QString::number(seq) + QStringLiteral(" belongs to the system"));
     {
         Transaction tx(list.db(), Transaction::Isolation::ReadCommitted);
-        if (NameTaken(tx, c.name, c.seq)) return SaveResult::DuplicateName;
+        if (nameTaken(tx, c.name, c.seq)) return SaveResult::DuplicateName;
         if (seq == 0) {
-            seq = Insert(tx, c);
+            seq = insert(tx, c);
         } else {
             tx.exec(QStringLiteral("Update Member Set Name = ") + trimmedText(c.name) + QStringLiteral(", Tel = ") +
                     trimmedText(c.tel) + QStringLiteral(", Carnum = ") + trimmedText(c.carNum) +
@@ -97,13 +97,13 @@ SaveResult Save(TRoomList& list, const Customer& c, int* savedSeq) {
         tx.commit();
     }
     if (savedSeq) *savedSeq = seq;
-    ReloadLookups(list);
+    reloadLookups(list);
     return SaveResult::Saved;
 }
 
-void Delete(TRoomList& list, int seq) {
+void remove(RoomList& list, int seq) {
     if (seq <= LastReservedSeq) return;
     list.db().write(QStringLiteral("Delete From Member Where Seq = ") + QString::number(seq));
-    ReloadLookups(list);
+    reloadLookups(list);
 }
 }

@@ -10,7 +10,7 @@
 
 class Database;
 class Transaction;
-class TRoomList;
+class RoomList;
 
 struct Customer {
     int seq = 0; // 0: not stored yet
@@ -22,38 +22,38 @@ namespace Customers {
 // chosen, read, changed or deleted, and no name of theirs is taken.
 constexpr int LastReservedSeq = 8;
 // Column sizes in CP949 bytes.
-constexpr int NameBytes = 40, TelBytes = 30, CarNumBytes = 20, EtcBytes = 200;
+constexpr int NameBytes = 40, telBytes = 30, carNumBytes = 20, EtcBytes = 200;
 
 // The initial-consonant groups of the register screen: tags 1 to 14 are
 // ㄱ … ㅎ, 15 is "기타" (names that sort below "가" in CP949 bytes: Latin
 // letters, digits, signs). Hanja sort above every Hangul syllable and so
 // fall under ㅎ.
 constexpr int GroupCount = 15;
-QString GroupButtonText(int tag);
-QString GroupCondition(int tag);
+QString groupButtonText(int tag);
+QString groupCondition(int tag);
 
 // Grid rows of a group in name order: number, name, phone, car number,
 // latest check-in, points, registration time, memo.
-QVector<QStringList> GroupRows(Database& db, int tag);
+QVector<QStringList> groupRows(Database& db, int tag);
 
-std::optional<Customer> Read(Database& db, int seq);
+std::optional<Customer> read(Database& db, int seq);
 
 // Another customer than `exceptSeq` has this name (compared as stored).
-bool NameTaken(Transaction& tx, const QString& name, int exceptSeq = 0);
+bool nameTaken(Transaction& tx, const QString& name, int exceptSeq = 0);
 // Inserts inside the caller's transaction and gives the new number from
 // the database (never Max(Seq): another desk may insert at the same moment).
-int Insert(Transaction& tx, const Customer& c);
+int insert(Transaction& tx, const Customer& c);
 
 enum class SaveResult { Saved, DuplicateName };
 // Insert (seq 0) or update, with the duplicate test in the same
 // transaction; on Saved `savedSeq` holds the customer's number and the
 // lookup lists are reloaded. Throws DbError when the database refused.
-SaveResult Save(TRoomList& list, const Customer& c, int* savedSeq = nullptr);
+SaveResult save(RoomList& list, const Customer& c, int* savedSeq = nullptr);
 // Throws DbError when the database refused; reloads the lookup lists.
-void Delete(TRoomList& list, int seq);
+void remove(RoomList& list, int seq);
 
 // The lookup lists are read again; a failure leaves them as they were.
-void ReloadLookups(TRoomList& list);
+void reloadLookups(RoomList& list);
 
-extern const char* const DuplicateNameMessage;
+extern const char* const duplicateNameMessage;
 }

@@ -6,43 +6,43 @@ namespace Employees {
 namespace {
 // The change is stored; a lookup list that could not be read again stays as
 // it was and is read at the next change or start.
-void reloadNames(TRoomList& list) {
+void reloadNames(RoomList& list) {
     try {
-        list.LoadEmployees();
+        list.loadEmployees();
     } catch (const DbError& e) {
-        LogSilentFailure(QStringLiteral("Select Seq, Name From Emp"), e);
+        logSilentFailure(QStringLiteral("Select Seq, Name From Emp"), e);
     }
 }
 }
 
-QString MaskedJumin(const QString& jumin) {
+QString maskedJumin(const QString& jumin) {
     QString masked = jumin;
     for (qsizetype i = 7; i < masked.size(); ++i) masked[i] = u'*';
     return masked;
 }
 
-QStringList Names(Database& db) {
+QStringList names(Database& db) {
     QStringList names;
     for (const DbRow& row : db.read(QStringLiteral("Select Seq, Name From Emp Where Seq > 4 Order by Seq")).rows)
         names << row[0].toText() + u'=' + row[1].toText();
     return names;
 }
 
-QVector<QStringList> ListRows(TRoomList& list) {
+QVector<QStringList> listRows(RoomList& list) {
     const DbResult r = list.db().read(
         QStringLiteral("Select Name, Hand, Jumin, InDate, Addr, Seq From Emp  Where Seq > 4 Order by Seq"));
     QVector<QStringList> rows;
     for (const DbRow& row : r.rows) {
-        const TDateTime inDate = row[3].toDateTime();
+        const DateTime inDate = row[3].toDateTime();
         rows << QStringList{QString::number(rows.size() + 1), row[0].toText(), row[1].toText(),
-                            MaskedJumin(row[2].toText()),
+                            maskedJumin(row[2].toText()),
                             inDate.isSet() ? inDate.format(QStringLiteral("yyyy-mm-dd")) : QString(),
                             row[4].toText(), row[5].toText()};
     }
     return rows;
 }
 
-std::optional<Employee> Read(TRoomList& list, int seq) {
+std::optional<Employee> read(RoomList& list, int seq) {
     const DbResult r = list.db().read(
         QStringLiteral("Select Name, InDate, Jumin, Tel, Hand, Addr, EMail, Etc  From Emp Where Seq = ") +
         QString::number(seq));
@@ -51,7 +51,7 @@ std::optional<Employee> Read(TRoomList& list, int seq) {
     Employee e;
     e.seq = seq;
     e.name = row[0].toText();
-    const TDateTime inDate = row[1].toDateTime();
+    const DateTime inDate = row[1].toDateTime();
     if (inDate.isSet()) e.inDate = inDate.date();
     e.jumin = row[2].toText();
     e.tel = row[3].toText();
@@ -62,14 +62,14 @@ std::optional<Employee> Read(TRoomList& list, int seq) {
     return e;
 }
 
-bool Save(TRoomList& list, const Employee& e) {
+bool save(RoomList& list, const Employee& e) {
     if (e.seq != 0 && e.seq <= 4) return false; // never an operator account
-    const QString name = SqlText(e.name.trimmed()), jumin = SqlText(e.jumin.trimmed()),
-                  tel = SqlText(e.tel.trimmed()), hand = SqlText(e.hand.trimmed()),
-                  addr = SqlText(e.addr.trimmed()), email = SqlText(e.email.trimmed()),
-                  etc = SqlText(e.etc.trimmed());
+    const QString name = sqlText(e.name.trimmed()), jumin = sqlText(e.jumin.trimmed()),
+                  tel = sqlText(e.tel.trimmed()), hand = sqlText(e.hand.trimmed()),
+                  addr = sqlText(e.addr.trimmed()), email = sqlText(e.email.trimmed()),
+                  etc = sqlText(e.etc.trimmed());
     // The column holds a date: the day of joining without its time.
-    const QString inDate = e.inDate.isValid() ? SqlDate(TDateTime::fromQDate(e.inDate)) : QStringLiteral("NULL");
+    const QString inDate = e.inDate.isValid() ? sqlDate(DateTime::fromQDate(e.inDate)) : QStringLiteral("NULL");
     const QString sql = e.seq == 0
         ? QStringLiteral("Insert Into Emp(NAME, INDATE, JUMIN, TEL, HAND, ADDR, EMAIL, ETC)  Values(") +
               QStringList{name, inDate, jumin, tel, hand, addr, email, etc}.join(u',') + QStringLiteral(") ")
@@ -82,7 +82,7 @@ bool Save(TRoomList& list, const Employee& e) {
     return true;
 }
 
-bool Delete(TRoomList& list, int seq) {
+bool remove(RoomList& list, int seq) {
     if (seq <= 4) return false; // never an operator account
     if (!list.tryWrite(QStringLiteral("Delete From Emp Where Seq = ") + QString::number(seq))) return false;
     reloadNames(list);

@@ -8,7 +8,7 @@
 #include <optional>
 
 class Database;
-class TRoomList;
+class RoomList;
 
 struct Employee {
     int seq = 0; // 0: not stored yet
@@ -19,22 +19,22 @@ struct Employee {
 
 namespace Employees {
 // Column sizes in CP949 bytes.
-constexpr int NameBytes = 40, JuminBytes = 20, TelBytes = 30, HandBytes = 30, AddrBytes = 200, EMailBytes = 60,
+constexpr int NameBytes = 40, juminBytes = 20, telBytes = 30, handBytes = 30, addrBytes = 200, eMailBytes = 60,
               EtcBytes = 200;
 
 // The list grid, in number order: running number, name, mobile, resident
 // registration number masked after its first seven characters, date of
 // joining "yyyy-mm-dd", address, and the employee number as a seventh cell.
-QVector<QStringList> ListRows(TRoomList& list);
-QString MaskedJumin(const QString& jumin);
+QVector<QStringList> listRows(RoomList& list);
+QString maskedJumin(const QString& jumin);
 // "Seq=Name" in number order, as the lookup list holds them (for a run
 // without the lookup list, such as a report written from the command line).
-QStringList Names(Database& db);
+QStringList names(Database& db);
 
-std::optional<Employee> Read(TRoomList& list, int seq);
+std::optional<Employee> read(RoomList& list, int seq);
 // Insert (seq 0) or update; the texts are stored trimmed. False when the
 // table refused the write (rolled back). The lookup list is reloaded after
 // a stored change.
-bool Save(TRoomList& list, const Employee& e);
-bool Delete(TRoomList& list, int seq);
+bool save(RoomList& list, const Employee& e);
+bool remove(RoomList& list, int seq);
 }

@@ -21,14 +21,14 @@ struct Attempt {
 };
 }
 
-Result Open(const RemoteAddress& address, const QString& programDir, const QString& user, const QString& password,
+Result open(const RemoteAddress& address, const QString& programDir, const QString& user, const QString& password,
             const std::function<void(const QString&)>& step, int boundMs) {
     QElapsedTimer clock;
     clock.start();
     Result r;
     if (step) step(QStringLiteral("업소 컴퓨터(%1)에 연결하는 중...").arg(address.text()));
     QString reason;
-    if (!Reachability::Probe(address.host, address.port, boundMs, &reason)) {
+    if (!Reachability::probe(address.host, address.port, boundMs, &reason)) {
         r.message = Unreachable + QStringLiteral("\n\n") + address.text() + QStringLiteral(": ") + reason;
         return r;
     }

@@ -18,6 +18,6 @@ struct Result {
 };
 
 // `step` is told what is being tried (for the progress window).
-Result Open(const RemoteAddress& address, const QString& programDir, const QString& user, const QString& password,
+Result open(const RemoteAddress& address, const QString& programDir, const QString& user, const QString& password,
             const std::function<void(const QString&)>& step, int boundMs = BoundMs);
 }

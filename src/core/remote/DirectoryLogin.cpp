@@ -8,7 +8,7 @@
 #include <QUrlQuery>
 
 namespace DirectoryLogin {
-QUrl ServiceUrl(const QString& hostSetting) {
+QUrl serviceUrl(const QString& hostSetting) {
     const QString h = hostSetting.trimmed();
     if (h.isEmpty()) return {};
     const bool hasScheme = h.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
@@ -18,13 +18,13 @@ QUrl ServiceUrl(const QString& hostSetting) {
     return url;
 }
 
-QUrl LoginUrl(const QString& hostSetting) {
-    QUrl url = ServiceUrl(hostSetting);
+QUrl loginUrl(const QString& hostSetting) {
+    QUrl url = serviceUrl(hostSetting);
     if (url.isValid()) url.setPath(QStringLiteral("/application/islogin.asp"));
     return url;
 }
 
-std::optional<QByteArray> Post(const QUrl& loginUrl, const QString& id, int timeoutMs) {
+std::optional<QByteArray> postLogin(const QUrl& loginUrl, const QString& id, int timeoutMs) {
     if (!loginUrl.isValid()) return std::nullopt;
     QNetworkAccessManager manager;
     QNetworkRequest request(loginUrl);
@@ -48,10 +48,10 @@ std::optional<QByteArray> Post(const QUrl& loginUrl, const QString& id, int time
     return body;
 }
 
-Outcome Check(const std::optional<QByteArray>& reply, const QString& typedPassword, const DirectoryCipher& cipher) {
+Outcome check(const std::optional<QByteArray>& reply, const QString& typedPassword, const DirectoryCipher& cipher) {
     Outcome o;
     if (!reply || reply->trimmed().isEmpty()) return o; // NoAnswer
-    const DirectoryReply r = ParseDirectoryReply(*reply);
+    const DirectoryReply r = parseDirectoryReply(*reply);
     if (r.unknownId) {
         o.kind = Outcome::UnknownId;
         return o;
@@ -75,7 +75,7 @@ Outcome Check(const std::optional<QByteArray>& reply, const QString& typedPasswo
     return o;
 }
 
-QString MessageFor(Outcome::Kind kind) {
+QString messageFor(Outcome::Kind kind) {
     switch (kind) {
     case Outcome::UnknownId: return QStringLiteral("아이디가 다릅니다. 정확히 입력해 주십시오.");
     case Outcome::WrongPassword: return QStringLiteral("패스워드가 다릅니다. 정확히 입력해 주십시오.");

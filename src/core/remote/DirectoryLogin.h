@@ -10,13 +10,13 @@
 namespace DirectoryLogin {
 // The service's address from the [directory] host setting: "name",
 // "name:port" or a whole http(s) address; empty when none is set.
-QUrl ServiceUrl(const QString& hostSetting);
-QUrl LoginUrl(const QString& hostSetting); // …/application/islogin.asp
+QUrl serviceUrl(const QString& hostSetting);
+QUrl loginUrl(const QString& hostSetting); // …/application/islogin.asp
 
 // POSTs id=ID (form-encoded). The reply body, or nothing when the service
 // could not be reached, refused or did not answer within timeoutMs. Blocks
 // the caller (its own event loop runs meanwhile).
-std::optional<QByteArray> Post(const QUrl& loginUrl, const QString& id, int timeoutMs = 5000);
+std::optional<QByteArray> postLogin(const QUrl& loginUrl, const QString& id, int timeoutMs = 5000);
 
 struct Outcome {
     enum Kind { LoggedIn, UnknownId, WrongPassword, NoAnswer, BadReply };
@@ -27,8 +27,8 @@ struct Outcome {
 // What a reply (nothing: no answer) means for the typed password (trimmed,
 // upper-cased, as the service's password is). Passwords are compared
 // without regard to ASCII letter case; an empty password never matches.
-Outcome Check(const std::optional<QByteArray>& reply, const QString& typedPassword, const DirectoryCipher& cipher);
+Outcome check(const std::optional<QByteArray>& reply, const QString& typedPassword, const DirectoryCipher& cipher);
 
 // The message for an outcome other than LoggedIn.
-QString MessageFor(Outcome::Kind kind);
+QString messageFor(Outcome::Kind kind);
 }

@@ -24,7 +24,7 @@ QStringList splitEntries(const QString& text) {
 QString base64Field(QString value) { return value.replace(u' ', u'+'); }
 }
 
-DirectoryReply ParseDirectoryReply(const QByteArray& body) {
+DirectoryReply parseDirectoryReply(const QByteArray& body) {
     DirectoryReply r;
     const QString text = fromCp949(body);
     if (text.contains(QLatin1String("nouser"))) {

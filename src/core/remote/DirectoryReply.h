@@ -16,4 +16,4 @@ struct DirectoryReply {
 // Some services send the "+" of Base64 as a space (form decoding on their
 // side); the enciphered fields get their "+" back, the other fields keep
 // their spaces (a folder may hold one).
-DirectoryReply ParseDirectoryReply(const QByteArray& body);
+DirectoryReply parseDirectoryReply(const QByteArray& body);

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 namespace Reachability {
-bool IsInternetConnected() {
+bool isInternetConnected() {
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
         const auto flags = i.flags();
         if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
@@ -16,7 +16,7 @@ bool IsInternetConnected() {
     return false;
 }
 
-bool Probe(const QString& host, int port, int timeoutMs, QString* reason) {
+bool probe(const QString& host, int port, int timeoutMs, QString* reason) {
     QTcpSocket socket;
     QEventLoop loop;
     QTimer bound;

@@ -4,7 +4,7 @@
 
 namespace Reachability {
 // A network interface other than loopback is up and has an address.
-bool IsInternetConnected();
+bool isInternetConnected();
 // A TCP connection to host:port can be made (and is closed again) within timeoutMs.
-bool Probe(const QString& host, int port, int timeoutMs, QString* reason = nullptr);
+bool probe(const QString& host, int port, int timeoutMs, QString* reason = nullptr);
 }

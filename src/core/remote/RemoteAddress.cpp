@@ -7,7 +7,7 @@ QString RemoteAddress::databaseName(const QString& programDir) const {
     return text() + u':' + programDir + QStringLiteral("data/innboard.gdb");
 }
 
-RemoteAddress ParseRemoteAddress(const QString& text) {
+RemoteAddress parseRemoteAddress(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^([A-Za-z0-9.:\\-]+)(?:/(\\d{1,5}))?$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     RemoteAddress a;

@@ -15,4 +15,4 @@ struct RemoteAddress {
 
 // Host names and addresses only (letters, digits, '.', '-', ':' of IPv6);
 // anything else gives an invalid address.
-RemoteAddress ParseRemoteAddress(const QString& text);
+RemoteAddress parseRemoteAddress(const QString& text);

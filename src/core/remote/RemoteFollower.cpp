@@ -3,9 +3,9 @@
 #include "core/rooms/RoomList.h"
 #include <cstdio>
 
-RemoteFollower::RemoteFollower(TRoomList& list, const QString& host, int port)
+RemoteFollower::RemoteFollower(RoomList& list, const QString& host, int port)
     : QObject(&list), list_(list), link_(host, port, list.count(), this) {
-    connect(&link_, &NoticeLink::notice, this, &RemoteFollower::ApplyNotice);
+    connect(&link_, &NoticeLink::notice, this, &RemoteFollower::applyNotice);
     connect(&link_, &NoticeLink::linkLost, this, [this](const QString& reason) {
         fprintf(stderr, "notices: link to the front desk lost (%s); trying again every %d s\n", qPrintable(reason),
                 NoticeLink::RetryMs / 1000);
@@ -13,13 +13,13 @@ RemoteFollower::RemoteFollower(TRoomList& list, const QString& host, int port)
     });
     connect(&link_, &NoticeLink::linkRestored, this, [this] {
         fprintf(stderr, "notices: link to the front desk is back; reading every room again\n");
-        ReloadAll();
+        reloadAll();
         emit linkRestored();
     });
 }
 
-void RemoteFollower::ApplyNotice(int rIndex) {
-    TRoom* room = list_.roomByIndex(rIndex);
+void RemoteFollower::applyNotice(int rIndex) {
+    Room* room = list_.roomByIndex(rIndex);
     if (!room) return;
     // While the business database is out of reach, every room is read again
     // once it is back (the room list does so); single notices wait for that.
@@ -28,8 +28,8 @@ void RemoteFollower::ApplyNotice(int rIndex) {
     try {
         // The whole room: status, its stay and guest fields, so that every menu
         // item of the client ("입실정보" …) shows the stay that is open now.
-        action = list_.ReloadRoom(*room);
-        list_.ReloadCounters();
+        action = list_.reloadRoom(*room);
+        list_.reloadCounters();
     } catch (const std::exception& e) {
         fprintf(stderr, "notices: room %d could not be read: %s\n", rIndex, e.what());
         return;
@@ -41,18 +41,18 @@ void RemoteFollower::ApplyNotice(int rIndex) {
     default: break;
     }
     room->view().repaintTile();
-    list_.observer().statusLine(room->Num, action);
-    const int previous = list_.MarkedRoom;
-    if (previous >= 0 && previous < list_.count()) list_.Rooms(previous)->view().setMarked(false);
-    list_.MarkedRoom = rIndex - 1; // a list position, as the board's highlight timer reads it
+    list_.observer().statusLine(room->roomNumber, action);
+    const int previous = list_.markedRoom;
+    if (previous >= 0 && previous < list_.count()) list_.roomAt(previous)->view().setMarked(false);
+    list_.markedRoom = rIndex - 1; // a list position, as the board's highlight timer reads it
     room->view().setMarked(true);
     emit roomMarked(rIndex - 1);
 }
 
-void RemoteFollower::ReloadAll() {
+void RemoteFollower::reloadAll() {
     for (int i = 0; i < list_.count(); ++i) {
-        TRoom& room = *list_.Rooms(i);
-        list_.RestoreRoom(room); // status, open stay and counters, tile repainted; never throws
+        Room& room = *list_.roomAt(i);
+        list_.restoreRoom(room); // status, open stay and counters, tile repainted; never throws
         room.view().repaintDoor();
     }
 }

@@ -6,18 +6,18 @@
 #include "core/remote/NoticeLink.h"
 #include <QObject>
 
-class TRoomList;
+class RoomList;
 
 class RemoteFollower : public QObject {
     Q_OBJECT
 public:
     // Lives as a child of the room list it follows.
-    RemoteFollower(TRoomList& list, const QString& host, int port);
+    RemoteFollower(RoomList& list, const QString& host, int port);
     void open() { link_.open(); }
     NoticeLink& link() { return link_; }
 
-    void ApplyNotice(int rIndex);
-    void ReloadAll();
+    void applyNotice(int rIndex);
+    void reloadAll();
 
 signals:
     void roomMarked(int position);
@@ -25,6 +25,6 @@ signals:
     void linkRestored();
 
 private:
-    TRoomList& list_;
+    RoomList& list_;
     NoticeLink link_;
 };

@@ -15,7 +15,7 @@ int roomIndexOf(const QByteArray& token, int roomCount) {
 }
 }
 
-std::vector<int> ParseRoomNotices(const QByteArray& text, int roomCount) {
+std::vector<int> parseRoomNotices(const QByteArray& text, int roomCount) {
     std::vector<int> out;
     QByteArray token;
     auto finish = [&] {
@@ -39,11 +39,11 @@ std::vector<int> RoomNoticeBuffer::take(const QByteArray& chunk) {
     }
     const QByteArray complete = pending_.left(end + 1);
     pending_.remove(0, end + 1);
-    return ParseRoomNotices(complete, roomCount_);
+    return parseRoomNotices(complete, roomCount_);
 }
 
 std::vector<int> RoomNoticeBuffer::flush() {
     const QByteArray rest = pending_;
     pending_.clear();
-    return ParseRoomNotices(rest, roomCount_);
+    return parseRoomNotices(rest, roomCount_);
 }

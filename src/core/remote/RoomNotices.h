@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <vector>
 
-std::vector<int> ParseRoomNotices(const QByteArray& text, int roomCount);
+std::vector<int> parseRoomNotices(const QByteArray& text, int roomCount);
 
 // TCP hands over bytes, not notices: a notice may arrive in two pieces. The
 // buffer gives out what is complete and keeps an unfinished tail until the

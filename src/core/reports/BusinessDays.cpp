@@ -3,14 +3,14 @@
 #include "core/settings/Session.h"
 #include "core/settings/SettingsRecord.h"
 
-BusinessDays::BusinessDays(const TRoomList& list) : BusinessDays(*list.Global, list.session()) {}
+BusinessDays::BusinessDays(const RoomList& list) : BusinessDays(*list.settingsRecord, list.session()) {}
 
 DailyStayQuery BusinessDays::dayOf(const QDate& picked, bool byRoom) const {
-    return DailyStayQueryFor(settings_->CloseTime, TDateTime::fromQDate(picked), session_->operatorNumber, byRoom);
+    return dailyStayQueryFor(settings_->closingTime, DateTime::fromQDate(picked), session_->operatorNumber, byRoom);
 }
 
-TDateTime BusinessDays::closeTime() const { return settings_->CloseTime; }
+DateTime BusinessDays::closeTime() const { return settings_->closingTime; }
 
-bool BusinessDays::seesHiddenStays() const { return SeesHiddenStays(session_->operatorNumber); }
+bool BusinessDays::seesHiddenStays() const { return operatorSeesHiddenStays(session_->operatorNumber); }
 
-std::optional<StayRemoval> BusinessDays::stayRemoval() const { return StayRemovalFor(session_->operatorNumber); }
+std::optional<StayRemoval> BusinessDays::stayRemoval() const { return stayRemovalFor(session_->operatorNumber); }

@@ -8,23 +8,23 @@
 #include <QDate>
 #include <optional>
 
-class TGlobal;
-class TRoomList;
+class SettingsRecord;
+class RoomList;
 struct Session;
 
 class BusinessDays {
 public:
-    BusinessDays(const TGlobal& settings, const Session& session) : settings_(&settings), session_(&session) {}
-    explicit BusinessDays(const TRoomList& list);
+    BusinessDays(const SettingsRecord& settings, const Session& session) : settings_(&settings), session_(&session) {}
+    explicit BusinessDays(const RoomList& list);
 
     // The business day shown for `picked`: today's date means the day in
     // progress (it depends on the time of day now).
     DailyStayQuery dayOf(const QDate& picked, bool byRoom = false) const;
-    TDateTime closeTime() const;
+    DateTime closeTime() const;
     bool seesHiddenStays() const;
     std::optional<StayRemoval> stayRemoval() const; // what the operator may do to marked stays
 
 private:
-    const TGlobal* settings_;
+    const SettingsRecord* settings_;
     const Session* session_;
 };

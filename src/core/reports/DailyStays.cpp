@@ -8,44 +8,44 @@
 #include "core/rooms/Room.h"
 
 QString DailyStayReport::rangeText() const {
-    return ShortDateTimeText(start) + QStringLiteral(" ~ ") + ShortDateTimeText(end);
+    return shortDateTimeText(start) + QStringLiteral(" ~ ") + shortDateTimeText(end);
 }
-QString DailyStayReport::countText(int type) const { return GroupedAmount(counts.at(size_t(type))); }
-QString DailyStayReport::sumText(int type) const { return WonAmount(sums.at(size_t(type))); }
+QString DailyStayReport::countText(int type) const { return groupedAmount(counts.at(size_t(type))); }
+QString DailyStayReport::sumText(int type) const { return wonAmount(sums.at(size_t(type))); }
 
-bool SeesHiddenStays(int currentOperator) { return currentOperator == 3 || currentOperator == 4; }
+bool operatorSeesHiddenStays(int currentOperator) { return currentOperator == 3 || currentOperator == 4; }
 
-DailyStayQuery DailyStayQueryFor(TDateTime closeTime, TDateTime picked, int currentOperator, bool byRoom) {
-    return {BusinessDayStart(closeTime, picked), BusinessDayEnd(closeTime, picked), byRoom,
-            SeesHiddenStays(currentOperator)};
+DailyStayQuery dailyStayQueryFor(DateTime closeTime, DateTime picked, int currentOperator, bool byRoom) {
+    return {businessDayStart(closeTime, picked), businessDayEnd(closeTime, picked), byRoom,
+            operatorSeesHiddenStays(currentOperator)};
 }
 
-DailyStayQuery BusinessDayBeginningOn(TDateTime closeTime, TDateTime day, bool withHidden) {
-    const TDateTime close = day.dateOnly().addMs(int64_t(closeTime.hour()) * 3600000 + closeTime.minute() * 60000);
+DailyStayQuery businessDayBeginningOn(DateTime closeTime, DateTime day, bool withHidden) {
+    const DateTime close = day.dateOnly().addMs(int64_t(closeTime.hour()) * 3600000 + closeTime.minute() * 60000);
     return {close.addSecs(1), close.addDays(1), false, withHidden};
 }
 
-QString DailyStaysSql(const DailyStayQuery& q) {
+QString dailyStaysSql(const DailyStayQuery& q) {
     QString sql = QStringLiteral("Select RIndex, InType, InTime, OutTime, CleanTime, FinishTime,  InMoney, AddMoney, "
                                  "CashType, Seq, Net From Enter  Where (InTime Between ") +
-                  SqlDateTime(q.start) + QStringLiteral(" and ") + SqlDateTime(q.end) + QStringLiteral(") ");
+                  sqlDateTime(q.start) + QStringLiteral(" and ") + sqlDateTime(q.end) + QStringLiteral(") ");
     if (!q.withHidden) sql += QStringLiteral(" and (net is null) ");
     // Seq settles stays that share a second, so that a refill lists them alike.
     sql += q.byRoom ? QStringLiteral(" Order by RIndex, InTime, Seq ") : QStringLiteral(" Order by InTime, Seq ");
     return sql;
 }
 
-DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q) {
+DailyStayReport buildDailyStays(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q) {
     using namespace DailyStayColumn;
     DailyStayReport report;
     report.start = q.start;
     report.end = q.end;
-    const DbResult r = db.read(DailyStaysSql(q));
+    const DbResult r = db.read(dailyStaysSql(q));
     report.rows.reserve(r.rows.size());
     // Names by code, made once per fill rather than once per row.
     QStringList typeNames, payNames;
-    for (int c = 0; c <= 31; ++c) typeNames << InTypeName(c);
-    for (int c = 0; c <= 3; ++c) payNames << CashTypeLabel(c);
+    for (int c = 0; c <= 31; ++c) typeNames << inTypeLabel(c);
+    for (int c = 0; c <= 3; ++c) payNames << cashTypeLabel(c);
     auto named = [](const QStringList& names, int code) {
         return code >= 0 && code < names.size() ? names[code] : QString();
     };
@@ -58,44 +58,44 @@ DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, co
         row.hidden = !v[10].isNull();
         row.finished = v[5].toDateTime().isSet();
         row.cells[Number] = (row.hidden ? QStringLiteral("▶") : QString()) + QString::number(++n);
-        row.cells[Room] = RoomNumberAt(roomNumbers, v[0].toInt());
+        row.cells[DailyStayColumn::Room] = roomNumberAt(roomNumbers, v[0].toInt());
         row.cells[Type] = named(typeNames, row.inType);
-        row.cells[In] = ShortDateTimeText(v[2].toDateTime());
-        row.cells[Out] = ShortDateTimeText(v[3].toDateTime());
-        row.cells[Clean] = ShortDateTimeText(v[4].toDateTime());
-        row.cells[Finish] = ShortDateTimeText(v[5].toDateTime());
+        row.cells[In] = shortDateTimeText(v[2].toDateTime());
+        row.cells[Out] = shortDateTimeText(v[3].toDateTime());
+        row.cells[Clean] = shortDateTimeText(v[4].toDateTime());
+        row.cells[Finish] = shortDateTimeText(v[5].toDateTime());
         const int inMoney = v[6].toInt(), addMoney = v[7].toInt();
         if (row.inType >= 1 && row.inType <= 3) {
-            row.cells[Charge] = GroupedAmount(inMoney);
+            row.cells[Charge] = groupedAmount(inMoney);
             ++report.counts[size_t(row.inType - 1)];
             report.sums[size_t(row.inType - 1)] += inMoney;
             report.chargeTotal += inMoney;
         } else if (row.inType >= 4 && row.inType <= 8) {
-            row.cells[Cancel] = GroupedAmount(inMoney);
+            row.cells[Cancel] = groupedAmount(inMoney);
             report.cancelTotal += inMoney;
         }
-        row.cells[Extra] = GroupedAmount(addMoney);
+        row.cells[Extra] = groupedAmount(addMoney);
         report.extraTotal += addMoney;
         row.cells[Payment] = named(payNames, v[8].toInt());
         report.rows << std::move(row);
     }
     report.totals.resize(Count);
     report.totals[Number] = QStringLiteral("합계");
-    report.totals[Charge] = GroupedAmount(report.chargeTotal);
-    report.totals[Extra] = GroupedAmount(report.extraTotal);
-    report.totals[Cancel] = GroupedAmount(report.cancelTotal);
+    report.totals[Charge] = groupedAmount(report.chargeTotal);
+    report.totals[Extra] = groupedAmount(report.extraTotal);
+    report.totals[Cancel] = groupedAmount(report.cancelTotal);
     return report;
 }
 
-QStringList DailyStayHeads() {
+QStringList dailyStayHeads() {
     return {QStringLiteral("순번"),     QStringLiteral("객실번호"), QStringLiteral("입실형식"), QStringLiteral("입실시간"),
             QStringLiteral("퇴실시간"), QStringLiteral("청소시간"), QStringLiteral("완료시간"), QStringLiteral("객실요금"),
             QStringLiteral("추가요금"), QStringLiteral("취소요금"), QStringLiteral("입금형식")};
 }
 
-QVector<int> DailyStayWidths() { return {40, 70, 80, 105, 105, 105, 105, 90, 90, 90, 70}; }
+QVector<int> dailyStayWidths() { return {40, 70, 80, 105, 105, 105, 105, 90, 90, 90, 70}; }
 
-ReportPage DailyStaysPage(const DailyStayReport& report, const QString& dateText) {
+ReportPage dailyStaysPage(const DailyStayReport& report, const QString& dateText) {
     ReportPage page;
     page.title = QStringLiteral("일일 입실내역");
     page.dateText = dateText;
@@ -107,13 +107,13 @@ ReportPage DailyStaysPage(const DailyStayReport& report, const QString& dateText
         const int next = c + 1 < DailyStayColumn::Count ? lefts[c + 1] : page.bandWidth();
         page.columns << ReportColumn{lefts[c], next - lefts[c] - 4, ReportColumn::Align::Left};
     }
-    page.heads = DailyStayHeads();
+    page.heads = dailyStayHeads();
     for (const DailyStayRow& row : report.rows) page.rows << row.cells;
     page.totals = report.totals;
     return page;
 }
 
-std::optional<quint32> DailyStayTextColour(const QString& inTypeName, bool marked) {
+std::optional<quint32> dailyStayTextColour(const QString& inTypeName, bool marked) {
     // Blue or red on the navy of a marked row can hardly be read: a mark is
     // white on navy whatever the type.
     if (marked) return 0xFFFFFFu;
@@ -123,13 +123,13 @@ std::optional<quint32> DailyStayTextColour(const QString& inTypeName, bool marke
     return std::nullopt;
 }
 
-std::optional<StayRemoval> StayRemovalFor(int currentOperator) {
+std::optional<StayRemoval> stayRemovalFor(int currentOperator) {
     if (currentOperator == 1) return StayRemoval::Hide;
     if (currentOperator == 3 || currentOperator == 4) return StayRemoval::Delete;
     return std::nullopt;
 }
 
-bool RemoveStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error) {
+bool removeStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error) {
     if (seqs.isEmpty()) return true;
     QStringList numbers;
     for (int s : seqs) numbers << QString::number(s);
@@ -151,7 +151,7 @@ bool RemoveStays(Database& db, StayRemoval how, const QVector<int>& seqs, QStrin
     }
 }
 
-QString StayRemovalQuestion(StayRemoval how, int count) {
+QString stayRemovalQuestion(StayRemoval how, int count) {
     const QString n = QString::number(count);
     if (how == StayRemoval::Hide)
         return QStringLiteral("표시한 입실내역 ") + n +
@@ -160,6 +160,6 @@ QString StayRemovalQuestion(StayRemoval how, int count) {
            QStringLiteral("건을 삭제하시겠습니까?\n추가요금과 객실 신호내역도 함께 지워지며 되돌릴 수 없습니다.");
 }
 
-QString StayRemovalFailedText() {
+QString stayRemovalFailedText() {
     return QStringLiteral("선택한 입실내역을 처리하지 못했습니다. 아무것도 바뀌지 않았습니다.");
 }

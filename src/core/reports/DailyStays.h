@@ -25,7 +25,7 @@ struct DailyStayRow {
 };
 
 struct DailyStayReport {
-    TDateTime start, end;
+    DateTime start, end;
     QVector<DailyStayRow> rows;
     QStringList totals; // "합계" row
     std::array<int, 3> counts{};     // day-use, overnight, long stay
@@ -38,36 +38,36 @@ struct DailyStayReport {
 };
 
 struct DailyStayQuery {
-    TDateTime start, end;  // both ends included
+    DateTime start, end;  // both ends included
     bool byRoom = false;   // order by room, then check-in; else by check-in
     bool withHidden = false;
 };
 
 // The business day range the picker shows for `picked`: it depends on the
 // time of day now (the clock), so that today's date means the day in progress.
-DailyStayQuery DailyStayQueryFor(TDateTime closeTime, TDateTime picked, int currentOperator, bool byRoom);
+DailyStayQuery dailyStayQueryFor(DateTime closeTime, DateTime picked, int currentOperator, bool byRoom);
 // The business day that begins at the closing time of `day`.
-DailyStayQuery BusinessDayBeginningOn(TDateTime closeTime, TDateTime day, bool withHidden);
-bool SeesHiddenStays(int currentOperator); // operators 3 and 4
+DailyStayQuery businessDayBeginningOn(DateTime closeTime, DateTime day, bool withHidden);
+bool operatorSeesHiddenStays(int currentOperator); // operators 3 and 4
 
-QString DailyStaysSql(const DailyStayQuery& q);
-DailyStayReport BuildDailyStays(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q);
+QString dailyStaysSql(const DailyStayQuery& q);
+DailyStayReport buildDailyStays(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q);
 
-QStringList DailyStayHeads();
-QVector<int> DailyStayWidths(); // on screen
+QStringList dailyStayHeads();
+QVector<int> dailyStayWidths(); // on screen
 // The printed page: landscape, the form's caption and the picked date.
-ReportPage DailyStaysPage(const DailyStayReport& report, const QString& dateText);
+ReportPage dailyStaysPage(const DailyStayReport& report, const QString& dateText);
 
 // Text colour of a row by its in-type name; none keeps the grid's colour.
 // A marked row is white on navy. 0xRRGGBB.
-std::optional<quint32> DailyStayTextColour(const QString& inTypeName, bool marked);
+std::optional<quint32> dailyStayTextColour(const QString& inTypeName, bool marked);
 
 // Hiding (operator 1) and deleting (operators 3 and 4) of stays, with their
 // charges and room events, in one transaction. None for anyone else.
 enum class StayRemoval { Hide, Delete };
-std::optional<StayRemoval> StayRemovalFor(int currentOperator);
+std::optional<StayRemoval> stayRemovalFor(int currentOperator);
 // False when the database refused: then nothing was changed.
-bool RemoveStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error = nullptr);
+bool removeStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error = nullptr);
 // Asked before hiding or deleting the marked stays, with their number.
-QString StayRemovalQuestion(StayRemoval how, int count);
-QString StayRemovalFailedText();
+QString stayRemovalQuestion(StayRemoval how, int count);
+QString stayRemovalFailedText();

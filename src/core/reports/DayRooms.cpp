@@ -10,7 +10,7 @@ using namespace DayRoomShape;
 
 QString percentText(double value) { return QString::number(value, 'f', 2) + u'%'; }
 
-qint64 minutesBetween(TDateTime a, TDateTime b) { return std::llabs(a.ms() - b.ms()) / 60000; }
+qint64 minutesBetween(DateTime a, DateTime b) { return std::llabs(a.ms() - b.ms()) / 60000; }
 
 DayRoomCell heading(const QString& text) { return {DayRoomCell::Kind::Heading, text, 0, {}, {}}; }
 
@@ -23,13 +23,13 @@ void addBlock(QVector<QVector<DayRoomCell>>& cells) {
     }
 }
 
-TurnoverSummary turnover(Database& db, int rooms, const DailyStayQuery& q, TDateTime now) {
+TurnoverSummary turnover(Database& db, int rooms, const DailyStayQuery& q, DateTime now) {
     TurnoverSummary s;
     s.rooms = rooms;
-    const DbResult r = db.read(TurnoverSql(q));
+    const DbResult r = db.read(turnoverSql(q));
     for (const DbRow& v : r.rows) {
         const int type = v[0].toInt();
-        const TDateTime in = v[1].toDateTime(), finish = v[2].toDateTime();
+        const DateTime in = v[1].toDateTime(), finish = v[2].toDateTime();
         if (type == itDayUse || type == itOvernight || type == itLongStay) {
             const int kind = type == itDayUse ? TurnoverSummary::DayUse : TurnoverSummary::Overnight;
             ++s.counts[size_t(kind)];
@@ -65,24 +65,24 @@ QStringList TurnoverSummary::rateTexts() const {
 }
 
 QString DayRoomSheet::rangeText() const {
-    return ShortDateTimeText(start) + QStringLiteral(" ~ ") + ShortDateTimeText(end);
+    return shortDateTimeText(start) + QStringLiteral(" ~ ") + shortDateTimeText(end);
 }
 
 // One statement for every room; each room takes its first seven stays by
 // check-in time (Seq settles stays of the same second).
-QString DayRoomStaysSql(const DailyStayQuery& q) {
+QString dayRoomStaysSql(const DailyStayQuery& q) {
     QString sql = QStringLiteral("Select RIndex, InType, InTime, Seq, Net From Enter  Where InTime Between ") +
-                  SqlDateTime(q.start) + QStringLiteral(" and ") + SqlDateTime(q.end);
+                  sqlDateTime(q.start) + QStringLiteral(" and ") + sqlDateTime(q.end);
     if (!q.withHidden) sql += QStringLiteral(" and (net is null) ");
     return sql + QStringLiteral(" Order By RIndex, InTime, Seq");
 }
 
-QString TurnoverSql(const DailyStayQuery& q) {
-    return QStringLiteral("Select InType, InTime, FinishTime From Enter  Where InTime Between ") + SqlDateTime(q.start) +
-           QStringLiteral(" and ") + SqlDateTime(q.end);
+QString turnoverSql(const DailyStayQuery& q) {
+    return QStringLiteral("Select InType, InTime, FinishTime From Enter  Where InTime Between ") + sqlDateTime(q.start) +
+           QStringLiteral(" and ") + sqlDateTime(q.end);
 }
 
-DayRoomSheet DayRoomLayout(const QStringList& roomNumbers) {
+DayRoomSheet dayRoomLayout(const QStringList& roomNumbers) {
     DayRoomSheet sheet;
     addBlock(sheet.cells);
     sheet.cells[0][0] = heading(QStringLiteral("순번"));
@@ -95,15 +95,15 @@ DayRoomSheet DayRoomLayout(const QStringList& roomNumbers) {
     return sheet;
 }
 
-DayRoomSheet BuildDayRooms(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q, TDateTime now) {
-    DayRoomSheet sheet = DayRoomLayout(roomNumbers);
+DayRoomSheet buildDayRooms(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q, DateTime now) {
+    DayRoomSheet sheet = dayRoomLayout(roomNumbers);
     sheet.start = q.start;
     sheet.end = q.end;
     const int rooms = int(roomNumbers.size());
 
     QStringList typeNames;
-    for (int c = 0; c <= 8; ++c) typeNames << InTypeName(c);
-    const DbResult r = db.read(DayRoomStaysSql(q));
+    for (int c = 0; c <= 8; ++c) typeNames << inTypeLabel(c);
+    const DbResult r = db.read(dayRoomStaysSql(q));
     int lastRoom = -1, placed = 0;
     for (const DbRow& v : r.rows) {
         const int position = v[0].toInt() - 1;
@@ -117,7 +117,7 @@ DayRoomSheet BuildDayRooms(Database& db, const QStringList& roomNumbers, const D
         cell.seq = v[3].toInt();
         cell.typeName = (v[4].isNull() ? QString() : QStringLiteral("▶")) +
                         (type >= 0 && type < typeNames.size() ? typeNames[type] : QString());
-        cell.inTime = ShortDateTimeText(v[2].toDateTime());
+        cell.inTime = shortDateTimeText(v[2].toDateTime());
         cell.text = cell.typeName + u'|' + cell.inTime + u'|' + QString::number(cell.seq);
         sheet.cells[position / RoomsPerBlock * RowsPerBlock + placed][position % RoomsPerBlock + 1] = cell;
     }
@@ -125,20 +125,20 @@ DayRoomSheet BuildDayRooms(Database& db, const QStringList& roomNumbers, const D
     return sheet;
 }
 
-QVector<int> DayRoomWidths() {
+QVector<int> dayRoomWidths() {
     QVector<int> w{32};
     for (int c = 1; c < Columns; ++c) w << 79;
     return w;
 }
 
-QStringList TurnoverHeads() {
+QStringList turnoverHeads() {
     return {QString(),           QStringLiteral("대실"), QStringLiteral("숙박"),
             QStringLiteral("취소"), QStringLiteral("공실"), QStringLiteral("회전율")};
 }
-QStringList TurnoverRowHeads() { return {QStringLiteral("건수"), QStringLiteral("시간율")}; }
-QVector<int> TurnoverWidths() { return {60, 75, 80, 80, 78, 82}; }
+QStringList turnoverRowHeads() { return {QStringLiteral("건수"), QStringLiteral("시간율")}; }
+QVector<int> turnoverWidths() { return {60, 75, 80, 80, 78, 82}; }
 
-ReportPage DayRoomsPage(const DayRoomSheet& sheet, const QString& dateText) {
+ReportPage dayRoomsPage(const DayRoomSheet& sheet, const QString& dateText) {
     ReportPage page;
     page.title = QStringLiteral("일일 입실내역(객실별)");
     page.dateText = dateText;
@@ -164,7 +164,7 @@ ReportPage DayRoomsPage(const DayRoomSheet& sheet, const QString& dateText) {
     return page;
 }
 
-quint32 DayRoomTypeColour(const QString& typeName) {
+quint32 dayRoomTypeColour(const QString& typeName) {
     if (typeName.contains(QStringLiteral("대실"))) return 0x0000FF;
     if (typeName.contains(QStringLiteral("숙박"))) return 0xFF0000;
     return 0x000000;

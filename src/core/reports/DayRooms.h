@@ -48,7 +48,7 @@ struct TurnoverSummary {
 };
 
 struct DayRoomSheet {
-    TDateTime start, end;
+    DateTime start, end;
     QVector<QVector<DayRoomCell>> cells; // rows of DayRoomShape::Columns cells
     TurnoverSummary summary;
 
@@ -57,24 +57,24 @@ struct DayRoomSheet {
 };
 
 // Stays for the sheet: hidden ones only when the query asks for them.
-QString DayRoomStaysSql(const DailyStayQuery& q);
+QString dayRoomStaysSql(const DailyStayQuery& q);
 // Stays for the summary: hidden ones count for everybody.
-QString TurnoverSql(const DailyStayQuery& q);
+QString turnoverSql(const DailyStayQuery& q);
 
 // The blocks with their headings and no stays.
-DayRoomSheet DayRoomLayout(const QStringList& roomNumbers);
+DayRoomSheet dayRoomLayout(const QStringList& roomNumbers);
 // roomNumbers: the room list in its order (position i is RIndex i + 1).
 // Stays still open count their minutes up to `now`.
-DayRoomSheet BuildDayRooms(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q, TDateTime now);
+DayRoomSheet buildDayRooms(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q, DateTime now);
 
-QVector<int> DayRoomWidths();
-QStringList TurnoverHeads();    // "", "대실", "숙박", "취소", "공실", "회전율"
-QStringList TurnoverRowHeads(); // "건수", "시간율"
-QVector<int> TurnoverWidths();
+QVector<int> dayRoomWidths();
+QStringList turnoverHeads();    // "", "대실", "숙박", "취소", "공실", "회전율"
+QStringList turnoverRowHeads(); // "건수", "시간율"
+QVector<int> turnoverWidths();
 
 // The printout: landscape (thirteen columns do not fit a portrait page), each
 // stay as its type over its check-in time.
-ReportPage DayRoomsPage(const DayRoomSheet& sheet, const QString& dateText);
+ReportPage dayRoomsPage(const DayRoomSheet& sheet, const QString& dateText);
 
 // The colour of a stay's type on the sheet (0xRRGGBB).
-quint32 DayRoomTypeColour(const QString& typeName);
+quint32 dayRoomTypeColour(const QString& typeName);

@@ -17,7 +17,7 @@ constexpr int StaysPerRoomDay = 10;
 constexpr int MaxBlockChars = 48000, MaxBlockInserts = 200;
 
 QString num(qint64 n) { return QString::number(n); }
-QString stamp(TDateTime t) { return t.isSet() ? SqlDateTime(t) : QStringLiteral("null"); }
+QString stamp(DateTime t) { return t.isSet() ? sqlDateTime(t) : QStringLiteral("null"); }
 
 // Several inserts in one statement: one prepare and one round trip for
 // dozens of rows. The stay's new Seq goes into :s for its charges and events.
@@ -52,15 +52,15 @@ private:
 // have not happened yet.
 struct Event {
     int action = 0;
-    TDateTime at;
+    DateTime at;
     int comm = commAuto;
 };
 struct SampleStay {
     int room = 0, type = 0, money = 0, addMoney = 0, cashType = cashPrepaid, member = 0, man = 0, woman = 0;
-    TDateTime in, out, clean, finish; // a cancelled stay ends (finish) when it is cancelled (out)
+    DateTime in, out, clean, finish; // a cancelled stay ends (finish) when it is cancelled (out)
     QString carNum;
     bool hidden = false;
-    QVector<std::pair<int, TDateTime>> charges;
+    QVector<std::pair<int, DateTime>> charges;
     QVector<Event> events;
     bool cancelled() const { return type >= 4; }
 };
@@ -86,11 +86,11 @@ struct Rng {
 namespace {
 // The room's tile at `now` from its last stay: the status, the times and
 // the money a board that had lived through the history would show.
-QString roomStatusAt(const SampleStay& st, TDateTime now) {
+QString roomStatusAt(const SampleStay& st, DateTime now) {
     const int room = st.room;
     const QString where = QStringLiteral(" Where RIndex = ") + num(room);
     Event last, door;
-    TDateTime outAt;
+    DateTime outAt;
     for (const Event& e : st.events) {
         if (e.at > now) continue;
         if (!last.at.isSet() || !(e.at < last.at)) last = e;
@@ -101,11 +101,11 @@ QString roomStatusAt(const SampleStay& st, TDateTime now) {
     }
     const int doorClose = door.action == aDoorOpen ? 2 : 1;
     if (st.finish.isSet() && st.finish <= now) // finished or cancelled: vacant again
-        return QStringLiteral("Update RStatus Set Status=1, InType=1, ESeq=0, InTime=null, STime=") + SqlDateTime(st.finish) +
+        return QStringLiteral("Update RStatus Set Status=1, InType=1, ESeq=0, InTime=null, STime=") + sqlDateTime(st.finish) +
                QStringLiteral(", DoorClose=") + num(doorClose) + QStringLiteral(", Comm=") + num(last.comm) +
                QStringLiteral(", RAction=") + num(last.action) + QStringLiteral(", TotalMoney=0, OutMoney=0, InMoney=0") + where;
     int status = st.type + 3;
-    TDateTime since = st.type == itLongStay ? st.in.dateOnly().addDays(2).addSecs(12 * 3600) : st.in; // a long stay's planned end
+    DateTime since = st.type == itLongStay ? st.in.dateOnly().addDays(2).addSecs(12 * 3600) : st.in; // a long stay's planned end
     if (st.clean.isSet() && st.clean <= now) {
         status = stCleaning;
         since = st.clean;
@@ -119,15 +119,15 @@ QString roomStatusAt(const SampleStay& st, TDateTime now) {
     const int owed = st.money + st.addMoney;
     const bool deferred = st.cashType == cashDeferred;
     return QStringLiteral("Update RStatus Set Status=") + num(status) + QStringLiteral(", InType=") + num(st.type) +
-           QStringLiteral(", ESeq=(Select Max(Seq) From Enter") + where + QStringLiteral("), InTime=") + SqlDateTime(st.in) +
-           QStringLiteral(", STime=") + SqlDateTime(since) + QStringLiteral(", DoorClose=") + num(doorClose) +
+           QStringLiteral(", ESeq=(Select Max(Seq) From Enter") + where + QStringLiteral("), InTime=") + sqlDateTime(st.in) +
+           QStringLiteral(", STime=") + sqlDateTime(since) + QStringLiteral(", DoorClose=") + num(doorClose) +
            QStringLiteral(", Comm=") + num(last.comm) + QStringLiteral(", RAction=") + num(last.action) +
            QStringLiteral(", TotalMoney=") + num(deferred ? 0 : owed) + QStringLiteral(", OutMoney=") + num(deferred ? owed : 0) +
            QStringLiteral(", InMoney=") + num(st.money) + where;
 }
 }
 
-DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime now,
+DemoHistoryCounts writeDemoHistory(Database& db, int rooms, int days, DateTime now,
                                    const std::function<void(int, int)>& progress) {
     DemoHistoryCounts counts;
     Rng rng;
@@ -140,19 +140,19 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         // expense book, so that both catalogues have something to show.
         for (int i = 0; i < 4; ++i)
             goods << t.exec(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values(") +
-                            SqlText(QString::fromUtf8(names[i])) + QStringLiteral(", 0, ") + num(prices[i]) +
+                            sqlText(QString::fromUtf8(names[i])) + QStringLiteral(", 0, ") + num(prices[i]) +
                             QStringLiteral(", 1, '') Returning Seq"))
                          .value(0, 0)
                          .toInt();
         const char* expenseItems[] = {"세탁비", "비품구입", "식대", "수리비"};
         for (const char* item : expenseItems)
             t.exec(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values(") +
-                   SqlText(QString::fromUtf8(item)) + QStringLiteral(", 5000, 0, 2, '')"));
-        const TDateTime registered = now.addDays(-days - 30);
+                   sqlText(QString::fromUtf8(item)) + QStringLiteral(", 5000, 0, 2, '')"));
+        const DateTime registered = now.addDays(-days - 30);
         for (const SampleCustomer& c : Customers)
             customers << t.exec(QStringLiteral("Insert Into Member(Name, Tel, CarNum, ATime, Point, Etc, Net) Values(") +
-                                SqlText(QString::fromUtf8(c.name)) + u',' + SqlText(QString::fromUtf8(c.tel)) + u',' +
-                                SqlText(QString::fromUtf8(c.carNum)) + u',' + SqlDateTime(registered) +
+                                sqlText(QString::fromUtf8(c.name)) + u',' + sqlText(QString::fromUtf8(c.tel)) + u',' +
+                                sqlText(QString::fromUtf8(c.carNum)) + u',' + sqlDateTime(registered) +
                                 QStringLiteral(", 0, '', 0) Returning Seq"))
                              .value(0, 0)
                              .toInt();
@@ -161,17 +161,17 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
     auto customer = [&] { return customers[rng.between(0, int(customers.size()) - 1)]; };
     const int goodsPrice[] = {4000, 2000, 3000, 1000};
     // A room's next guest comes after the last one's room was finished.
-    QVector<TDateTime> freeFrom(rooms + 1);
+    QVector<DateTime> freeFrom(rooms + 1);
     QVector<SampleStay> lastStay(rooms + 1);
     // Business days run from 10:00 to 10:00; the last one holds `now`.
-    const TDateTime lastStart = now.hour() >= 10 ? now.dateOnly().addSecs(10 * 3600) : now.dateOnly().addSecs(-14 * 3600);
+    const DateTime lastStart = now.hour() >= 10 ? now.dateOnly().addSecs(10 * 3600) : now.dateOnly().addSecs(-14 * 3600);
     for (int d = 0; d < days; ++d) {
-        const TDateTime dayStart = lastStart.addDays(d - days + 1);
+        const DateTime dayStart = lastStart.addDays(d - days + 1);
         QVector<SampleStay> stays;
         for (int r = 1; r <= rooms; ++r) {
             const int slot = 24 * 60 / StaysPerRoomDay;
             for (int k = 0; k < StaysPerRoomDay; ++k) {
-                TDateTime in = dayStart.addSecs(qint64(k * slot + rng.between(1, 20)) * 60 + rng.between(0, 59));
+                DateTime in = dayStart.addSecs(qint64(k * slot + rng.between(1, 20)) * 60 + rng.between(0, 59));
                 if (freeFrom[r].isSet() && in <= freeFrom[r]) in = freeFrom[r].addSecs(qint64(rng.between(2, 9)) * 60);
                 if (in > now) break;
                 SampleStay st;
@@ -201,7 +201,7 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
                     const int n = rng.between(1, 2);
                     for (int i = 0; i < n; ++i) {
                         const int g = rng.between(0, 3);
-                        const TDateTime at = in.addSecs(qint64(rng.between(5, 50)) * 60);
+                        const DateTime at = in.addSecs(qint64(rng.between(5, 50)) * 60);
                         if (at > now) continue;
                         st.charges << std::pair{g, at};
                         st.addMoney += goodsPrice[g];
@@ -235,7 +235,7 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         // The events get their numbers in the order they happened, across
         // the rooms, as a board writes them: the status list and the signal
         // history read them by number.
-        struct Numbered { TDateTime at; int stay, event; };
+        struct Numbered { DateTime at; int stay, event; };
         QVector<Numbered> order;
         for (int i = 0; i < stays.size(); ++i)
             for (int j = 0; j < stays[i].events.size(); ++j)
@@ -254,14 +254,14 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         Block block(t);
         for (int i = 0; i < stays.size(); ++i) {
             const SampleStay& st = stays[i];
-            auto upTo = [&](TDateTime at) { return at.isSet() && at <= now ? at : TDateTime(); };
+            auto upTo = [&](DateTime at) { return at.isSet() && at <= now ? at : DateTime(); };
             const QString net = st.hidden ? QStringLiteral("1") : QStringLiteral("null");
             block.add(QStringLiteral("Insert Into Enter(RIndex, InType, InTime, OutTime, CleanTime, FinishTime, "
                                      "InMoney, AddMoney, CashType, Member, EmpSeq, Man, Woman, CarNum, Memo, Net) Values(") +
                       num(st.room) + u',' + num(st.type) + u',' + stamp(st.in) + u',' + stamp(upTo(st.out)) + u',' +
                       stamp(upTo(st.clean)) + u',' + stamp(upTo(st.finish)) + u',' + num(st.money) + u',' + num(st.addMoney) +
                       u',' + num(st.cashType) + u',' + num(st.member) + QStringLiteral(",0,") + num(st.man) + u',' +
-                      num(st.woman) + u',' + SqlText(st.carNum) + QStringLiteral(",'',") + net +
+                      num(st.woman) + u',' + sqlText(st.carNum) + QStringLiteral(",'',") + net +
                       QStringLiteral(") Returning Seq Into :s"));
             ++counts.stays;
             for (const auto& [g, at] : st.charges) {
@@ -284,17 +284,17 @@ DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime 
         for (int i = 0, n = rng.between(1, 3); i < n; ++i) {
             const char* names[] = {"세탁비", "비품구입", "식대", "수리비"};
             block.add(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values(") +
-                      SqlText(QString::fromUtf8(names[rng.between(0, 3)])) + u',' + num(rng.between(1, 20) * 5000) +
+                      sqlText(QString::fromUtf8(names[rng.between(0, 3)])) + u',' + num(rng.between(1, 20) * 5000) +
                       QStringLiteral(",1,") + stamp(dayStart.addSecs(qint64(rng.between(60, 600)) * 60)) +
                       QStringLiteral(",'',null)"));
             ++counts.expenses;
         }
         for (int i = 0, n = rng.between(0, 2); i < n; ++i) {
-            const TDateTime arrival = dayStart.addDays(rng.between(1, 14));
+            const DateTime arrival = dayStart.addDays(rng.between(1, 14));
             block.add(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, STime, EDate, Cost, ConCost, Etc, WDate) "
                                      "Values(") +
-                      num(rng.between(1, rooms)) + u',' + num(customer()) + u',' + SqlDate(arrival) + u',' +
-                      SqlTime(TDateTime::fromTime(rng.between(14, 22), 0)) + u',' + SqlDate(arrival.addDays(1)) +
+                      num(rng.between(1, rooms)) + u',' + num(customer()) + u',' + sqlDate(arrival) + u',' +
+                      sqlTime(DateTime::fromTime(rng.between(14, 22), 0)) + u',' + sqlDate(arrival.addDays(1)) +
                       QStringLiteral(",40000,0,''") + u',' + stamp(dayStart.addSecs(3600)) + u')');
             ++counts.reservations;
         }

@@ -15,5 +15,5 @@ struct DemoHistoryCounts {
 // Fills the `days` business days up to `now` (the last one in progress: only
 // what has happened by `now`) for rooms 1..rooms. One transaction per day;
 // the same arguments always give the same rows. progress(day done, days).
-DemoHistoryCounts WriteDemoHistory(Database& db, int rooms, int days, TDateTime now,
+DemoHistoryCounts writeDemoHistory(Database& db, int rooms, int days, DateTime now,
                                    const std::function<void(int, int)>& progress = {});

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 namespace {
-TDateTime closingOf(TDateTime closeTime, QDate day, int second) {
-    return TDateTime::fromDate(day.year(), day.month(), day.day(), closeTime.hour(), closeTime.minute(), second);
+DateTime closingOf(DateTime closeTime, QDate day, int second) {
+    return DateTime::fromDate(day.year(), day.month(), day.day(), closeTime.hour(), closeTime.minute(), second);
 }
 }
 
@@ -19,47 +19,47 @@ QStringList MonthStayRow::cells() const {
 }
 
 QString MonthStaySheet::rangeText() const {
-    return ShortDateTimeText(start.addSecs(-1)) + QStringLiteral(" ~ ") + ShortDateTimeText(end);
+    return shortDateTimeText(start.addSecs(-1)) + QStringLiteral(" ~ ") + shortDateTimeText(end);
 }
 
 QString MonthStaySheet::monthText() const {
     return QString::number(year) + QStringLiteral("년 ") + QString::number(month) + QStringLiteral("월");
 }
 
-MonthDayRange MonthDay(TDateTime closeTime, int year, int month, int day) {
+MonthDayRange monthDay(DateTime closeTime, int year, int month, int day) {
     const QDate d(year, month, day);
     return {closingOf(closeTime, d, 1), closingOf(closeTime, d.addDays(1), 0)};
 }
 
-QString MonthStaysSql(TDateTime start, TDateTime end, bool withHidden) {
+QString monthStaysSql(DateTime start, DateTime end, bool withHidden) {
     QString sql = QStringLiteral("Select InType, InMoney, Cashtype, AddMoney, InTime From Enter  Where InTime Between ") +
-                  SqlDateTime(start) + QStringLiteral(" and ") + SqlDateTime(end);
+                  sqlDateTime(start) + QStringLiteral(" and ") + sqlDateTime(end);
     if (!withHidden) sql += QStringLiteral(" and (net is null) ");
     return sql;
 }
 
 // One statement for the whole month; each stay goes to the day whose range
 // holds its check-in time.
-MonthStaySheet MonthStayDays(TDateTime closeTime, int year, int month) {
+MonthStaySheet monthStayDays(DateTime closeTime, int year, int month) {
     MonthStaySheet sheet;
     sheet.year = year;
     sheet.month = month;
     const int days = QDate(year, month, 1).daysInMonth();
-    sheet.start = MonthDay(closeTime, year, month, 1).start;
-    sheet.end = MonthDay(closeTime, year, month, days).end;
+    sheet.start = monthDay(closeTime, year, month, 1).start;
+    sheet.end = monthDay(closeTime, year, month, days).end;
     sheet.days.resize(days);
     for (int d = 0; d < days; ++d) sheet.days[d].day = d + 1;
     return sheet;
 }
 
-MonthStaySheet BuildMonthStays(Database& db, TDateTime closeTime, int year, int month, bool withHidden) {
+MonthStaySheet buildMonthStays(Database& db, DateTime closeTime, int year, int month, bool withHidden) {
     using namespace MonthStayColumn;
-    MonthStaySheet sheet = MonthStayDays(closeTime, year, month);
+    MonthStaySheet sheet = monthStayDays(closeTime, year, month);
     const int days = int(sheet.days.size());
 
-    const DbResult r = db.read(MonthStaysSql(sheet.start, sheet.end, withHidden));
+    const DbResult r = db.read(monthStaysSql(sheet.start, sheet.end, withHidden));
     for (const DbRow& v : r.rows) {
-        const qint64 index = (v[4].toDateTime().ms() - sheet.start.ms()) / TDateTime::MsPerDay;
+        const qint64 index = (v[4].toDateTime().ms() - sheet.start.ms()) / DateTime::MsPerDay;
         if (index < 0 || index >= days) continue;
         auto& values = sheet.days[int(index)].values;
         auto add = [&values](int column, qint64 amount) { values[size_t(column - 1)] += amount; };
@@ -81,23 +81,23 @@ MonthStaySheet BuildMonthStays(Database& db, TDateTime closeTime, int year, int 
     return sheet;
 }
 
-QStringList MonthStayHeads() {
+QStringList monthStayHeads() {
     return {QStringLiteral("일자"),     QStringLiteral("대실건수"), QStringLiteral("숙박건수"), QStringLiteral("장기건수"),
             QStringLiteral("취소건수"), QStringLiteral("객실요금"), QStringLiteral("추가요금"), QStringLiteral("입금합계"),
             QStringLiteral("취소요금"), QStringLiteral("카드")};
 }
-QVector<int> MonthStayWidths() { return {70, 85, 85, 85, 85, 105, 105, 105, 105, 105}; }
+QVector<int> monthStayWidths() { return {70, 85, 85, 85, 85, 105, 105, 105, 105, 105}; }
 
-QString MonthStayShown(const QString& cell) {
+QString monthStayShown(const QString& cell) {
     bool ok = false;
     const qint64 v = cell.trimmed().toLongLong(&ok);
-    return ok && v != 0 ? GroupedAmount(v) : QStringLiteral("0");
+    return ok && v != 0 ? groupedAmount(v) : QStringLiteral("0");
 }
 
-int MonthPickerFirstYear() { return 2000; }
-int MonthPickerLastYear(TDateTime now) { return std::max(now.date().year(), 2000) + 10; }
+int monthPickerFirstYear() { return 2000; }
+int monthPickerLastYear(DateTime now) { return std::max(now.date().year(), 2000) + 10; }
 
-ReportPage MonthStaysPage(const MonthStaySheet& sheet) {
+ReportPage monthStaysPage(const MonthStaySheet& sheet) {
     ReportPage page;
     page.title = QStringLiteral("월별 입실내역");
     page.dateText = sheet.monthText();
@@ -107,7 +107,7 @@ ReportPage MonthStaysPage(const MonthStaySheet& sheet) {
     const int lefts[] = {5, 60, 157, 265, 373, 489, 592, 701, 792, 884, 974};
     for (int c = 0; c < MonthStayColumn::Count; ++c)
         page.columns << ReportColumn{lefts[c], lefts[c + 1] - lefts[c] - 4, ReportColumn::Align::Left};
-    page.heads = MonthStayHeads();
+    page.heads = monthStayHeads();
     for (const MonthStayRow& day : sheet.days) page.rows << day.cells();
     page.totals = sheet.totals.cells();
     return page;

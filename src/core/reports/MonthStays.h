@@ -27,7 +27,7 @@ struct MonthStayRow {
 
 struct MonthStaySheet {
     int year = 0, month = 0;
-    TDateTime start, end; // the first day's start, the last day's end
+    DateTime start, end; // the first day's start, the last day's end
     QVector<MonthStayRow> days;
     MonthStayRow totals;
 
@@ -37,22 +37,22 @@ struct MonthStaySheet {
 
 // The business day d of a month: [start, end], both ends included.
 struct MonthDayRange {
-    TDateTime start, end;
+    DateTime start, end;
 };
-MonthDayRange MonthDay(TDateTime closeTime, int year, int month, int day);
+MonthDayRange monthDay(DateTime closeTime, int year, int month, int day);
 
 // The month's days and their ranges, nothing counted yet.
-MonthStaySheet MonthStayDays(TDateTime closeTime, int year, int month);
-QString MonthStaysSql(TDateTime start, TDateTime end, bool withHidden);
-MonthStaySheet BuildMonthStays(Database& db, TDateTime closeTime, int year, int month, bool withHidden);
+MonthStaySheet monthStayDays(DateTime closeTime, int year, int month);
+QString monthStaysSql(DateTime start, DateTime end, bool withHidden);
+MonthStaySheet buildMonthStays(Database& db, DateTime closeTime, int year, int month, bool withHidden);
 
-QStringList MonthStayHeads();
-QVector<int> MonthStayWidths();
+QStringList monthStayHeads();
+QVector<int> monthStayWidths();
 // A cell as the screen shows it: "###,##0", 0 for an empty or unreadable cell.
-QString MonthStayShown(const QString& cell);
+QString monthStayShown(const QString& cell);
 // The years the month picker offers: from 2000 to ten years past `now`.
-int MonthPickerFirstYear();
-int MonthPickerLastYear(TDateTime now);
+int monthPickerFirstYear();
+int monthPickerLastYear(DateTime now);
 
 // The printout: landscape, the numbers as stored (no thousands separators).
-ReportPage MonthStaysPage(const MonthStaySheet& sheet);
+ReportPage monthStaysPage(const MonthStaySheet& sheet);

@@ -23,8 +23,8 @@ struct ReportPage {
     static constexpr int PortraitBandWidth = 718;
 
     // The print report that draws the page: the landscape grid report
-    // (TPrint_DayEnter) or the portrait one with framed bands
-    // (TPrint_DayInOut).
+    // (ReportPrinter) or the portrait one with framed bands
+    // (PortraitReportPrinter).
     enum class Form { DayEnter, DayInOut };
     Form form = Form::DayEnter;
     // The portrait report only: the bands run down this many newspaper

@@ -1,12 +1,12 @@
 #include "core/reports/ReportTexts.h"
 
-QString GroupedAmount(qint64 value) {
+QString groupedAmount(qint64 value) {
     if (value == 0) return QString();
     QString digits = QString::number(value < 0 ? -value : value);
     for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
     return value < 0 ? u'-' + digits : digits;
 }
 
-QString AmountText(qint64 value) { return value == 0 ? QStringLiteral("0") : GroupedAmount(value); }
+QString amountText(qint64 value) { return value == 0 ? QStringLiteral("0") : groupedAmount(value); }
 
-QString WonAmount(qint64 value) { return QStringLiteral("₩") + GroupedAmount(value); }
+QString wonAmount(qint64 value) { return QStringLiteral("₩") + groupedAmount(value); }

@@ -3,6 +3,6 @@
 // zero ("###,###") or "0" ("###,##0"), and sums behind the won sign ("₩###,###").
 #include <QString>
 
-QString GroupedAmount(qint64 value); // 1234567 → "1,234,567"; 0 → ""
-QString AmountText(qint64 value);    // "###,##0": as GroupedAmount, but 0 → "0"
-QString WonAmount(qint64 value);     // "₩1,234,567"; 0 → "₩"
+QString groupedAmount(qint64 value); // 1234567 → "1,234,567"; 0 → ""
+QString amountText(qint64 value);    // "###,##0": as groupedAmount, but 0 → "0"
+QString wonAmount(qint64 value);     // "₩1,234,567"; 0 → "₩"

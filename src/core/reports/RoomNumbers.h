@@ -6,9 +6,9 @@
 #include <QStringList>
 
 class Database;
-class TRoomList;
+class RoomList;
 
-QStringList RoomNumbersOf(const TRoomList& list);
+QStringList roomNumbersOf(const RoomList& list);
 // The same list read from the room configuration, for programs without a board.
-QStringList LoadRoomNumbers(Database& db);
-QString RoomNumberAt(const QStringList& numbers, int rIndex);
+QStringList loadRoomNumbers(Database& db);
+QString roomNumberAt(const QStringList& numbers, int rIndex);

@@ -17,11 +17,11 @@ int countedAs(int action) {
     return -1;
 }
 
-int secondsBetween(TDateTime a, TDateTime b) { return int(std::llabs(a.ms() - b.ms()) / 1000); }
+int secondsBetween(DateTime a, DateTime b) { return int(std::llabs(a.ms() - b.ms()) / 1000); }
 }
 
 QString SignalHistory::rangeText() const {
-    return ShortDateTimeText(start) + QStringLiteral(" ~ ") + ShortDateTimeText(end);
+    return shortDateTimeText(start) + QStringLiteral(" ~ ") + shortDateTimeText(end);
 }
 
 QString SignalHistory::rateText(int kind) const {
@@ -31,9 +31,9 @@ QString SignalHistory::rateText(int kind) const {
     return QString::number(double(count) * 100.0 / double(sum), 'f', 1) + u'%';
 }
 
-QString SignalHistorySql(const SignalQuery& q) {
+QString signalHistorySql(const SignalQuery& q) {
     QString sql = QStringLiteral("Select RIndex, RAction, ATime, Comm, ESeq, Net From Room  Where (ATime Between ") +
-                  SqlDateTime(q.start) + QStringLiteral(" and ") + SqlDateTime(q.end) + QStringLiteral(") ");
+                  sqlDateTime(q.start) + QStringLiteral(" and ") + sqlDateTime(q.end) + QStringLiteral(") ");
     if (q.rIndex > 0) sql += QStringLiteral(" and (RIndex = ") + QString::number(q.rIndex) + QStringLiteral(") ");
     if (!q.withHidden) sql += QStringLiteral(" and (net is null) ");
     if (q.withoutDoors) sql += QStringLiteral(" and (RAction not in(24,25)) ");
@@ -43,20 +43,20 @@ QString SignalHistorySql(const SignalQuery& q) {
     return sql;
 }
 
-SignalHistory ListRoomSignals(Database& db, const QStringList& roomNumbers, const SignalQuery& q, TDateTime now) {
+SignalHistory listRoomSignals(Database& db, const QStringList& roomNumbers, const SignalQuery& q, DateTime now) {
     using namespace SignalColumn;
     SignalHistory h;
     h.start = q.start;
     h.end = q.end;
-    const DbResult r = db.read(SignalHistorySql(q));
+    const DbResult r = db.read(signalHistorySql(q));
     QStringList actionNames, originNames;
-    for (int c = 0; c <= 31; ++c) actionNames << ActionLabel(c);
-    for (int c = 0; c <= 2; ++c) originNames << CommLabel(c);
+    for (int c = 0; c <= 31; ++c) actionNames << actionLabel(c);
+    for (int c = 0; c <= 2; ++c) originNames << commLabel(c);
     auto named = [](const QStringList& names, int code) {
         return code >= 0 && code < names.size() ? names[code] : QString();
     };
     h.rows.reserve(r.rows.size());
-    TDateTime previous = now;
+    DateTime previous = now;
     for (int i = 0; i < r.rows.size(); ++i) {
         const DbRow& v = r.rows[i];
         SignalRow row;
@@ -64,12 +64,12 @@ SignalHistory ListRoomSignals(Database& db, const QStringList& roomNumbers, cons
         row.action = v[1].toInt();
         row.eSeq = v[4].toInt();
         row.hidden = !v[5].isNull();
-        const TDateTime at = v[2].toDateTime();
+        const DateTime at = v[2].toDateTime();
         const int comm = v[3].toInt();
         row.cells[Number] = (row.hidden ? QStringLiteral("▶") : QString()) + QString::number(i + 1);
-        row.cells[Room] = RoomNumberAt(roomNumbers, v[0].toInt());
+        row.cells[SignalColumn::Room] = roomNumberAt(roomNumbers, v[0].toInt());
         row.cells[Action] = named(actionNames, row.action);
-        row.cells[Time] = ShortDateTimeSecText(at);
+        row.cells[Time] = shortDateTimeSecText(at);
         row.cells[Origin] = named(originNames, comm);
         if (comm == commAuto) {
             const int kind = countedAs(row.action);
@@ -85,28 +85,28 @@ SignalHistory ListRoomSignals(Database& db, const QStringList& roomNumbers, cons
             elapsed = secondsBetween(at, previous);
             previous = at;
         }
-        row.cells[Elapsed] = HmsText(elapsed);
+        row.cells[Elapsed] = hmsText(elapsed);
         h.rows << std::move(row);
     }
     return h;
 }
 
-QStringList SignalHeads() {
+QStringList signalHeads() {
     return {QStringLiteral("순번"),     QStringLiteral("객실명"),       QStringLiteral("내역"),
             QStringLiteral("발생시간"), QStringLiteral("경과시간(초)"), QStringLiteral("입력")};
 }
-QVector<int> SignalWidths() { return {50, 80, 100, 170, 110, 80}; }
-QStringList SignalCountHeads() { return {QStringLiteral("입실키"), QStringLiteral("청소키"), QStringLiteral("문센서")}; }
-QStringList SignalSummaryRowHeads() { return {QStringLiteral("발생건수"), QStringLiteral("발생율")}; }
-QVector<int> SignalSummaryWidths() { return {70, 65, 65, 65}; }
+QVector<int> signalWidths() { return {50, 80, 100, 170, 110, 80}; }
+QStringList signalCountHeads() { return {QStringLiteral("입실키"), QStringLiteral("청소키"), QStringLiteral("문센서")}; }
+QStringList signalSummaryRowHeads() { return {QStringLiteral("발생건수"), QStringLiteral("발생율")}; }
+QVector<int> signalSummaryWidths() { return {70, 65, 65, 65}; }
 
-QStringList RoomSignalHeads() {
+QStringList roomSignalHeads() {
     return {QStringLiteral("순번"),     QStringLiteral("객실번호"),     QStringLiteral("신호내역"),
             QStringLiteral("발생시간"), QStringLiteral("경과시간(초)"), QStringLiteral("자동/수동")};
 }
-QVector<int> RoomSignalWidths() { return {50, 80, 100, 170, 110, 80}; }
+QVector<int> roomSignalWidths() { return {50, 80, 100, 170, 110, 80}; }
 
-ReportPage SignalHistoryPage(const SignalHistory& history, const QString& dateText) {
+ReportPage signalHistoryPage(const SignalHistory& history, const QString& dateText) {
     ReportPage page;
     page.title = QStringLiteral("전체객실 신호내역");
     page.dateText = dateText;
@@ -122,7 +122,7 @@ ReportPage SignalHistoryPage(const SignalHistory& history, const QString& dateTe
         const int next = c + 1 < SignalColumn::Count ? lefts[c + 1] : ColumnWidth;
         page.columns << ReportColumn{lefts[c], next - lefts[c] - 2, ReportColumn::Align::Left};
     }
-    page.heads = SignalHeads();
+    page.heads = signalHeads();
     for (const SignalRow& row : history.rows) page.rows << row.cells;
     return page;
 }

@@ -29,7 +29,7 @@ struct SignalRow {
 };
 
 struct SignalHistory {
-    TDateTime start, end;
+    DateTime start, end;
     QVector<SignalRow> rows;
     std::array<int, SignalCount::Count> counts{};
 
@@ -39,26 +39,26 @@ struct SignalHistory {
 };
 
 struct SignalQuery {
-    TDateTime start, end;  // both ends included
+    DateTime start, end;  // both ends included
     int rIndex = 0;        // one room, or 0 for every room
     bool byRoom = false;   // by room, then time ascending; else newest first
     bool withoutDoors = false; // leave out "문열림" and "문닫힘"
     bool withHidden = false;
 };
 
-QString SignalHistorySql(const SignalQuery& q);
+QString signalHistorySql(const SignalQuery& q);
 // Elapsed times count from `now` down the newest-first list.
-SignalHistory ListRoomSignals(Database& db, const QStringList& roomNumbers, const SignalQuery& q, TDateTime now);
+SignalHistory listRoomSignals(Database& db, const QStringList& roomNumbers, const SignalQuery& q, DateTime now);
 
 // The report's grid and summary.
-QStringList SignalHeads();
-QVector<int> SignalWidths();
-QStringList SignalCountHeads(); // "입실키", "청소키", "문센서"
-QStringList SignalSummaryRowHeads(); // "발생건수", "발생율"
-QVector<int> SignalSummaryWidths();
+QStringList signalHeads();
+QVector<int> signalWidths();
+QStringList signalCountHeads(); // "입실키", "청소키", "문센서"
+QStringList signalSummaryRowHeads(); // "발생건수", "발생율"
+QVector<int> signalSummaryWidths();
 // A room's own history titles the origin column "자동/수동".
-QStringList RoomSignalHeads();
-QVector<int> RoomSignalWidths();
+QStringList roomSignalHeads();
+QVector<int> roomSignalWidths();
 
 // The printout: portrait, run down two newspaper columns by the print report.
-ReportPage SignalHistoryPage(const SignalHistory& history, const QString& dateText);
+ReportPage signalHistoryPage(const SignalHistory& history, const QString& dateText);

@@ -31,16 +31,16 @@ QString events(int seq);
 
 // None when the stay no longer exists (purged, or deleted at another desk).
 // customerNames: "Seq=Name" entries.
-std::optional<StayDetail> LoadStayDetail(Database& db, const QStringList& roomNumbers, const QStringList& customerNames,
+std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNumbers, const QStringList& customerNames,
                                          int seq);
-QString StayGoneText(); // "입실정보가 시간경과로 인해 삭제 되었습니다"
+QString stayGoneText(); // "입실정보가 시간경과로 인해 삭제 되었습니다"
 
-QStringList StayChargeHeads();
-QVector<int> StayChargeWidths();
-QStringList StaySignalHeads();
-QVector<int> StaySignalWidths();
-QStringList StayTimeHeads();
+QStringList stayChargeHeads();
+QVector<int> stayChargeWidths();
+QStringList staySignalHeads();
+QVector<int> staySignalWidths();
+QStringList stayTimeHeads();
 
 // Text colour of an event row by its action name (0xRRGGBB); none keeps the
 // grid's colour.
-std::optional<quint32> SignalTextColour(const QString& actionName);
+std::optional<quint32> signalTextColour(const QString& actionName);

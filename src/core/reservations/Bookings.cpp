@@ -8,12 +8,12 @@
 namespace Reservations {
 const char* const NoCustomerMessage = "고객정보를 입력해야 예약할 수 있습니다.";
 const char* const OverlapMessage = "다른고객의 예약일과 중복됩니다.";
-const char* const DuplicateNameMessage =
+const char* const duplicateNameMessage =
     "이미등록된 고객이름 입니다. '홍길동2' 처럼 특정부호를 사용 하길 바랍니다.";
 
 namespace {
 QString n(int64_t v) { return QString::number(v); }
-QString dateLiteral(const QDate& d) { return SqlDate(TDateTime::fromQDate(d)); }
+QString dateLiteral(const QDate& d) { return sqlDate(DateTime::fromQDate(d)); }
 
 BookResult bookOnce(Database& db, const NewBooking& b) {
     BookResult result;
@@ -34,21 +34,21 @@ BookResult bookOnce(Database& db, const NewBooking& b) {
     result.member = b.member;
     if (b.member == 0) {
         const QString name = b.typedName.trimmed();
-        if (Customers::NameTaken(tx, name)) {
+        if (Customers::nameTaken(tx, name)) {
             result.outcome = Outcome::DuplicateName;
             return result;
         }
         Customer c;
         c.name = name;
         c.tel = b.tel.trimmed();
-        result.member = Customers::Insert(tx, c);
+        result.member = Customers::insert(tx, c);
         result.newCustomer = true;
     }
     const DbResult inserted = tx.exec(
         QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, STime, EDate, Cost, ConCost, Etc, Wdate) Values(") +
         n(b.rIndex) + u',' + n(result.member) + u',' + dateLiteral(b.first) + QStringLiteral(", ") +
-        SqlTime(TDateTime::fromTime(b.arrival.hour(), b.arrival.minute())) + u',' + dateLiteral(last) + u',' +
-        n(b.cost) + u',' + n(b.conCost) + u',' + SqlText(b.memo) + u',' + SqlDateTime(Clock::now()) +
+        sqlTime(DateTime::fromTime(b.arrival.hour(), b.arrival.minute())) + u',' + dateLiteral(last) + u',' +
+        n(b.cost) + u',' + n(b.conCost) + u',' + sqlText(b.memo) + u',' + sqlDateTime(Clock::now()) +
         QStringLiteral(") Returning Seq"));
     if (inserted.isEmpty() || inserted.value(0, 0).toInt() <= 0)
         throw DbError(QStringLiteral("Insert Into KReserve returned no number"));
@@ -64,13 +64,13 @@ QString BookResult::message() const {
     case Outcome::Saved: return QString();
     case Outcome::NoCustomer: return QString::fromUtf8(NoCustomerMessage);
     case Outcome::Overlap: return QString::fromUtf8(OverlapMessage);
-    case Outcome::DuplicateName: return QString::fromUtf8(DuplicateNameMessage);
+    case Outcome::DuplicateName: return QString::fromUtf8(duplicateNameMessage);
     case Outcome::Failed: break;
     }
     return QStringLiteral("예약을 저장하지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + error;
 }
 
-std::optional<Booking> Covering(Database& db, int rIndex, const QDate& day) {
+std::optional<Booking> covering(Database& db, int rIndex, const QDate& day) {
     const QString d = dateLiteral(day);
     const DbResult r = db.read(
         QStringLiteral("Select r.STime, r.Member, m.Tel, r.Etc, r.Cost, r.ConCost, r.EDate, r.Seq, r.SDate ") +
@@ -92,13 +92,13 @@ std::optional<Booking> Covering(Database& db, int rIndex, const QDate& day) {
     return b;
 }
 
-int NightsFrom(const Booking& b, const QDate& day) { return std::max(1, int(day.daysTo(b.last)) + 1); }
+int nightsFrom(const Booking& b, const QDate& day) { return std::max(1, int(day.daysTo(b.last)) + 1); }
 
-int StayCost(int overnightRate, int nights) {
+int stayCost(int overnightRate, int nights) {
     return int(std::clamp<int64_t>(int64_t(overnightRate) * nights, 0, MaxAmount));
 }
 
-BookResult Book(Database& db, const NewBooking& b) {
+BookResult book(Database& db, const NewBooking& b) {
     BookResult result;
     if (b.member == 0 && b.typedName.trimmed().isEmpty()) {
         result.outcome = Outcome::NoCustomer;
@@ -113,23 +113,23 @@ BookResult Book(Database& db, const NewBooking& b) {
         // committed nights (read committed) and is refused as an overlap.
         return bookOnce(db, b);
     } catch (const DbError& e) {
-        LogSilentFailure(QStringLiteral("booking of room %1").arg(b.rIndex), e);
+        logSilentFailure(QStringLiteral("booking of room %1").arg(b.rIndex), e);
         result.error = e.text;
         return result;
     }
 }
 
-BookResult Book(TRoomList& list, const NewBooking& b) {
-    const BookResult r = Book(list.db(), b);
-    if (r.newCustomer) Customers::ReloadLookups(list);
+BookResult book(RoomList& list, const NewBooking& b) {
+    const BookResult r = book(list.db(), b);
+    if (r.newCustomer) Customers::reloadLookups(list);
     return r;
 }
 
-bool Update(Database& db, int seq, int member, int cost, int conCost, const QString& memo) {
+bool update(Database& db, int seq, int member, int cost, int conCost, const QString& memo) {
     Transaction tx(db, Transaction::Isolation::ReadCommitted);
     const DbResult r = tx.exec(QStringLiteral("Update KReserve Set Member=") + n(member) + QStringLiteral(", Cost=") +
                                n(cost) + QStringLiteral(", ConCost=") + n(conCost) + QStringLiteral(", Etc=") +
-                               SqlText(memo) + QStringLiteral(" Where Seq = ") + n(seq) +
+                               sqlText(memo) + QStringLiteral(" Where Seq = ") + n(seq) +
                                QStringLiteral(" Returning Seq"));
     const bool found = !r.isEmpty() && r.value(0, 0).toInt() == seq;
     tx.commit();

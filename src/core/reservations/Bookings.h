@@ -14,7 +14,7 @@
 #include <optional>
 
 class Database;
-class TRoomList;
+class RoomList;
 
 namespace Reservations {
 constexpr int MaxNights = 365;
@@ -35,13 +35,13 @@ struct Booking {
 };
 
 // The booking of the room that covers the day; none when the day is free.
-std::optional<Booking> Covering(Database& db, int rIndex, const QDate& day);
+std::optional<Booking> covering(Database& db, int rIndex, const QDate& day);
 
 // Nights still ahead from `day` to the booking's last night, `day` included.
-int NightsFrom(const Booking& b, const QDate& day);
+int nightsFrom(const Booking& b, const QDate& day);
 // The room charge of a stay: the overnight rate for each night, within the
 // dialog's range.
-int StayCost(int overnightRate, int nights);
+int stayCost(int overnightRate, int nights);
 
 struct NewBooking {
     int rIndex = 0;
@@ -67,16 +67,16 @@ struct BookResult {
 };
 
 // Checks and writes a new booking (see above). Never throws.
-BookResult Book(Database& db, const NewBooking& b);
+BookResult book(Database& db, const NewBooking& b);
 // The same, and the lookup lists of customers are read again when one was
 // registered with the booking.
-BookResult Book(TRoomList& list, const NewBooking& b);
+BookResult book(RoomList& list, const NewBooking& b);
 
 // Stores customer, charge, deposit and memo of booking `seq`. False when no
 // such booking is stored any more; DbError when the database refused.
-bool Update(Database& db, int seq, int member, int cost, int conCost, const QString& memo);
+bool update(Database& db, int seq, int member, int cost, int conCost, const QString& memo);
 
 extern const char* const NoCustomerMessage;
 extern const char* const OverlapMessage;
-extern const char* const DuplicateNameMessage;
+extern const char* const duplicateNameMessage;
 }

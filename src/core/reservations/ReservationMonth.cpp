@@ -16,16 +16,16 @@ bool MonthGrid::dayBooked(int day) const {
     return false;
 }
 
-QString MonthSql(int year, int month) {
+QString monthSql(int year, int month) {
     const QDate first(year, month, 1), last(year, month, first.daysInMonth());
     // Every booking that touches the month, whichever side it starts or ends on.
     return QStringLiteral("Select r.RIndex, r.Member, r.SDate, r.EDate, r.Seq, m.Name From KReserve r ") +
            QStringLiteral("Left Outer Join Member m On (r.Member = m.Seq) Where (r.SDate <= ") +
-           SqlDate(TDateTime::fromQDate(last)) + QStringLiteral(") and (r.EDate >= ") +
-           SqlDate(TDateTime::fromQDate(first)) + QStringLiteral(") Order by r.SDate, r.Seq");
+           sqlDate(DateTime::fromQDate(last)) + QStringLiteral(") and (r.EDate >= ") +
+           sqlDate(DateTime::fromQDate(first)) + QStringLiteral(") Order by r.SDate, r.Seq");
 }
 
-MonthGrid BuildMonth(Database& db, const QStringList& roomNumbers, int year, int month) {
+MonthGrid buildMonth(Database& db, const QStringList& roomNumbers, int year, int month) {
     MonthGrid grid;
     grid.year = year;
     grid.month = month;
@@ -33,7 +33,7 @@ MonthGrid BuildMonth(Database& db, const QStringList& roomNumbers, int year, int
     const int days = grid.days();
     grid.cells = QVector<QVector<MonthCell>>(roomNumbers.size(), QVector<MonthCell>(days));
     const QDate first(year, month, 1), last(year, month, days);
-    const DbResult r = db.read(MonthSql(year, month));
+    const DbResult r = db.read(monthSql(year, month));
     for (const DbRow& row : r.rows) {
         const int position = row[0].toInt() - 1;
         if (position < 0 || position >= grid.cells.size()) continue;
@@ -45,16 +45,16 @@ MonthGrid BuildMonth(Database& db, const QStringList& roomNumbers, int year, int
     return grid;
 }
 
-QString WeekdayName(const QDate& day) {
+QString weekdayName(const QDate& day) {
     static const char* const names[7] = {"월", "화", "수", "목", "금", "토", "일"};
     const int wd = day.dayOfWeek(); // Monday 1 .. Sunday 7
     return wd >= 1 && wd <= 7 ? QString::fromUtf8(names[wd - 1]) : QString();
 }
 
-bool IsSunday(const QDate& day) { return day.dayOfWeek() == Qt::Sunday; }
-bool IsSaturday(const QDate& day) { return day.dayOfWeek() == Qt::Saturday; }
+bool isSunday(const QDate& day) { return day.dayOfWeek() == Qt::Sunday; }
+bool isSaturday(const QDate& day) { return day.dayOfWeek() == Qt::Saturday; }
 
-PrintedMonth Printed(const MonthGrid& grid, const QString& title) {
+PrintedMonth printedPage(const MonthGrid& grid, const QString& title) {
     PrintedMonth out;
     out.title = title;
     out.dateText = QString::number(grid.year) + QStringLiteral("년 ") + QString::number(grid.month) + QStringLiteral("월");
@@ -63,7 +63,7 @@ PrintedMonth Printed(const MonthGrid& grid, const QString& title) {
     QStringList weekdays{QStringLiteral("객실")};
     for (int d = 1; d <= days; ++d) {
         out.heads << QString::number(d);
-        weekdays << WeekdayName(grid.dayAt(d));
+        weekdays << weekdayName(grid.dayAt(d));
     }
     out.rows << weekdays;
     for (int p = 0; p < grid.rooms.size(); ++p) {

@@ -33,14 +33,14 @@ struct MonthGrid {
 // including those that begin before it and end after it. roomNumbers: by
 // room position, as the room list holds them; bookings of rooms outside the
 // list are left out.
-MonthGrid BuildMonth(Database& db, const QStringList& roomNumbers, int year, int month);
-// The one statement BuildMonth runs.
-QString MonthSql(int year, int month);
+MonthGrid buildMonth(Database& db, const QStringList& roomNumbers, int year, int month);
+// The one statement buildMonth runs.
+QString monthSql(int year, int month);
 
 // The short weekday name in Korean ("일" … "토"), whatever the system locale.
-QString WeekdayName(const QDate& day);
-bool IsSunday(const QDate& day);
-bool IsSaturday(const QDate& day);
+QString weekdayName(const QDate& day);
+bool isSunday(const QDate& day);
+bool isSaturday(const QDate& day);
 
 // The printed copy of the calendar: the first band holds "날짜" and the day
 // numbers, then "객실" and the weekday names, then a row per room with the
@@ -50,6 +50,6 @@ struct PrintedMonth {
     QStringList heads;
     QVector<QStringList> rows;
 };
-PrintedMonth Printed(const MonthGrid& grid, const QString& title);
+PrintedMonth printedPage(const MonthGrid& grid, const QString& title);
 extern const char* const CalendarTitle; // "예약등록/조회"
 }

@@ -1,7 +1,7 @@
 #include "core/reservations/ReservationPage.h"
 
 namespace Reservations {
-ReportPage MonthPage(const PrintedMonth& printed) {
+ReportPage monthPage(const PrintedMonth& printed) {
     ReportPage page;
     page.title = printed.title;
     page.dateText = printed.dateText;

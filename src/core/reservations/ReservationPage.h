@@ -9,5 +9,5 @@ constexpr int PrintedColumns = 32;
 constexpr int PrintedBandHeight = 16;
 constexpr int PrintedLineTop = 14;
 constexpr int PrintedCellPixels = 9; // 7 pt
-ReportPage MonthPage(const PrintedMonth& printed);
+ReportPage monthPage(const PrintedMonth& printed);
 }

@@ -3,23 +3,23 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 
-void SaveStayCarNumber(TRoom& room, const QString& carNum) {
-    room.CarNum = carNum;
-    room.List->SetStayColumn(QStringLiteral("CarNum"), SqlText(carNum), room.ESeq);
+void saveStayCarNumber(Room& room, const QString& carNum) {
+    room.carNumber = carNum;
+    room.roomList->setStayColumn(QStringLiteral("CarNum"), sqlText(carNum), room.staySeq);
 }
 
-void SaveStayGuests(TRoom& room, int men, int women) {
-    room.Man = men;
-    room.Woman = women;
-    room.List->SetStayColumn(QStringLiteral("Man"), SqlText(QString::number(men)), room.ESeq);
-    room.List->SetStayColumn(QStringLiteral("Woman"), SqlText(QString::number(women)), room.ESeq);
+void saveStayGuests(Room& room, int men, int women) {
+    room.maleGuests = men;
+    room.femaleGuests = women;
+    room.roomList->setStayColumn(QStringLiteral("Man"), sqlText(QString::number(men)), room.staySeq);
+    room.roomList->setStayColumn(QStringLiteral("Woman"), sqlText(QString::number(women)), room.staySeq);
 }
 
-void SaveBoardColour(TRoomList& list, int value) {
-    list.tryWrite(QStringLiteral("Update Emp Set Etc=") + SqlText(QString::number(value)) + QStringLiteral(" Where Seq = 2"));
+void saveBoardColour(RoomList& list, int value) {
+    list.tryWrite(QStringLiteral("Update Emp Set Etc=") + sqlText(QString::number(value)) + QStringLiteral(" Where Seq = 2"));
 }
 
-QVector<RoomEventLine> LatestRoomEvents(TRoomList& list, int count) {
+QVector<RoomEventLine> latestRoomEvents(RoomList& list, int count) {
     const DbResult rows = list.db().read(QStringLiteral("Select First ") + QString::number(count) +
                                          QStringLiteral(" RIndex, RAction, ATime  FRom Room Order by Seq desc "));
     QVector<RoomEventLine> out;

@@ -6,17 +6,17 @@
 #include <QString>
 #include <QVector>
 
-class TRoom;
-class TRoomList;
+class Room;
+class RoomList;
 
-void SaveStayCarNumber(TRoom& room, const QString& carNum); // room's CarNum, then its stay
-void SaveStayGuests(TRoom& room, int men, int women);
-void SaveBoardColour(TRoomList& list, int colourNumber);   // the system's colour number (BGR)
+void saveStayCarNumber(Room& room, const QString& carNum); // room's CarNum, then its stay
+void saveStayGuests(Room& room, int men, int women);
+void saveBoardColour(RoomList& list, int colourNumber);   // the system's colour number (BGR)
 
 struct RoomEventLine {
     int rIndex = 0;
     int action = 0;
-    TDateTime at;
+    DateTime at;
 };
 // The newest `count` room events, newest first.
-QVector<RoomEventLine> LatestRoomEvents(TRoomList& list, int count);
+QVector<RoomEventLine> latestRoomEvents(RoomList& list, int count);

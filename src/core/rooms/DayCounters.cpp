@@ -5,32 +5,32 @@
 
 namespace DayCounters {
 
-Occupancy CountOccupancy(const std::vector<const TRoom*>& rooms) {
+Occupancy countOccupancy(const std::vector<const Room*>& rooms) {
     Occupancy o;
-    for (const TRoom* r : rooms) {
+    for (const Room* r : rooms) {
         // Status 9 still holds the guest's stay: the room is not free yet.
-        if (r->Status < stDayUse || r->Status > stCleaning) continue;
-        if (r->InType == itDayUse) ++o.dayUse;
-        else if (r->InType == itOvernight || r->InType == itLongStay) ++o.overnight;
+        if (r->statusCode < stDayUse || r->statusCode > stCleaning) continue;
+        if (r->inTypeCode == itDayUse) ++o.dayUse;
+        else if (r->inTypeCode == itOvernight || r->inTypeCode == itLongStay) ++o.overnight;
     }
     return o;
 }
 
-Occupancy CountOccupancy(const TRoomList& list) {
-    std::vector<const TRoom*> rooms;
+Occupancy countOccupancy(const RoomList& list) {
+    std::vector<const Room*> rooms;
     rooms.reserve(size_t(list.count()));
-    for (int i = 0; i < list.count(); ++i) rooms.push_back(list.Rooms(i));
-    return CountOccupancy(rooms);
+    for (int i = 0; i < list.count(); ++i) rooms.push_back(list.roomAt(i));
+    return countOccupancy(rooms);
 }
 
-void ApplyAction(TGlobal& g, int action) {
+void applyAction(SettingsRecord& g, int action) {
     switch (action) {
-    case 1: ++g.RestCnt; break;
-    case 2: case 3: ++g.SleepCnt; break;
-    case 4: --g.RestCnt; break;
-    case 5: case 6: --g.SleepCnt; break;
-    case 9: --g.SleepCnt; ++g.RestCnt; break;
-    case 10: ++g.SleepCnt; --g.RestCnt; break;
+    case 1: ++g.dayUseCount; break;
+    case 2: case 3: ++g.overnightCount; break;
+    case 4: --g.dayUseCount; break;
+    case 5: case 6: --g.overnightCount; break;
+    case 9: --g.overnightCount; ++g.dayUseCount; break;
+    case 10: ++g.overnightCount; --g.dayUseCount; break;
     default: break;
     }
 }
@@ -40,10 +40,10 @@ namespace {
 // desk's write of the settings row (every copy restarts the counters at the
 // closing time) costs at most this write, never the stay it counts. Tried
 // twice; a failure leaves the values in memory, and the next count writes them.
-void storeCounters(TRoomList& list) {
-    const TGlobal& g = *list.Global;
+void storeCounters(RoomList& list) {
+    const SettingsRecord& g = *list.settingsRecord;
     const QString sql = QStringLiteral("Update RGlobal Set RestNow=%1, RestCnt=%2, SleepNow=%3, SleepCnt=%4")
-                            .arg(g.RestNow).arg(g.RestCnt).arg(g.SleepNow).arg(g.SleepCnt);
+                            .arg(g.dayUseNow).arg(g.dayUseCount).arg(g.overnightNow).arg(g.overnightCount);
     for (int attempt = 1;; ++attempt) {
         try {
             Transaction tx(list.db(), Transaction::Isolation::ReadCommitted);
@@ -52,34 +52,34 @@ void storeCounters(TRoomList& list) {
             return;
         } catch (const DbError& e) {
             if (attempt < 2) continue;
-            LogSilentFailure(sql, e);
+            logSilentFailure(sql, e);
             return;
         }
     }
 }
 }
 
-void CountAction(TRoomList& list, int action) {
+void countAction(RoomList& list, int action) {
     // Counted once the event that did it is stored: a rolled-back check-in
     // counts nothing.
     list.whenCommitted([&list, action] {
-        TGlobal& g = *list.Global;
-        const Occupancy o = CountOccupancy(list);
-        g.RestNow = o.dayUse;
-        g.SleepNow = o.overnight;
-        ApplyAction(g, action);
+        SettingsRecord& g = *list.settingsRecord;
+        const Occupancy o = countOccupancy(list);
+        g.dayUseNow = o.dayUse;
+        g.overnightNow = o.overnight;
+        applyAction(g, action);
         // A remote client only shows the counts; the front desk keeps them.
         if (list.session().localMode) storeCounters(list);
         list.observer().countersChanged();
     });
 }
 
-QString RestText(const TGlobal& g) {
-    return QStringLiteral("◐%1/%2").arg(g.RestNow).arg(g.RestCnt);
+QString restText(const SettingsRecord& g) {
+    return QStringLiteral("◐%1/%2").arg(g.dayUseNow).arg(g.dayUseCount);
 }
 
-QString SleepText(const TGlobal& g) {
-    return QStringLiteral("●%1/%2").arg(g.SleepNow).arg(g.SleepCnt);
+QString sleepText(const SettingsRecord& g) {
+    return QStringLiteral("●%1/%2").arg(g.overnightNow).arg(g.overnightCount);
 }
 
 }

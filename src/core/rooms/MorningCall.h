@@ -8,7 +8,7 @@
 #include <QTime>
 #include <optional>
 
-class TRoom;
+class Room;
 
 // What the morning-call dialog starts with: the room's call, or today at the
 // current whole hour when none is set.
@@ -17,23 +17,23 @@ struct MorningCallChoice {
     QTime time;
     bool isSet = false; // a call can be removed
 };
-MorningCallChoice MorningCallOf(const TRoom& room, TDateTime now);
+MorningCallChoice morningCallOf(const Room& room, DateTime now);
 
 // The call for a date and a time of day, to the second.
-TDateTime MorningCallAt(const QDate& date, const QTime& time);
+DateTime morningCallAt(const QDate& date, const QTime& time);
 
 // A call at a time already past (not after now) would never ring: the next
 // time the same time of day comes, today or tomorrow, to be offered instead.
 // None when the call is still ahead.
-std::optional<TDateTime> MorningCallNextTime(TDateTime at, TDateTime now);
+std::optional<DateTime> morningCallNextTime(DateTime at, DateTime now);
 // The question that offers `next` for a past call.
-QString MorningCallPastQuestion(TDateTime at, TDateTime next, TDateTime now);
+QString morningCallPastQuestion(DateTime at, DateTime next, DateTime now);
 
 // Stores the call (an unset time removes it) in the room's status row. Only
 // once the database took it does the room change and its tile show it; false
 // when the write failed, with the room as it was.
-bool StoreMorningCall(TRoom& room, TDateTime at);
+bool storeMorningCall(Room& room, DateTime at);
 
-QString MorningCallSavedText();   // "모닝콜 정보가 저장되었습니다."
-QString MorningCallClearedText(); // "모닝콜를 해제 하였습니다."
-QString MorningCallFailedText();
+QString morningCallSavedText();   // "모닝콜 정보가 저장되었습니다."
+QString morningCallClearedText(); // "모닝콜를 해제 하였습니다."
+QString morningCallFailedText();

@@ -5,26 +5,26 @@
 
 namespace OptionSwitches {
 
-void SetViewOption(TRoomList& list, int position) {
-    list.SetViewOption(position);
+void setViewOption(RoomList& list, int position) {
+    list.setViewOption(position);
 }
 
-void SetVoice(TRoomList& list, bool on) {
-    list.Global->Voice = FlagValue(on);
-    list.SetSetting(QStringLiteral("Voice"), QString::number(list.Global->Voice));
+void setVoice(RoomList& list, bool on) {
+    list.settingsRecord->voiceSwitch = flagValue(on);
+    list.setSetting(QStringLiteral("Voice"), QString::number(list.settingsRecord->voiceSwitch));
 }
 
-void SetMelody(TRoomList& list, bool on) {
-    list.Global->Melody = FlagValue(on);
-    list.SetSetting(QStringLiteral("Melody"), QString::number(list.Global->Melody));
+void setMelody(RoomList& list, bool on) {
+    list.settingsRecord->melodySwitch = flagValue(on);
+    list.setSetting(QStringLiteral("Melody"), QString::number(list.settingsRecord->melodySwitch));
 }
 
-void SetOvernightPriority(TRoomList& list, bool on) {
+void setOvernightPriority(RoomList& list, bool on) {
     // The record first: a restored room asks the setting for its mode.
-    list.Global->SPriority = FlagValue(on);
-    list.SetSetting(QStringLiteral("Spriority"), QString::number(list.Global->SPriority));
-    if (on) list.SetVacantRoomsOvernight();
-    else list.RestoreVacantRooms();
+    list.settingsRecord->overnightPriority = flagValue(on);
+    list.setSetting(QStringLiteral("Spriority"), QString::number(list.settingsRecord->overnightPriority));
+    if (on) list.setVacantRoomsOvernight();
+    else list.restoreVacantRooms();
 }
 
 }

@@ -7,14 +7,14 @@
 #include "core/rooms/RoomList.h"
 
 template <typename Steps>
-bool ShowingRecordErrors(Steps&& steps) {
+bool showingRecordErrors(Steps&& steps) {
     try {
         steps();
         return true;
     } catch (const RecordError& e) {
-        ShowInfo(e.message);
+        showInfo(e.message);
     } catch (const DbError& e) {
-        ShowInfo(e.text);
+        showInfo(e.text);
     }
     return false;
 }

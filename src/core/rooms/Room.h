@@ -1,5 +1,5 @@
 #pragma once
-// TRoom: one room's live state and its state machine. It holds no widget: what
+// Room: one room's live state and its state machine. It holds no widget: what
 // it shows goes to its RoomView (the tile) and to the room list's observer (the
 // status list, the counters, the announcer), both of which tests replace.
 #include "core/base/DateTime.h"
@@ -8,8 +8,8 @@
 #include <functional>
 #include <initializer_list>
 
-class TRoomList;
-class TGlobal;
+class RoomList;
+class SettingsRecord;
 
 // Status codes.
 enum RoomStatus : uint8_t {
@@ -25,11 +25,11 @@ enum CommCode : uint8_t { commManual = 1, commAuto = 2 };
 enum CashTypeCode : uint8_t { cashPrepaid = 1, cashDeferred = 2, cashCard = 3 };
 
 // Labels of the code tables.
-QString StatusLabel(int status);   // "에러", "완료", …; empty outside 0-13
-QString InTypeName(int inType);    // "대실" … "숙박교체" (1-8)
-QString ActionLabel(int action);   // 0-31; empty outside
-QString CommLabel(int comm);       // "수동", "자동"
-QString CashTypeLabel(int cashType); // "선불", "후불", "카드"
+QString statusLabel(int status);   // "에러", "완료", …; empty outside 0-13
+QString inTypeLabel(int inType);    // "대실" … "숙박교체" (1-8)
+QString actionLabel(int action);   // 0-31; empty outside
+QString commLabel(int comm);       // "수동", "자동"
+QString cashTypeLabel(int cashType); // "선불", "후불", "카드"
 
 // What a room tells its tile. Every method defaults to nothing.
 class RoomView {
@@ -47,72 +47,72 @@ public:
     virtual void layOut(int tileHeight) { (void)tileHeight; }
 };
 
-class TRoom {
+class Room {
 public:
-    TRoom(int rIndex, TRoomList* list);
-    ~TRoom();
+    Room(int rIndex, RoomList* list);
+    ~Room();
 
     // Fields, mirrored in RConfig, RStatus, RMoney and the open Enter row.
-    int RIndex;
-    QString Num;
-    uint8_t Status = 0;
-    int Signal = 0;
-    int RType = 0;
-    int DoorClose = 0;
-    TDateTime InTime, STime, ATime;
-    uint8_t Comm = 0;
-    int ESeq = 0;
-    int Sleep = 0, Rest = 0, WSleep = 0, WRest = 0;
-    int LastSignal = 0;
-    QString CarNum;
-    int Man = 1, Woman = 1;
-    QString Memo;
-    uint8_t InType = 0;
-    int RLeft = 0, Top = 0;
-    int InMoney = 0, TotalMoney = 0, OutMoney = 0;
-    uint8_t RAction = 0;
-    uint8_t CashType = 1;
-    int Member = 0;
-    QString Caption;
+    int roomIndex;
+    QString roomNumber;
+    uint8_t statusCode = 0;
+    int signalCode = 0;
+    int roomType = 0;
+    int doorClosed = 0;
+    DateTime checkInTime, statusTime, actionTime;
+    uint8_t origin = 0;
+    int staySeq = 0;
+    int overnightWeekdayRate = 0, dayUseWeekdayRate = 0, overnightWeekendRate = 0, dayUseWeekendRate = 0;
+    int lastSignal = 0;
+    QString carNumber;
+    int maleGuests = 1, femaleGuests = 1;
+    QString memoText;
+    uint8_t inTypeCode = 0;
+    int tileLeft = 0, tileTop = 0;
+    int prepaid = 0, totalAmount = 0, deferred = 0;
+    uint8_t actionCode = 0;
+    uint8_t paymentType = 1;
+    int customerSeq = 0;
+    QString tileCaption;
 
-    TRoomList* List;
-    RoomView* View = nullptr; // the tile; the board owns it and sets this
+    RoomList* roomList;
+    RoomView* view_ = nullptr; // the tile; the board owns it and sets this
 
     // Rates and modes.
-    int DayUseRate() const;
-    int OvernightRate() const;
-    int BaseRate() const;
-    int AutoInType() const;
-    int VacantOrReserved() const;
+    int dayUseRate() const;
+    int overnightRate() const;
+    int baseRate() const;
+    int autoInType() const;
+    int vacantOrReserved() const;
 
     // Operations (comm is an origin code).
-    void CheckIn(int inType, int comm);
-    void Resume(int comm);
-    void CheckOut(int comm);
-    void GoOut(int comm);
-    void StartCleaning(int comm, int previousStatus);
-    void FinishStay(int comm);
-    void CancelStay();
-    void SetRepair();
-    void EndRepair();
-    // ReserveRoom asks the board for the reservation dialog (RoomListObserver).
-    void ReserveRoom(TDateTime date, int dialogMode);
-    void CancelReservation(TDateTime date);
-    void SetDoor(int comm, int doorState);
+    void checkIn(int inType, int comm);
+    void resume(int comm);
+    void checkOut(int comm);
+    void goOut(int comm);
+    void startCleaning(int comm, int previousStatus);
+    void finishStay(int comm);
+    void cancelStay();
+    void setRepair();
+    void endRepair();
+    // reserveRoom asks the board for the reservation dialog (RoomListObserver).
+    void reserveRoom(DateTime date, int dialogMode);
+    void cancelReservation(DateTime date);
+    void setDoor(int comm, int doorState);
 
     // One value from the signal link, dispatched by the current status.
-    void HandleSignalValue(int value);
+    void handleSignalValue(int value);
 
     // Operator actions: in-type switches with a price, the mode button and
-    // the settlement. ApplySettlement returns false when a write failed.
-    void SwitchToDayUse(int price);
-    void SwitchToOvernight(int price);
-    void DayUseToLongStay(int price);
-    void OvernightToLongStay(int price);
-    void LongStayToDayUse(int price);
-    void LongStayToOvernight(int price);
-    void ToggleMode();
-    bool ApplySettlement(int eSeq, int inType, int days, int price, int cashType, int member, const QString& memo);
+    // the settlement. applySettlement returns false when a write failed.
+    void switchToDayUse(int price);
+    void switchToOvernight(int price);
+    void dayUseToLongStay(int price);
+    void overnightToLongStay(int price);
+    void longStayToDayUse(int price);
+    void longStayToOvernight(int price);
+    void toggleMode();
+    bool applySettlement(int eSeq, int inType, int days, int price, int cashType, int member, const QString& memo);
 
     // Runs steps as one room event (all writes or none; errors shown once the
     // event is over). False when nothing was written. `what` names what the
@@ -120,7 +120,7 @@ public:
     bool guarded(const std::function<void()>& steps, const QString& what = QString());
 
     RoomView& view();
-    const TGlobal& settings() const;
+    const SettingsRecord& settings() const;
 
 private:
     void notify(bool count, int announceCode);

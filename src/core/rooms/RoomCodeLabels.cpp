@@ -18,8 +18,8 @@ const std::array<const char*, 3> commLabels = {"", "수동", "자동"};
 const std::array<const char*, 4> cashLabels = {"", "선불", "후불", "카드"};
 }
 
-QString StatusLabel(int status) { return pick(statusLabels, status); }
-QString InTypeName(int inType) { return inType >= 1 && inType <= 8 ? ActionLabel(inType) : QString(); }
-QString ActionLabel(int action) { return pick(actionLabels, action); }
-QString CommLabel(int comm) { return pick(commLabels, comm); }
-QString CashTypeLabel(int cashType) { return pick(cashLabels, cashType); }
+QString statusLabel(int status) { return pick(statusLabels, status); }
+QString inTypeLabel(int inType) { return inType >= 1 && inType <= 8 ? actionLabel(inType) : QString(); }
+QString actionLabel(int action) { return pick(actionLabels, action); }
+QString commLabel(int comm) { return pick(commLabels, comm); }
+QString cashTypeLabel(int cashType) { return pick(cashLabels, cashType); }

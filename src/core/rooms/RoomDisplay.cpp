@@ -5,97 +5,97 @@
 
 namespace RoomDisplay {
 
-std::optional<BandColours> BandColoursOf(int status) {
+std::optional<BandColours> bandColoursOf(int status) {
     using namespace Colour;
     switch (status) {
     case stError: return BandColours{Black, Black, Black};
     case stVacant: return BandColours{Gray, White, Gray};
     case stRepair: return BandColours{Black, Gray, Black};
     case stReserved: return BandColours{Reserved, std::nullopt, Reserved};
-    case stDayUse: return BandColours{Blue, std::nullopt, Blue};
+    case stDayUse: return BandColours{blue, std::nullopt, blue};
     case stOvernight:
     case stLongStay: return BandColours{Red, std::nullopt, Red};
     case stLeft: return BandColours{Yellow, std::nullopt, Yellow};
     case stOut: return BandColours{Orange, std::nullopt, Orange};
     default:
-        if (status >= stCleaning && status <= stCleaningRepair) return BandColours{Green, std::nullopt, Green};
+        if (status >= stCleaning && status <= stCleaningRepair) return BandColours{green, std::nullopt, green};
         return std::nullopt;
     }
 }
 
-std::optional<ModeSymbol> ModeSymbolOf(int status, int inType) {
+std::optional<ModeSymbol> modeSymbolOf(int status, int inType) {
     if (status == stRepair) return ModeSymbol{QStringLiteral("×"), Colour::Red, QStringLiteral("공사중 모드")};
     if (status == stReserved) return ModeSymbol{QStringLiteral("☎"), Colour::Red, QStringLiteral("예약 모드")};
     switch (inType) {
-    case itDayUse: return ModeSymbol{QStringLiteral("◐"), Colour::Blue, QStringLiteral("대실 모드")};
+    case itDayUse: return ModeSymbol{QStringLiteral("◐"), Colour::blue, QStringLiteral("대실 모드")};
     case itOvernight: return ModeSymbol{QStringLiteral("●"), Colour::Red, QStringLiteral("숙박 모드")};
     case itLongStay: return ModeSymbol{QStringLiteral("◎"), Colour::Red, QStringLiteral("장기숙박 모드")};
     default: return std::nullopt;
     }
 }
 
-std::optional<Rgb> NumberColourOf(int comm) {
-    if (comm == commManual) return Colour::Green;
+std::optional<Rgb> numberColourOf(int comm) {
+    if (comm == commManual) return Colour::green;
     if (comm == commAuto) return Colour::Black;
     return std::nullopt;
 }
 
-bool InTimeShown(int status) { return status < stVacant || status > stReserved; }
+bool inTimeShown(int status) { return status < stVacant || status > stReserved; }
 
-QString InTimeText(TDateTime inTime) { return inTime.isSet() ? inTime.format(QStringLiteral("hh:nn")) : QString(); }
+QString inTimeText(DateTime inTime) { return inTime.isSet() ? inTime.format(QStringLiteral("hh:nn")) : QString(); }
 
-LabelLook InTimeLook(bool morningCall, bool bar) {
+LabelLook inTimeLook(bool morningCall, bool bar) {
     if (bar) return morningCall ? LabelLook{Colour::White, Colour::Fuchsia} : LabelLook{Colour::White, Colour::Black};
-    return morningCall ? LabelLook{Colour::Black, Colour::Lime} : LabelLook{Colour::Silver, std::nullopt};
+    return morningCall ? LabelLook{Colour::Black, Colour::lime} : LabelLook{Colour::silver, std::nullopt};
 }
 
-int ElapsedMinutes(TDateTime from, TDateTime now) {
+int elapsedMinutes(DateTime from, DateTime now) {
     const int64_t ms = now.ms() - from.ms();
     return ms <= 0 ? 0 : int(ms / 60000);
 }
 
-QString HoursMinutesText(int minutes) {
+QString hoursMinutesText(int minutes) {
     auto two = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
     return two(minutes / 60) + u':' + two(minutes % 60);
 }
 
-TDateTime DayUseLimitMinute(TDateTime start, int restOut) {
+DateTime dayUseLimitMinute(DateTime start, int restOut) {
     const int64_t reached = start.ms() + int64_t(restOut) * 60000;
-    return TDateTime::fromMs((reached + 59999) / 60000 * 60000);
+    return DateTime::fromMs((reached + 59999) / 60000 * 60000);
 }
 
-Elapsed ElapsedOf(const TRoom& r, TDateTime now, int restOut) {
+Elapsed elapsedOf(const Room& r, DateTime now, int restOut) {
     Elapsed e;
-    if (!r.STime.isSet()) return e; // nothing to count from
-    const int m = ElapsedMinutes(r.STime, now);
-    e.text = HoursMinutesText(m);
-    const QString day = r.STime.format(QStringLiteral("mm-dd"));
-    switch (r.Status) {
+    if (!r.statusTime.isSet()) return e; // nothing to count from
+    const int m = elapsedMinutes(r.statusTime, now);
+    e.text = hoursMinutesText(m);
+    const QString day = r.statusTime.format(QStringLiteral("mm-dd"));
+    switch (r.statusCode) {
     case stVacant:
     case stRepair:
-        if (m / 60 > 2) e.colour = Colour::Lime; // three whole hours and more
+        if (m / 60 > 2) e.colour = Colour::lime; // three whole hours and more
         break;
     case stReserved:
     case stLongStay: e.text = day; break;        // arrival day, planned end
-    case stDayUse: e.blinking = restOut > 0 && now >= DayUseLimitMinute(r.STime, restOut); break;
+    case stDayUse: e.blinking = restOut > 0 && now >= dayUseLimitMinute(r.statusTime, restOut); break;
     default:
-        if (r.Status >= stLeft && r.Status <= stCleaningRepair && r.InType == itLongStay) e.text = day;
+        if (r.statusCode >= stLeft && r.statusCode <= stCleaningRepair && r.inTypeCode == itLongStay) e.text = day;
         break;
     }
     return e;
 }
 
-LabelLook ElapsedLook(const Elapsed& e, bool bar) {
+LabelLook elapsedLook(const Elapsed& e, bool bar) {
     return LabelLook{e.colour, bar ? std::optional<Rgb>(Colour::Black) : std::nullopt};
 }
 
-QString ViewOptionText(int viewOpt) {
+QString viewOptionText(int viewOpt) {
     static const char* const texts[] = {"표시안함", "문자표시", "차량번호", "입실인원",
                                         "입금합계", "후불금액", "숙박요금", "대실요금"};
     return viewOpt >= 0 && viewOpt < 8 ? QString::fromUtf8(texts[viewOpt]) : QString();
 }
 
-QString MoneyText(int won) {
+QString moneyText(int won) {
     QString digits = QString::number(std::abs(int64_t(won)));
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
     return won < 0 ? u'-' + digits : digits;
@@ -108,8 +108,8 @@ std::optional<Rgb> barStatusColour(int status) {
     case stError: return Board;
     case stVacant:
     case stRepair:
-    case stReserved: return Green;
-    case stDayUse: return Blue;
+    case stReserved: return green;
+    case stDayUse: return blue;
     case stOvernight:
     case stLongStay: return Red;
     case stLeft: return Purple;
@@ -119,13 +119,13 @@ std::optional<Rgb> barStatusColour(int status) {
 }
 }
 
-Information InformationOf(const TRoom& r, int viewOpt, bool bar) {
+Information informationOf(const Room& r, int viewOpt, bool bar) {
     Information info;
-    const int s = r.Status;
+    const int s = r.statusCode;
     switch (viewOpt) {
     case 0: info.shown = false; break;
     case 1:
-        info.text = StatusLabel(s);
+        info.text = statusLabel(s);
         if (bar) {
             if (auto c = barStatusColour(s)) info.barLook = LabelLook{Colour::White, *c};
         }
@@ -133,7 +133,7 @@ Information InformationOf(const TRoom& r, int viewOpt, bool bar) {
     case 2:
         info.hint = QStringLiteral("클릭 하시면 차량번호를 입력 하실 수 있습니다.");
         if (s == stVacant || (s >= stDayUse && s <= stCleaning)) {
-            info.text = r.CarNum;
+            info.text = r.carNumber;
             info.clickable = true;
         }
         break;
@@ -141,23 +141,23 @@ Information InformationOf(const TRoom& r, int viewOpt, bool bar) {
         info.hint = QStringLiteral("클릭 하시면 입실인원을 입력 하실 수 있습니다.");
         info.clickable = true;
         if (s == stVacant) info.text = QString();
-        else if (r.Man > 0 || r.Woman > 0)
-            info.text = QStringLiteral("♂") + QString::number(r.Man) + QStringLiteral(":♀") + QString::number(r.Woman);
+        else if (r.maleGuests > 0 || r.femaleGuests > 0)
+            info.text = QStringLiteral("♂") + QString::number(r.maleGuests) + QStringLiteral(":♀") + QString::number(r.femaleGuests);
         break;
     case 4:
-        info.text = MoneyText(r.TotalMoney);
+        info.text = moneyText(r.totalAmount);
         info.hint = QStringLiteral("현재 입실한 고객의 총 선불(카드포함)합계 표시");
         break;
     case 5:
-        info.text = MoneyText(r.OutMoney);
+        info.text = moneyText(r.deferred);
         info.hint = QStringLiteral("현재 입실한 고객의 총 후불합계 표시");
         break;
     case 6:
-        info.text = MoneyText(r.OvernightRate());
+        info.text = moneyText(r.overnightRate());
         info.hint = QStringLiteral("현재 객실의 기본 숙박요금");
         break;
     case 7:
-        info.text = MoneyText(r.DayUseRate());
+        info.text = moneyText(r.dayUseRate());
         info.hint = QStringLiteral("현재 객실의 기본 대실요금");
         break;
     default: break;
@@ -165,21 +165,21 @@ Information InformationOf(const TRoom& r, int viewOpt, bool bar) {
     return info;
 }
 
-bool DoorShownClosed(int doorClose) { return doorClose == 1; }
+bool doorShownClosed(int doorClose) { return doorClose == 1; }
 
-QString DoorHint(int doorClose) {
-    return DoorShownClosed(doorClose) ? QStringLiteral("현재 문닫힘") : QStringLiteral("현재 문열림");
+QString doorHint(int doorClose) {
+    return doorShownClosed(doorClose) ? QStringLiteral("현재 문닫힘") : QStringLiteral("현재 문열림");
 }
 
-QString DoorQuestion(const QString& num, int doorClose) {
+QString doorQuestion(const QString& num, int doorClose) {
     if (doorClose == 1) return u'[' + num + QStringLiteral("]호 문을 수동으로 열림 상태로 지정 하겠습니까?");
     if (doorClose == 2) return u'[' + num + QStringLiteral("]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?");
     return QString();
 }
 
-int DoorStateAfterClick(int doorClose) { return doorClose == 1 ? 2 : doorClose == 2 ? 1 : 0; }
+int doorStateAfterClick(int doorClose) { return doorClose == 1 ? 2 : doorClose == 2 ? 1 : 0; }
 
 // The bar layout has no room for a caption.
-bool CaptionShown(const QString& caption, int tileHeight) { return !caption.isEmpty() && tileHeight != 65; }
+bool captionShown(const QString& caption, int tileHeight) { return !caption.isEmpty() && tileHeight != 65; }
 
 } // namespace RoomDisplay

@@ -8,23 +8,23 @@
 #include <cstdint>
 #include <optional>
 
-class TRoom;
+class Room;
 
 namespace RoomDisplay {
 
 // Colours as 0xRRGGBB. Stored settings and old screens give colours as
 // Windows BGR integers; FromBgr turns them around.
 using Rgb = uint32_t;
-constexpr Rgb FromBgr(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
+constexpr Rgb fromBgr(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
 
 namespace Colour {
-constexpr Rgb Black = 0x000000, White = 0xFFFFFF, Gray = 0x808080, Silver = 0xC0C0C0;
-constexpr Rgb Red = 0xFF0000, Lime = 0x00FF00, Green = 0x008000, Blue = 0x0000FF, Navy = 0x000080;
+constexpr Rgb Black = 0x000000, White = 0xFFFFFF, Gray = 0x808080, silver = 0xC0C0C0;
+constexpr Rgb Red = 0xFF0000, lime = 0x00FF00, green = 0x008000, blue = 0x0000FF, Navy = 0x000080;
 constexpr Rgb Yellow = 0xFFFF00, Purple = 0x800080, Fuchsia = 0xFF00FF;
 constexpr Rgb ButtonFace = 0xF0F0F0;
-constexpr Rgb Board = FromBgr(14277285);   // #A5DAD9, the bar tile and the work area
-constexpr Rgb Reserved = FromBgr(7489844); // #344972
-constexpr Rgb Orange = FromBgr(33023);     // #FF8000
+constexpr Rgb Board = fromBgr(14277285);   // #A5DAD9, the bar tile and the work area
+constexpr Rgb Reserved = fromBgr(7489844); // #344972
+constexpr Rgb Orange = fromBgr(33023);     // #FF8000
 }
 
 // ------------------------------------------------------------------ bands
@@ -37,7 +37,7 @@ struct BandColours {
     std::optional<Rgb> topHighlight;
     Rgb bottomHighlight;
 };
-std::optional<BandColours> BandColoursOf(int status); // none outside 0-13
+std::optional<BandColours> bandColoursOf(int status); // none outside 0-13
 constexpr Rgb BottomBandColour = Colour::Black;
 constexpr Rgb LayoutTopHighlight = Colour::White;
 
@@ -49,10 +49,10 @@ struct ModeSymbol {
     QString hint;
 };
 // By in-type, overridden by repair and reservation; none when neither says.
-std::optional<ModeSymbol> ModeSymbolOf(int status, int inType);
+std::optional<ModeSymbol> modeSymbolOf(int status, int inType);
 
 // The number's font colour by the origin of the last change; none keeps it.
-std::optional<Rgb> NumberColourOf(int comm);
+std::optional<Rgb> numberColourOf(int comm);
 
 // ------------------------------------------------------------------ times
 
@@ -63,15 +63,15 @@ struct LabelLook {
     bool operator==(const LabelLook&) const = default;
 };
 
-bool InTimeShown(int status);
-QString InTimeText(TDateTime inTime); // "HH:MM"; empty without a check-in
+bool inTimeShown(int status);
+QString inTimeText(DateTime inTime); // "HH:MM"; empty without a check-in
 // bar: the low, wide layout of tile size 65.
-LabelLook InTimeLook(bool morningCall, bool bar);
+LabelLook inTimeLook(bool morningCall, bool bar);
 
 // Whole minutes from `from` to `now`; a start in the future counts as 0.
-int ElapsedMinutes(TDateTime from, TDateTime now);
+int elapsedMinutes(DateTime from, DateTime now);
 // Hours and minutes, each at least two digits: 125 → "02:05", 6000 → "100:00".
-QString HoursMinutesText(int minutes);
+QString hoursMinutesText(int minutes);
 
 struct Elapsed {
     QString text;
@@ -83,14 +83,14 @@ struct Elapsed {
 // The minute a day-use stay reaches the limit (restOut minutes after its
 // start, rounded up to a whole minute): the tile blinks from then on and the
 // limit is announced in that same minute.
-TDateTime DayUseLimitMinute(TDateTime start, int restOut);
-Elapsed ElapsedOf(const TRoom& room, TDateTime now, int restOut);
-LabelLook ElapsedLook(const Elapsed& e, bool bar);
+DateTime dayUseLimitMinute(DateTime start, int restOut);
+Elapsed elapsedOf(const Room& room, DateTime now, int restOut);
+LabelLook elapsedLook(const Elapsed& e, bool bar);
 
 // ------------------------------------------------------------------ information
 
-QString ViewOptionText(int viewOpt); // "표시안함" … "대실요금"
-QString MoneyText(int won);          // "#,##0": 1234567 → "1,234,567"
+QString viewOptionText(int viewOpt); // "표시안함" … "대실요금"
+QString moneyText(int won);          // "#,##0": 1234567 → "1,234,567"
 
 struct Information {
     bool shown = true;
@@ -100,18 +100,18 @@ struct Information {
     // Size 65 in text mode: the label takes the status colour, white text.
     std::optional<LabelLook> barLook;
 };
-Information InformationOf(const TRoom& room, int viewOpt, bool bar);
+Information informationOf(const Room& room, int viewOpt, bool bar);
 // The label's look at size 65 when the status does not colour it.
 constexpr LabelLook BarInformationLook{Colour::Black, Colour::Board};
 
 // ------------------------------------------------------------------ door, caption
 
-QString DoorHint(int doorClose);    // "현재 문열림" / "현재 문닫힘"
-bool DoorShownClosed(int doorClose);
+QString doorHint(int doorClose);    // "현재 문열림" / "현재 문닫힘"
+bool doorShownClosed(int doorClose);
 // The question for setting the door by hand; empty when the door state is neither.
-QString DoorQuestion(const QString& num, int doorClose);
-int DoorStateAfterClick(int doorClose); // 2 (open) for a closed door, 1 for an open one, 0 otherwise
+QString doorQuestion(const QString& num, int doorClose);
+int doorStateAfterClick(int doorClose); // 2 (open) for a closed door, 1 for an open one, 0 otherwise
 
-bool CaptionShown(const QString& caption, int tileHeight);
+bool captionShown(const QString& caption, int tileHeight);
 
 } // namespace RoomDisplay

@@ -5,11 +5,11 @@
 #include "core/rooms/StoredRooms.h"
 #include <cstdio>
 
-RoomEvent::RoomEvent(TRoom& room, const QString& what) : list_(*room.List), room_(room) {
+RoomEvent::RoomEvent(Room& room, const QString& what) : list_(*room.roomList), room_(room) {
     auto& open = list_.events_;
     joined_ = !open.empty() && open.back()->room == &room;
     if (joined_) return;
-    auto e = std::make_unique<TRoomList::OpenEvent>();
+    auto e = std::make_unique<RoomList::OpenEvent>();
     e->room = &room;
     e->what = what;
     if (list_.batch_) {
@@ -26,14 +26,14 @@ RoomEvent::RoomEvent(TRoom& room, const QString& what) : list_(*room.List), room
 
 bool RoomEvent::commit() {
     committed_ = true;
-    TRoomList::OpenEvent& e = *list_.events_.back();
+    RoomList::OpenEvent& e = *list_.events_.back();
     if (joined_ || e.failed) return !e.failed;
     try {
         if (e.ownTx) e.ownTx->commit();
         else list_.batch_->batch->release(e.savepoint);
         return true;
     } catch (const DbError& err) {
-        LogSilentFailure(QStringLiteral("commit of a room event"), err);
+        logSilentFailure(QStringLiteral("commit of a room event"), err);
         e.failed = true;
         return false;
     }
@@ -42,21 +42,21 @@ bool RoomEvent::commit() {
 RoomEvent::~RoomEvent() {
     auto& open = list_.events_;
     if (open.empty()) return;
-    TRoomList::OpenEvent& e = *open.back();
+    RoomList::OpenEvent& e = *open.back();
     if (!committed_) e.failed = true; // left by an error: the event did not finish
     if (joined_) return;
-    std::unique_ptr<TRoomList::OpenEvent> done = std::move(open.back());
+    std::unique_ptr<RoomList::OpenEvent> done = std::move(open.back());
     open.pop_back();
     // What the event stores, in the operator's words.
-    const auto whatOf = [](const TRoomList::OpenEvent& event, const TRoom& room) {
+    const auto whatOf = [](const RoomList::OpenEvent& event, const Room& room) {
         if (!event.what.isEmpty()) return event.what;
-        const QString label = ActionLabel(room.RAction);
+        const QString label = actionLabel(room.actionCode);
         return label.isEmpty() ? QStringLiteral("변경") : label;
     };
     if (!done->failed) {
         if (done->ownTx) {
             list_.stored_->keep(room_);
-            list_.stored_->keepCounters(*list_.Global);
+            list_.stored_->keepCounters(*list_.settingsRecord);
             for (int rIndex : done->notices) RoomChangeNotice::send(rIndex);
             for (auto& task : done->committed) task();
         } else {
@@ -78,12 +78,12 @@ RoomEvent::~RoomEvent() {
             list_.batch_->batch->release(done->savepoint);
         } catch (const DbError& err) {
             // The transaction itself is gone: its commit fails and every room of the batch is read back.
-            LogSilentFailure(QStringLiteral("rollback of a room event"), err);
+            logSilentFailure(QStringLiteral("rollback of a room event"), err);
             list_.batch_->rooms.push_back(&room_);
         }
     }
-    list_.RestoreRoom(room_);
+    list_.restoreRoom(room_);
     // The controller's repeat of the value that led here must be taken again.
-    room_.LastSignal = 0;
+    room_.lastSignal = 0;
     list_.observer().eventNotStored(room_, lost);
 }

@@ -9,14 +9,14 @@
 #include <QString>
 #include <stdexcept>
 
-class TRoom;
-class TRoomList;
+class Room;
+class RoomList;
 
 class RoomEvent {
 public:
     // `what` names what the event stores when the room's action code does
     // not (an extra charge); told to the operator if the event is lost.
-    explicit RoomEvent(TRoom& room, const QString& what = QString()); // DbError when no transaction can be started
+    explicit RoomEvent(Room& room, const QString& what = QString()); // DbError when no transaction can be started
     ~RoomEvent();
     RoomEvent(const RoomEvent&) = delete;
     RoomEvent& operator=(const RoomEvent&) = delete;
@@ -27,8 +27,8 @@ public:
     bool joined() const { return joined_; }
 
 private:
-    TRoomList& list_;
-    TRoom& room_;
+    RoomList& list_;
+    Room& room_;
     bool joined_ = false;
     bool committed_ = false;
 };

@@ -6,7 +6,7 @@
 #include "core/rooms/StoredRooms.h"
 #include <algorithm>
 
-TRoomList::EventBatch::EventBatch(TRoomList& list) : list_(list) {
+RoomList::EventBatch::EventBatch(RoomList& list) : list_(list) {
     if (list_.db().batchTransaction()) return; // inside another batch: that one commits
     owner_ = true;
     list_.beginBatch();
@@ -19,20 +19,20 @@ TRoomList::EventBatch::EventBatch(TRoomList& list) : list_(list) {
     });
 }
 
-TRoomList::EventBatch::~EventBatch() {
+RoomList::EventBatch::~EventBatch() {
     if (!owner_) return;
     MessageBoxes::setBeforeMessage({});
     list_.commitBatch();
 }
 
-void TRoomList::EventBatch::checkpoint() {
+void RoomList::EventBatch::checkpoint() {
     if (!owner_ || !list_.batch_ || !list_.events_.empty()) return;
     if (!list_.batch_->age.hasExpired(BatchMs)) return;
     list_.commitBatch();
     list_.beginBatch();
 }
 
-void TRoomList::beginBatch() {
+void RoomList::beginBatch() {
     auto open = std::make_unique<OpenBatch>();
     try {
         open->batch = std::make_unique<WriteBatch>(db());
@@ -45,30 +45,30 @@ void TRoomList::beginBatch() {
     batch_ = std::move(open);
 }
 
-void TRoomList::commitBatch() {
+void RoomList::commitBatch() {
     if (!batch_) return;
     std::unique_ptr<OpenBatch> done = std::move(batch_);
     try {
         done->batch->commit();
     } catch (const DbError& e) {
-        LogSilentFailure(QStringLiteral("commit of a batch of room events"), e);
+        logSilentFailure(QStringLiteral("commit of a batch of room events"), e);
         ++failedWrites_;
         // Nothing of the batch was stored: the rooms show what is, their
         // repeated values are taken again, and the operator hears of each
         // event that was lost.
-        std::vector<TRoom*> rooms = done->rooms;
+        std::vector<Room*> rooms = done->rooms;
         std::sort(rooms.begin(), rooms.end());
         rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
-        for (TRoom* r : rooms) {
-            RestoreRoom(*r);
-            r->LastSignal = 0;
+        for (Room* r : rooms) {
+            restoreRoom(*r);
+            r->lastSignal = 0;
         }
         for (const auto& [room, what] : done->held) observer().eventNotStored(*room, what);
         return;
     }
     ++committedBatches_;
-    for (TRoom* r : done->rooms) stored_->keep(*r);
-    stored_->keepCounters(*Global);
+    for (Room* r : done->rooms) stored_->keep(*r);
+    stored_->keepCounters(*settingsRecord);
     // A desk that follows the board reads a room's newest state: once is enough.
     std::vector<int> told;
     for (int rIndex : done->notices) {
@@ -79,7 +79,7 @@ void TRoomList::commitBatch() {
     for (auto& task : done->committed) task();
 }
 
-void TRoomList::whenCommitted(std::function<void()> task) {
+void RoomList::whenCommitted(std::function<void()> task) {
     if (events_.empty()) task();
     else events_.back()->committed.push_back(std::move(task));
 }

@@ -3,31 +3,31 @@
 
 namespace {
 RoomGuard* innermost = nullptr; // the user-interface thread's open guards
-int64_t seconds(TDateTime t) { return t.isSet() ? (t.ms() - ((t.ms() % 1000) + 1000) % 1000) / 1000 : 0; }
+int64_t seconds(DateTime t) { return t.isSet() ? (t.ms() - ((t.ms() % 1000) + 1000) % 1000) / 1000 : 0; }
 bool occupied(int status) { return status >= stDayUse && status <= stLongStay; }
 bool cleaning(int status) { return status >= stCleaning && status <= stCleaningRepair; }
 }
 
-RoomState RoomState::of(const TRoom& r) {
+RoomState RoomState::of(const Room& r) {
     RoomState s;
-    s.status = r.Status;
-    s.sTime = seconds(r.STime);
-    s.eSeq = r.ESeq > 0 ? r.ESeq : 0;
+    s.status = r.statusCode;
+    s.sTime = seconds(r.statusTime);
+    s.eSeq = r.staySeq > 0 ? r.staySeq : 0;
     if (s.eSeq > 0) { // money and type belong to the open stay only
-        s.inType = r.InType;
-        s.inTime = seconds(r.InTime);
-        s.totalMoney = r.TotalMoney;
-        s.outMoney = r.OutMoney;
+        s.inType = r.inTypeCode;
+        s.inTime = seconds(r.checkInTime);
+        s.totalMoney = r.totalAmount;
+        s.outMoney = r.deferred;
     }
     return s;
 }
 
-bool Matches(const RoomState& seen, const RoomState& now, RoomMatch match) {
+bool statesMatch(const RoomState& seen, const RoomState& now, RoomMatch match) {
     if (match == RoomMatch::SameStay) return seen.eSeq == now.eSeq;
     return seen == now;
 }
 
-QString RoomChangedText(const QString& num, const RoomState& seen, const RoomState& now) {
+QString roomChangedText(const QString& num, const RoomState& seen, const RoomState& now) {
     QString what;
     if (occupied(now.status) && !occupied(seen.status))
         what = QStringLiteral("%1호에 손님이 입실했습니다.").arg(num);
@@ -49,19 +49,19 @@ QString RoomChangedText(const QString& num, const RoomState& seen, const RoomSta
     return what + QStringLiteral("\n입력하신 내용은 저장하지 않았습니다. 객실의 지금 상태를 확인해 주십시오.");
 }
 
-QString RoomBusyElsewhereText(const QString& num) {
+QString roomBusyElsewhereText(const QString& num) {
     return QStringLiteral("다른 곳에서 %1호 객실을 먼저 처리하고 있습니다.\n"
                           "입력하신 내용은 저장하지 않았습니다. 객실의 지금 상태를 확인해 주십시오.")
         .arg(num);
 }
 
-bool IsLockConflict(const DbError& e) {
+bool isLockConflict(const DbError& e) {
     for (const char* sign : {"update conflict", "deadlock", "lock time-out", "lock conflict", "concurrent transaction"})
         if (e.text.contains(QLatin1String(sign), Qt::CaseInsensitive)) return true;
     return false;
 }
 
-RoomGuard::RoomGuard(TRoom& room, RoomMatch match)
+RoomGuard::RoomGuard(Room& room, RoomMatch match)
     : room_(room), match_(match), seen_(RoomState::of(room)), outer_(innermost) {
     innermost = this;
 }
@@ -71,9 +71,9 @@ RoomGuard::~RoomGuard() {
     if (innermost == this) innermost = outer_;
 }
 
-bool RoomGuard::changedInMemory() const { return !Matches(seen_, RoomState::of(room_), match_); }
+bool RoomGuard::changedInMemory() const { return !statesMatch(seen_, RoomState::of(room_), match_); }
 
-RoomGuard* RoomGuard::of(const TRoom& room) {
+RoomGuard* RoomGuard::of(const Room& room) {
     for (RoomGuard* g = innermost; g; g = g->outer_)
         if (&g->room_ == &room) return g;
     return nullptr;

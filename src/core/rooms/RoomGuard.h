@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-class TRoom;
-class TRoomList;
+class Room;
+class RoomList;
 
 // The part of a room's state that an operator's decision rests on: the
 // status, the open stay and its type, times and money. The door, the last
@@ -29,7 +29,7 @@ struct RoomState {
     int64_t inTime = 0, sTime = 0; // seconds
     int totalMoney = 0, outMoney = 0;
 
-    static RoomState of(const TRoom& room);
+    static RoomState of(const Room& room);
     friend bool operator==(const RoomState&, const RoomState&) = default;
 };
 
@@ -38,16 +38,16 @@ enum class RoomMatch {
     SameState, // everything in RoomState (menus, settlement, buttons)
     SameStay,  // only the same stay still open (extra charges, whose money adds up)
 };
-bool Matches(const RoomState& seen, const RoomState& now, RoomMatch match);
+bool statesMatch(const RoomState& seen, const RoomState& now, RoomMatch match);
 
 // What the operator is told when a room changed under an open window: what
 // happened (when it can be named), then that nothing was stored.
-QString RoomChangedText(const QString& num, const RoomState& seen, const RoomState& now);
+QString roomChangedText(const QString& num, const RoomState& seen, const RoomState& now);
 // When another desk holds the room's row right now.
-QString RoomBusyElsewhereText(const QString& num);
+QString roomBusyElsewhereText(const QString& num);
 
 // The engine refused a lock because another transaction holds or changed the row.
-bool IsLockConflict(const DbError& e);
+bool isLockConflict(const DbError& e);
 
 // A room event refused by the check (already told to nobody: the caller shows it).
 class RoomChanged : public std::runtime_error {
@@ -59,7 +59,7 @@ public:
 class RoomGuard {
 public:
     // Takes the room as it is now (in memory: what the board shows).
-    explicit RoomGuard(TRoom& room, RoomMatch match = RoomMatch::SameState);
+    explicit RoomGuard(Room& room, RoomMatch match = RoomMatch::SameState);
     ~RoomGuard();
     RoomGuard(const RoomGuard&) = delete;
     RoomGuard& operator=(const RoomGuard&) = delete;
@@ -72,12 +72,12 @@ public:
     bool refused() const { return refused_; }
 
     // The innermost guard of a room, or nullptr.
-    static RoomGuard* of(const TRoom& room);
+    static RoomGuard* of(const Room& room);
 
 private:
-    friend class TRoomList;
-    friend class TRoom;
-    TRoom& room_;
+    friend class RoomList;
+    friend class Room;
+    Room& room_;
     RoomMatch match_;
     RoomState seen_;
     bool refused_ = false;

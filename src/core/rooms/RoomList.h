@@ -1,5 +1,5 @@
 #pragma once
-// TRoomList: the one data-access object of the system. It owns the database
+// RoomList: the one data-access object of the system. It owns the database
 // connection and the settings record; its operations live in files by
 // feature (RoomList*.cpp).
 #include "core/db/ConnectionState.h"
@@ -25,7 +25,7 @@ public:
     QString message, detail;
 };
 
-class TRoom;
+class Room;
 
 // A numbered record error ("001", "002", "003"): shown to the operator by the
 // room operation that met it.
@@ -41,20 +41,20 @@ class RoomListObserver {
 public:
     virtual ~RoomListObserver() = default;
     virtual void countersChanged() {}                                   // time window redraws its counters
-    virtual void roomCreated(TRoom& room) { (void)room; }               // the board makes its tile
+    virtual void roomCreated(Room& room) { (void)room; }               // the board makes its tile
     virtual void roomsFreeing() {}                                      // the board drops its tiles
     virtual void statusLine(const QString& num, int action) { (void)num; (void)action; } // status list
     virtual void countAction(int action) { (void)action; }              // day counters
-    virtual void announce(TRoom& room, int code) { (void)room; (void)code; } // voice
+    virtual void announce(Room& room, int code) { (void)room; (void)code; } // voice
     // Reservation dialog for a room: true when it closed with OK; `arrival`
     // then holds the chosen date and time of arrival.
-    virtual bool reserveDialog(TRoom& room, TDateTime date, int mode, TDateTime& arrival) {
+    virtual bool reserveDialog(Room& room, DateTime date, int mode, DateTime& arrival) {
         (void)room; (void)date; (void)mode; (void)arrival;
         return false;
     }
     // A room event was rolled back: nothing of it is stored and the room
     // shows what is. `what` names what was lost ("대실", "추가요금").
-    virtual void eventNotStored(TRoom& room, const QString& what) { (void)room; (void)what; }
+    virtual void eventNotStored(Room& room, const QString& what) { (void)room; (void)what; }
     virtual void minuteTicked() {}
     virtual void recordsPurged() {} // after the early-morning purge: time for the daily backup
 };
@@ -69,7 +69,7 @@ enum : unsigned {
 // The sets the room operations write.
 namespace StatusColumns {
 using namespace StatusColumn;
-constexpr unsigned CheckIn = Status | InType | InTime | STime | Comm | ESeq | RAction | Money; // a new stay
+constexpr unsigned checkIn = Status | InType | InTime | STime | Comm | ESeq | RAction | Money; // a new stay
 constexpr unsigned Reset = Status | InType | InTime | STime | ATime | Comm | RAction | Money;   // a stay ended
 constexpr unsigned Charge = Status | InType | Comm | RAction | Money;                            // in-type or money change
 constexpr unsigned Time = Status | STime | Comm | RAction;                                       // status change
@@ -77,23 +77,23 @@ constexpr unsigned Door = DoorClose | Comm | RAction;
 }
 
 class StoredRooms;
-class TRoomList : public QObject {
+class RoomList : public QObject {
     Q_OBJECT
 public:
     // hostPrefix: "" for the local file, else the remote database host prefix.
-    TRoomList(const QString& hostPrefix, const QString& programDir, QObject* parent = nullptr);
+    RoomList(const QString& hostPrefix, const QString& programDir, QObject* parent = nullptr);
     // On a connection the caller has opened already (remote client mode
     // opens it within a time bound before anything else runs).
-    TRoomList(std::unique_ptr<Database> database, const QString& programDir, QObject* parent = nullptr);
-    ~TRoomList() override;
+    RoomList(std::unique_ptr<Database> database, const QString& programDir, QObject* parent = nullptr);
+    ~RoomList() override;
 
-    static QString DatabaseName(const QString& hostPrefix, const QString& programDir);
+    static QString databaseName(const QString& hostPrefix, const QString& programDir);
 
     Database& db() { return *database_; }
     // Whether the database can be written; it reads every room back by
     // itself when writing works again after an outage.
     ConnectionState& connection() { return *connection_; }
-    TGlobal* Global;
+    SettingsRecord* settingsRecord;
     const QString& programDir() const { return programDir_; }
 
     // Mode and operator of this run: the program's own session once the
@@ -112,119 +112,119 @@ public:
 
     // Loading sequence of start-up. Throws LoadError with the failed step's message.
     using Progress = std::function<void(int percent, const QString& text)>;
-    void LoadAll(bool createRooms, const Progress& progress = {});
+    void loadAll(bool createRooms, const Progress& progress = {});
 
     // Settings record. Until it has been read (or reset to the factory
     // values) the minute tick does no housekeeping: a start-up whose first
     // loading step failed must not reset counters or purge with zeros.
-    void LoadSettings();
+    void loadSettings();
     bool settingsLoaded() const { return settingsLoaded_; }
-    bool ResetSettings();
-    static QString ResetSettingsStatement(const QString& nowLiteral);
-    void SetSetting(const QString& name, const QString& value);
-    void SetSettings(const QStringList& nameValuePairs);
-    void ReloadCounters();
+    bool resetSettings();
+    static QString resetSettingsStatement(const QString& nowLiteral);
+    void setSetting(const QString& name, const QString& value);
+    void setSettings(const QStringList& nameValuePairs);
+    void reloadCounters();
 
     // Lookup lists.
-    void LoadEmployees();
-    void LoadOperators();
-    void LoadCustomers();
+    void loadEmployees();
+    void loadOperators();
+    void loadCustomers();
 
     // Rooms: position i holds RIndex i + 1.
     int count() const { return int(rooms_.size()); }
-    TRoom* Rooms(int i) const { return rooms_.at(size_t(i)).get(); }
-    TRoom* roomByIndex(int rIndex) const; // nullptr when out of range
-    void LoadDoorImages(int tileHeight);
+    Room* roomAt(int i) const { return rooms_.at(size_t(i)).get(); }
+    Room* roomByIndex(int rIndex) const; // nullptr when out of range
+    void loadDoorImages(int tileHeight);
     QString doorOpenImage, doorCloseImage; // files the tiles draw
-    void LoadRooms(bool create);
-    void FreeRooms();
+    void loadRooms(bool create);
+    void freeRooms();
 
     // Room configuration and rates.
-    void InsertRoomConfig(const QStringList& nameValuePairs);
-    void UpdateRoomConfig(const QStringList& nameValuePairs);
-    void SetRoomConfigField(const QString& column, const QString& value, int rIndex);
-    void InsertRoomRates(int rIndex);
-    void UpdateRoomRates(int rIndex, int rest, int wRest, int sleep, int wSleep);
+    void insertRoomConfig(const QStringList& nameValuePairs);
+    void updateRoomConfig(const QStringList& nameValuePairs);
+    void setRoomConfigField(const QString& column, const QString& value, int rIndex);
+    void insertRoomRates(int rIndex);
+    void updateRoomRates(int rIndex, int rest, int wRest, int sleep, int wSleep);
 
     // Operations on all rooms.
-    void SetViewOption(int n);
-    void FilterRooms(int kind);
-    void SetVacantRoomsOvernight();
-    void SetVacantRoomsDayUse();
-    void RestoreVacantRooms();
+    void setViewOption(int n);
+    void filterRooms(int kind);
+    void setVacantRoomsOvernight();
+    void setVacantRoomsDayUse();
+    void restoreVacantRooms();
 
     // Stay, status and event records.
-    int InsertStay(const TRoom& r);   // new Seq; RecordError 001
-    void UpdateStay(const TRoom& r);  // RecordError 003
-    void CloseStay(const TRoom& r);
-    void SetStayColumn(const QString& column, const QString& value, int eSeq);
-    void InsertRoomStatus(int rIndex);
+    int insertStay(const Room& r);   // new Seq; RecordError 001
+    void updateStay(const Room& r);  // RecordError 003
+    void closeStay(const Room& r);
+    void setStayColumn(const QString& column, const QString& value, int eSeq);
+    void insertRoomStatus(int rIndex);
     // The one writer of a room's status row: the columns named (StatusColumn
     // bits, or one of the StatusColumns sets) from the room's fields. False
     // when the write failed (rolled back and logged).
-    bool WriteStatus(const TRoom& r, unsigned columns);
-    void WriteDoor(const TRoom& r);   // StatusColumns::Door; RecordError 002
-    void SetStatusColumn(const QString& column, const QString& value, const QString& rIndex);
-    int ReloadRoomStatus(int rIndex);
+    bool writeStatus(const Room& r, unsigned columns);
+    void writeDoor(const Room& r);   // StatusColumns::Door; RecordError 002
+    void setStatusColumn(const QString& column, const QString& value, const QString& rIndex);
+    int reloadRoomStatus(int rIndex);
     // Reads the room back as the database has it (status row, open stay,
     // configuration), with the day counters; repaints its tile. Never throws:
     // it runs after a failed room event.
-    void RestoreRoom(TRoom& r);
-    void ReloadAllRooms(); // every room and the counters as stored; tiles and doors repainted
+    void restoreRoom(Room& r);
+    void reloadAllRooms(); // every room and the counters as stored; tiles and doors repainted
     // The same read that throws (DbError) and returns the stored RAction: a
     // remote client follows the front desk with it, stay and guest included.
-    int ReloadRoom(TRoom& r);
+    int reloadRoom(Room& r);
     // Inside the room's open event, under a RoomGuard of the room: locks the
     // room's RStatus row and throws RoomChanged (the guard marked refused)
     // unless the stored room is still what the guard saw. Nothing without a guard.
-    void CheckRoomAsSeen(TRoom& r);
+    void checkRoomAsSeen(Room& r);
     // After the room's event was committed: what it wrote is what its guard sees.
-    void SeenAsWritten(TRoom& r);
-    bool inRoomEvent(const TRoom& r) const; // an event of this room is open
+    void seenAsWritten(Room& r);
+    bool inRoomEvent(const Room& r) const; // an event of this room is open
     // Runs `task` once the room event now open is stored (its transaction,
     // or the batch that holds it, committed); at once when no event is open.
     // A rolled-back event drops its tasks. What must never take a room event
     // down with it (the day counters) goes this way.
     void whenCommitted(std::function<void()> task);
-    void AppendRoomEvent(const TRoom& r);
-    void WriteRoomMoney(int totalMoney, int outMoney, int rIndex);
-    int CountReservations(int rIndex, TDateTime day);
-    void DeleteReservations(int rIndex, TDateTime day);
+    void appendRoomEvent(const Room& r);
+    void writeRoomMoney(int totalMoney, int outMoney, int rIndex);
+    int countReservations(int rIndex, DateTime day);
+    void deleteReservations(int rIndex, DateTime day);
     // First and last night of the room's booking that covers the day; both
     // unset when the day is free.
-    std::pair<TDateTime, TDateTime> CoveringReservation(int rIndex, TDateTime day);
+    std::pair<DateTime, DateTime> coveringReservation(int rIndex, DateTime day);
 
     // Housekeeping.
-    void MinuteTick();        // runs once per clock minute
-    void HandleMinute(TDateTime minute);
+    void minuteTick();        // runs once per clock minute
+    void handleMinute(DateTime minute);
     // Deletes the records older than the keeping time (open stays and their
     // charges stay), in steps of at most PurgeStepRows rows a table, each step
-    // its own transaction. PurgeOldRecords runs every step at once;
-    // PurgeOldRecordsInSteps runs one step now and the rest one per event-loop
+    // its own transaction. purgeOldRecords runs every step at once;
+    // purgeOldRecordsInSteps runs one step now and the rest one per event-loop
     // turn, so that a big purge never freezes the board, then calls `done`.
     static constexpr int PurgeStepRows = 1000;
-    void PurgeOldRecords();
-    void PurgeOldRecordsInSteps(std::function<void()> done);
-    bool ReinitializeAll();
-    bool ResetAllData();
-    TDateTime lastHandledMinute() const { return lastMinute_; }
+    void purgeOldRecords();
+    void purgeOldRecordsInSteps(std::function<void()> done);
+    bool reinitializeAll();
+    bool resetAllData();
+    DateTime lastHandledMinute() const { return lastMinute_; }
 
     // ---- Operator accounts and the computer off-period log ----------------
     // (RoomListOperators.cpp, RoomListPcTime.cpp)
     // Stores the password of operator `number` (Emp.Seq 1..4) in its stored
     // form; a failed write is rolled back and logged, the caller is not told.
-    void SetOperatorPassword(int number, const QString& stored);
+    void setOperatorPassword(int number, const QString& stored);
     // One off period of the front-desk computer: the last moment the program
     // was seen running, the start that ended the gap, the gap in whole minutes.
     struct OffPeriod {
-        TDateTime off, on;
+        DateTime off, on;
         int minutes = 0;
     };
-    void InsertOffPeriod(int minutes, TDateTime onTime, TDateTime offTime); // failures rolled back, logged
-    QVector<OffPeriod> OffPeriods(TDateTime from, TDateTime to);           // STime in [from, to], database order
+    void insertOffPeriod(int minutes, DateTime onTime, DateTime offTime); // failures rolled back, logged
+    QVector<OffPeriod> offPeriods(DateTime from, DateTime to);           // STime in [from, to], database order
     // ---- end of operator accounts and off-period log ----------------------
 
-    int MarkedRoom = 0;
+    int markedRoom = 0;
 
     // A room operation may show a modal message, whose event loop would let
     // timer ticks and serial data in: those wait until the operation ends and
@@ -232,10 +232,10 @@ public:
     // take a RoomGuard instead, and their saves check the room.
     class OperationScope {
     public:
-        explicit OperationScope(TRoomList& list);
+        explicit OperationScope(RoomList& list);
         ~OperationScope();
     private:
-        TRoomList& list_;
+        RoomList& list_;
     };
     bool busy() const { return operationDepth_ > 0; }
 
@@ -243,13 +243,13 @@ public:
     // being applied (EventTime), else the clock. Rates, times and rows of
     // room events take it. A frame's events are never checked against a
     // RoomGuard: they happen to the room as it is.
-    TDateTime now() const { return eventTimes_.empty() ? Clock::now() : eventTimes_.back(); }
+    DateTime now() const { return eventTimes_.empty() ? Clock::now() : eventTimes_.back(); }
     class EventTime {
     public:
-        EventTime(TRoomList& list, TDateTime at) : list_(list) { list_.eventTimes_.push_back(at); }
+        EventTime(RoomList& list, DateTime at) : list_(list) { list_.eventTimes_.push_back(at); }
         ~EventTime() { list_.eventTimes_.pop_back(); }
     private:
-        TRoomList& list_;
+        RoomList& list_;
     };
 
     // The room events of one serial delivery share one transaction, so that
@@ -261,11 +261,11 @@ public:
     static constexpr int BatchMs = 100;
     class EventBatch {
     public:
-        explicit EventBatch(TRoomList& list);
+        explicit EventBatch(RoomList& list);
         ~EventBatch();
         void checkpoint(); // commits when the batch has been open for BatchMs
     private:
-        TRoomList& list_;
+        RoomList& list_;
         bool owner_ = false;
     };
     // Batches of room events committed so far: a caller learns from it
@@ -276,7 +276,7 @@ public:
 private:
     friend class RoomEvent;
     struct OpenEvent {
-        TRoom* room = nullptr;
+        Room* room = nullptr;
         std::unique_ptr<Transaction> ownTx; // none inside a batch
         Transaction* tx = nullptr;           // the event's own or the batch's
         QString savepoint;                   // inside a batch
@@ -290,8 +290,8 @@ private:
         std::unique_ptr<WriteBatch> batch;
         QElapsedTimer age;
         std::vector<int> notices;
-        std::vector<TRoom*> rooms; // whose events it holds
-        std::vector<std::pair<TRoom*, QString>> held; // each event: its room and what it stores
+        std::vector<Room*> rooms; // whose events it holds
+        std::vector<std::pair<Room*, QString>> held; // each event: its room and what it stores
         std::vector<std::function<void()>> committed;  // whenCommitted tasks
     };
     std::unique_ptr<OpenBatch> batch_;
@@ -303,18 +303,18 @@ private:
     // Like tryWrite, but inside a room event a failure returns false (the
     // event is failed all the same) so that the caller can raise its own error.
     bool writeOrFail(const QString& sql);
-    std::vector<TDateTime> eventTimes_;
+    std::vector<DateTime> eventTimes_;
     // One row of the room query into the room, as a fresh load would have it.
-    void storedRoomInto(TRoom& r, const DbRow& row);
+    void storedRoomInto(Room& r, const DbRow& row);
     // Status, InType, DoorClose, InTime, STime, ATime, Comm of an RStatus row,
     // from column `first` on, into the room: the one copy of a status row.
-    static void CopyStatusColumns(TRoom& r, const DbRow& v, int first);
+    static void copyStatusColumns(Room& r, const DbRow& v, int first);
     void notifyRelay(int rIndex);
-    void copyRoomRow(TRoom& r, const DbRow& v); // one row of the room query
+    void copyRoomRow(Room& r, const DbRow& v); // one row of the room query
     void scheduleNextTick();
     // When a purge started and the SaveDay it was started with.
     struct PurgeLimit {
-        TDateTime now;
+        DateTime now;
         int keepDays = 0;
     };
     PurgeLimit purgeLimit() const;
@@ -322,9 +322,9 @@ private:
     bool purgeStep(const PurgeLimit& limit);
     void continuePurge(const PurgeLimit& limit, std::function<void()> done);
     void startMinuteTimer();
-    std::vector<std::unique_ptr<TRoom>> rooms_;
+    std::vector<std::unique_ptr<Room>> rooms_;
     QTimer minuteTimer_;
-    TDateTime lastMinute_;
+    DateTime lastMinute_;
     bool hasCaptionColumn_ = false;
     int operationDepth_ = 0;
     bool settingsLoaded_ = false;

@@ -12,8 +12,8 @@
 namespace {
 constexpr int64_t MsPerMinute = 60000;
 constexpr int64_t MaxCatchUpMinutes = 24 * 60;
-TDateTime minuteOf(TDateTime t) { return TDateTime::fromMs(t.ms() - ((t.ms() % MsPerMinute) + MsPerMinute) % MsPerMinute); }
-int minuteOfDay(TDateTime t) { return t.hour() * 60 + t.minute(); }
+DateTime minuteOf(DateTime t) { return DateTime::fromMs(t.ms() - ((t.ms() % MsPerMinute) + MsPerMinute) % MsPerMinute); }
+int minuteOfDay(DateTime t) { return t.hour() * 60 + t.minute(); }
 // Stays still open in some room, by the status rows every workstation shares.
 const QString OpenStayOf = QStringLiteral(
     "exists (select 1 from RStatus s where s.ESeq = %1 and s.Status in (4,5,6,7,8,9,11) and s.ESeq > 0)");
@@ -21,9 +21,9 @@ const QString OpenStayOf = QStringLiteral(
 
 // ------------------------------------------------------------------ operation scope
 
-TRoomList::OperationScope::OperationScope(TRoomList& list) : list_(list) { ++list_.operationDepth_; }
+RoomList::OperationScope::OperationScope(RoomList& list) : list_(list) { ++list_.operationDepth_; }
 
-TRoomList::OperationScope::~OperationScope() {
+RoomList::OperationScope::~OperationScope() {
     if (--list_.operationDepth_ > 0) return;
     // Run what waited, in arrival order; a task may queue more.
     while (list_.operationDepth_ == 0 && !list_.idleTasks_.empty()) {
@@ -33,24 +33,24 @@ TRoomList::OperationScope::~OperationScope() {
     }
 }
 
-void TRoomList::runWhenIdle(std::function<void()> task) {
+void RoomList::runWhenIdle(std::function<void()> task) {
     if (busy()) idleTasks_.push_back(std::move(task));
     else task();
 }
 
 // ------------------------------------------------------------------ minute tick
 
-void TRoomList::scheduleNextTick() {
+void RoomList::scheduleNextTick() {
     const int64_t intoMinute = ((Clock::now().ms() % MsPerMinute) + MsPerMinute) % MsPerMinute;
     minuteTimer_.start(int(MsPerMinute - intoMinute + 20));
 }
 
-void TRoomList::MinuteTick() {
+void RoomList::minuteTick() {
     if (busy()) { // a modal message is up: handle the minutes once it is gone
-        runWhenIdle([this] { MinuteTick(); });
+        runWhenIdle([this] { minuteTick(); });
         return;
     }
-    const TDateTime now = minuteOf(Clock::now());
+    const DateTime now = minuteOf(Clock::now());
     if (!settingsLoaded_) {
         // Settings never read hold zeros: the minutes pass without housekeeping.
         lastMinute_ = now;
@@ -58,48 +58,48 @@ void TRoomList::MinuteTick() {
         return;
     }
     if (!lastMinute_.isSet() || now < lastMinute_) lastMinute_ = now.addMs(-MsPerMinute); // first tick, clock set back
-    TDateTime m = lastMinute_.addMs(MsPerMinute);
+    DateTime m = lastMinute_.addMs(MsPerMinute);
     if ((now.ms() - m.ms()) / MsPerMinute > MaxCatchUpMinutes) m = now.addMs(-MaxCatchUpMinutes * MsPerMinute);
     for (; m <= now; m = m.addMs(MsPerMinute)) {
         lastMinute_ = m;
-        HandleMinute(m);
+        handleMinute(m);
     }
     for (auto& r : rooms_) r->view().refreshTimes();
     observer().minuteTicked();
     if (minuteTimer_.isActive() || !Clock::isFixed()) scheduleNextTick();
 }
 
-void TRoomList::HandleMinute(TDateTime m) {
+void RoomList::handleMinute(DateTime m) {
     if (!settingsLoaded_) return;
     for (auto& r : rooms_) {
-        if (r->ATime.isSet() && minuteOf(r->ATime) == m) {
+        if (r->actionTime.isSet() && minuteOf(r->actionTime) == m) {
             observer().announce(*r, 27);
-            observer().statusLine(r->Num, 27);
+            observer().statusLine(r->roomNumber, 27);
         }
         // Day-use limit: announced once, in the minute it is reached.
-        if (r->Status == stDayUse && Global->RestOut > 0 && RoomDisplay::DayUseLimitMinute(r->STime, Global->RestOut) == m)
+        if (r->statusCode == stDayUse && settingsRecord->dayUseLimit > 0 && RoomDisplay::dayUseLimitMinute(r->statusTime, settingsRecord->dayUseLimit) == m)
             observer().announce(*r, 30);
     }
     const int hm = minuteOfDay(m);
-    if (hm == minuteOfDay(Global->CloseTime)) {
-        Global->RestCnt = 0;
-        Global->SleepCnt = 0;
-        SetSetting(QStringLiteral("RestCnt"), QStringLiteral("0"));
-        SetSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
-        stored_->keepCounters(*Global);
+    if (hm == minuteOfDay(settingsRecord->closingTime)) {
+        settingsRecord->dayUseCount = 0;
+        settingsRecord->overnightCount = 0;
+        setSetting(QStringLiteral("RestCnt"), QStringLiteral("0"));
+        setSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
+        stored_->keepCounters(*settingsRecord);
         observer().countersChanged();
     }
-    if (hm == 5 * 60) PurgeOldRecordsInSteps([this] { observer().recordsPurged(); });
-    if (IsFlagOn(Global->AutoSleep)) {
-        if (hm == minuteOfDay(Global->SleepTime)) SetVacantRoomsOvernight();
-        else if (hm == minuteOfDay(Global->RestTime)) SetVacantRoomsDayUse();
+    if (hm == 5 * 60) purgeOldRecordsInSteps([this] { observer().recordsPurged(); });
+    if (isFlagOn(settingsRecord->autoOvernight)) {
+        if (hm == minuteOfDay(settingsRecord->overnightFrom)) setVacantRoomsOvernight();
+        else if (hm == minuteOfDay(settingsRecord->dayUseFrom)) setVacantRoomsDayUse();
     }
 }
 
 // ------------------------------------------------------------------ purge and reset
 
 namespace {
-// The stored SaveDay as the purge keeps it (KeepingDaysOf), in SQL.
+// The stored SaveDay as the purge keeps it (keepingDaysOf), in SQL.
 QString keepingDaysSql(const QString& stored) {
     QString sql = QStringLiteral("CASE WHEN ") + stored + QStringLiteral(" IS NULL OR ") + stored +
                   QStringLiteral(" < 1 THEN ") + QString::number(FactorySaveDay);
@@ -111,7 +111,7 @@ QString keepingDaysSql(const QString& stored) {
 }
 }
 
-bool TRoomList::purgeStep(const PurgeLimit& limit) {
+bool RoomList::purgeStep(const PurgeLimit& limit) {
     const QString rows = QStringLiteral(" ROWS ") + QString::number(PurgeStepRows) + QStringLiteral(";\n");
     // The cut-off is settled again inside the transaction: never later than
     // the keeping time the settings row holds now, nor than the shortest
@@ -119,10 +119,10 @@ bool TRoomList::purgeStep(const PurgeLimit& limit) {
     const QString sql =
         QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS\nDECLARE CUT TIMESTAMP;\nDECLARE KEEP INTEGER;\n"
                        "DECLARE LATEST TIMESTAMP;\nBEGIN\n  N = 0;\n  CUT = ") +
-        SqlDateTime(limit.now.addDays(-KeepingDaysOf(limit.keepDays))) +
+        sqlDateTime(limit.now.addDays(-keepingDaysOf(limit.keepDays))) +
         QStringLiteral(";\n  KEEP = NULL;\n  SELECT FIRST 1 SaveDay FROM RGlobal INTO :KEEP;\n  KEEP = ") +
         keepingDaysSql(QStringLiteral("KEEP")) + QStringLiteral(";\n  LATEST = DATEADD(-KEEP DAY TO CAST(") +
-        SqlDateTime(limit.now) + QStringLiteral(" AS TIMESTAMP));\n  IF (CUT > LATEST) THEN CUT = LATEST;\n") +
+        sqlDateTime(limit.now) + QStringLiteral(" AS TIMESTAMP));\n  IF (CUT > LATEST) THEN CUT = LATEST;\n") +
         QStringLiteral("  DELETE FROM Enter WHERE InTime < :CUT and not ") + OpenStayOf.arg(QStringLiteral("Enter.Seq")) +
         rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
         QStringLiteral("  DELETE FROM Cash WHERE ATime < :CUT and not ") + OpenStayOf.arg(QStringLiteral("Cash.ESeq")) +
@@ -135,23 +135,23 @@ bool TRoomList::purgeStep(const PurgeLimit& limit) {
         tx.commit();
         return !r.isEmpty() && r.value(0, 0).toInt() >= PurgeStepRows;
     } catch (const DbError& e) {
-        LogSilentFailure(sql, e);
+        logSilentFailure(sql, e);
         ++failedWrites_;
         return false; // tried again at the next purge
     }
 }
 
-TRoomList::PurgeLimit TRoomList::purgeLimit() const { return {Clock::now(), Global->SaveDay}; }
+RoomList::PurgeLimit RoomList::purgeLimit() const { return {Clock::now(), settingsRecord->keepingDays}; }
 
-void TRoomList::PurgeOldRecords() {
+void RoomList::purgeOldRecords() {
     const PurgeLimit limit = purgeLimit();
     while (purgeStep(limit)) {
     }
 }
 
-void TRoomList::PurgeOldRecordsInSteps(std::function<void()> done) { continuePurge(purgeLimit(), std::move(done)); }
+void RoomList::purgeOldRecordsInSteps(std::function<void()> done) { continuePurge(purgeLimit(), std::move(done)); }
 
-void TRoomList::continuePurge(const PurgeLimit& limit, std::function<void()> done) {
+void RoomList::continuePurge(const PurgeLimit& limit, std::function<void()> done) {
     if (!purgeStep(limit)) {
         if (done) done();
         return;
@@ -172,16 +172,16 @@ QStringList resetAllDataStatements() {
 }
 }
 
-bool TRoomList::ResetAllData() { return tryWriteAll(resetAllDataStatements()); }
+bool RoomList::resetAllData() { return tryWriteAll(resetAllDataStatements()); }
 
-bool TRoomList::ReinitializeAll() {
+bool RoomList::reinitializeAll() {
     // Settings and data go together or not at all; the rooms stay until both are written.
-    const QString now = SqlDateTime(Clock::now());
-    QStringList statements{ResetSettingsStatement(now)};
+    const QString now = sqlDateTime(Clock::now());
+    QStringList statements{resetSettingsStatement(now)};
     statements += resetAllDataStatements();
     if (!tryWriteAll(statements)) return false;
-    FreeRooms();
-    Global->applyFactoryValues();
+    freeRooms();
+    settingsRecord->applyFactoryValues();
     settingsLoaded_ = true;
     return true;
 }

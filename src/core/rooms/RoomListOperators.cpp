@@ -2,8 +2,8 @@
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 
-void TRoomList::SetOperatorPassword(int number, const QString& stored) {
+void RoomList::setOperatorPassword(int number, const QString& stored) {
     // The stored form never holds a single quote, so SqlText leaves it whole.
-    tryWrite(QStringLiteral("Update Emp Set Pass = ") + SqlText(stored) + QStringLiteral(" Where Seq = ") +
+    tryWrite(QStringLiteral("Update Emp Set Pass = ") + sqlText(stored) + QStringLiteral(" Where Seq = ") +
              QString::number(number));
 }

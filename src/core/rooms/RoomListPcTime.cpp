@@ -2,15 +2,15 @@
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 
-void TRoomList::InsertOffPeriod(int minutes, TDateTime onTime, TDateTime offTime) {
-    tryWrite(QStringLiteral("Insert Into PcTime(STime, ETime, TBet) Values(") + SqlDateTime(offTime) +
-             QStringLiteral(", ") + SqlDateTime(onTime) + QStringLiteral(", ") + QString::number(minutes) +
+void RoomList::insertOffPeriod(int minutes, DateTime onTime, DateTime offTime) {
+    tryWrite(QStringLiteral("Insert Into PcTime(STime, ETime, TBet) Values(") + sqlDateTime(offTime) +
+             QStringLiteral(", ") + sqlDateTime(onTime) + QStringLiteral(", ") + QString::number(minutes) +
              QStringLiteral(") "));
 }
 
-QVector<TRoomList::OffPeriod> TRoomList::OffPeriods(TDateTime from, TDateTime to) {
+QVector<RoomList::OffPeriod> RoomList::offPeriods(DateTime from, DateTime to) {
     const DbResult r = db().read(QStringLiteral("Select STime, ETime, TBet From PcTime  Where STime between ") +
-                                 SqlDateTime(from) + QStringLiteral(" and ") + SqlDateTime(to));
+                                 sqlDateTime(from) + QStringLiteral(" and ") + sqlDateTime(to));
     QVector<OffPeriod> periods;
     periods.reserve(r.rows.size());
     for (const DbRow& row : r.rows) periods.append({row[0].toDateTime(), row[1].toDateTime(), row[2].toInt()});

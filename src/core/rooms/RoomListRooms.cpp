@@ -8,11 +8,11 @@
 #include <QFile>
 #include <cstdio>
 
-TRoom* TRoomList::roomByIndex(int rIndex) const {
+Room* RoomList::roomByIndex(int rIndex) const {
     return rIndex >= 1 && rIndex <= count() ? rooms_[size_t(rIndex - 1)].get() : nullptr;
 }
 
-void TRoomList::LoadDoorImages(int tileHeight) {
+void RoomList::loadDoorImages(int tileHeight) {
     QString size;
     if (tileHeight == 65) size = QStringLiteral("65");
     else if (tileHeight == 90) size = QStringLiteral("80");
@@ -48,40 +48,40 @@ QString roomQuery(bool withCaption, const QString& where) {
 }
 }
 
-void TRoomList::copyRoomRow(TRoom& r, const DbRow& v) {
-    r.Num = v[1].toText();
-    r.Signal = v[2].toInt();
-    r.RLeft = v[3].toInt();
-    r.Top = v[4].toInt();
-    r.Memo = v[5].toText();
-    r.RType = v[6].toInt();
-    CopyStatusColumns(r, v, 7);
-    r.Sleep = v[15].toInt();
-    r.Rest = v[16].toInt();
-    r.WSleep = v[17].toInt();
-    r.WRest = v[18].toInt();
+void RoomList::copyRoomRow(Room& r, const DbRow& v) {
+    r.roomNumber = v[1].toText();
+    r.signalCode = v[2].toInt();
+    r.tileLeft = v[3].toInt();
+    r.tileTop = v[4].toInt();
+    r.memoText = v[5].toText();
+    r.roomType = v[6].toInt();
+    copyStatusColumns(r, v, 7);
+    r.overnightWeekdayRate = v[15].toInt();
+    r.dayUseWeekdayRate = v[16].toInt();
+    r.overnightWeekendRate = v[17].toInt();
+    r.dayUseWeekendRate = v[18].toInt();
     // Beyond the room's configuration and status, the open stay's own values
     // come back, so that a restart in the middle of a stay loses nothing; a
     // finished stay (finish time, or a closing code) is never taken as open.
     const int stayType = v[29].toInt();
-    const bool stayOpen = stayIsOpenIn(r.Status) && v[14].toInt() > 0 && !v[14].isNull() &&
+    const bool stayOpen = stayIsOpenIn(r.statusCode) && v[14].toInt() > 0 && !v[14].isNull() &&
                           !v[28].toDateTime().isSet() && stayType >= itDayUse && stayType <= itLongStay;
-    r.ESeq = stayOpen ? v[14].toInt() : 0;
+    r.staySeq = stayOpen ? v[14].toInt() : 0;
     if (stayOpen) {
-        r.Man = v[19].toInt();
-        r.Woman = v[20].toInt();
-        r.CarNum = v[21].toText();
-        r.TotalMoney = v[22].toInt();
-        r.OutMoney = v[23].toInt();
-        r.InMoney = v[24].toInt();
-        r.CashType = uint8_t(v[25].isNull() ? cashPrepaid : v[25].toInt());
-        r.Member = v[26].toInt();
-        r.Memo = v[27].toText();
+        r.maleGuests = v[19].toInt();
+        r.femaleGuests = v[20].toInt();
+        r.carNumber = v[21].toText();
+        r.totalAmount = v[22].toInt();
+        r.deferred = v[23].toInt();
+        r.prepaid = v[24].toInt();
+        r.paymentType = uint8_t(v[25].isNull() ? cashPrepaid : v[25].toInt());
+        r.customerSeq = v[26].toInt();
+        r.memoText = v[27].toText();
     }
-    if (hasCaptionColumn_) r.Caption = v[31].toText();
+    if (hasCaptionColumn_) r.tileCaption = v[31].toText();
 }
 
-void TRoomList::LoadRooms(bool create) {
+void RoomList::loadRooms(bool create) {
     const DbResult probe = db().read(QStringLiteral("Select * From RConfig"));
     const int columnCount = probe.isEmpty() ? 0 : int(probe.columns.size());
     hasCaptionColumn_ = columnCount > 9;
@@ -89,119 +89,119 @@ void TRoomList::LoadRooms(bool create) {
 
     for (int i = 0; i < res.rows.size(); ++i) {
         const DbRow& v = res.rows[i];
-        TRoom* r = nullptr;
+        Room* r = nullptr;
         if (create) {
-            rooms_.push_back(std::make_unique<TRoom>(v[0].toInt(), this));
+            rooms_.push_back(std::make_unique<Room>(v[0].toInt(), this));
             r = rooms_.back().get();
         } else {
             if (i >= count()) break; // never past the rooms that exist
-            r = Rooms(i);
+            r = roomAt(i);
         }
         copyRoomRow(*r, v);
         stored_->keep(*r);
         if (create) observer().roomCreated(*r);
-        r->view().layOut(Global->RHeight);
+        r->view().layOut(settingsRecord->tileHeightSetting);
     }
 }
 
-void TRoomList::storedRoomInto(TRoom& r, const DbRow& row) {
+void RoomList::storedRoomInto(Room& r, const DbRow& row) {
     // What a room holds when no stay is open; an open stay then fills it in.
-    r.ESeq = 0;
-    r.CarNum.clear();
-    r.Man = 1;
-    r.Woman = 1;
-    r.TotalMoney = r.OutMoney = r.InMoney = 0;
-    r.CashType = cashPrepaid;
-    r.Member = 0;
+    r.staySeq = 0;
+    r.carNumber.clear();
+    r.maleGuests = 1;
+    r.femaleGuests = 1;
+    r.totalAmount = r.deferred = r.prepaid = 0;
+    r.paymentType = cashPrepaid;
+    r.customerSeq = 0;
     copyRoomRow(r, row);
-    r.RAction = uint8_t(row[30].toInt());
+    r.actionCode = uint8_t(row[30].toInt());
 }
 
-int TRoomList::ReloadRoom(TRoom& r) {
+int RoomList::reloadRoom(Room& r) {
     const DbResult res =
-        db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.RIndex)));
+        db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.roomIndex)));
     if (!res.isEmpty()) {
         storedRoomInto(r, res.rows.first());
         stored_->keep(r);
     }
-    return r.RAction;
+    return r.actionCode;
 }
 
-void TRoomList::RestoreRoom(TRoom& r) {
+void RoomList::restoreRoom(Room& r) {
     try {
-        ReloadRoom(r);
-        ReloadCounters();
+        reloadRoom(r);
+        reloadCounters();
     } catch (const std::exception& e) {
-        fprintf(stderr, "room %d could not be read back after a failed event: %s\n", r.RIndex, e.what());
-        if (stored_->putBack(r, *Global)) observer().countersChanged();
+        fprintf(stderr, "room %d could not be read back after a failed event: %s\n", r.roomIndex, e.what());
+        if (stored_->putBack(r, *settingsRecord)) observer().countersChanged();
     }
     r.view().repaintTile();
-    r.view().setInformationBlinking(r.OutMoney > 0);
+    r.view().setInformationBlinking(r.deferred > 0);
 }
 
-void TRoomList::ReloadAllRooms() {
+void RoomList::reloadAllRooms() {
     for (const auto& room : rooms_) {
-        RestoreRoom(*room);
+        restoreRoom(*room);
         room->view().repaintDoor();
     }
 }
 
-void TRoomList::CheckRoomAsSeen(TRoom& r) {
+void RoomList::checkRoomAsSeen(Room& r) {
     // A controller's frame is applied to the room as it is: only the
     // operator decides on what was seen.
     if (!eventTimes_.empty()) return;
     RoomGuard* guard = RoomGuard::of(r);
     if (!guard || events_.empty() || events_.back()->room != &r) return;
     Transaction& tx = *events_.back()->tx;
-    const QString rIndex = QString::number(r.RIndex);
+    const QString rIndex = QString::number(r.roomIndex);
     RoomState now;
     try {
         // The lock first: another desk's change of this room either is
         // committed already (and read below) or waits until this event ends.
         tx.exec(QStringLiteral("Select RIndex From RStatus Where RIndex = ") + rIndex + QStringLiteral(" With Lock"));
         const DbResult res = tx.exec(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + rIndex));
-        TRoom stored(r.RIndex, this);
+        Room stored(r.roomIndex, this);
         if (!res.isEmpty()) storedRoomInto(stored, res.rows.first());
         now = RoomState::of(stored);
     } catch (const DbError& e) {
-        if (!IsLockConflict(e)) throw;
-        LogSilentFailure(QStringLiteral("lock of room ") + rIndex, e);
+        if (!isLockConflict(e)) throw;
+        logSilentFailure(QStringLiteral("lock of room ") + rIndex, e);
         guard->refused_ = true;
-        throw RoomChanged(RoomBusyElsewhereText(r.Num));
+        throw RoomChanged(roomBusyElsewhereText(r.roomNumber));
     }
-    if (Matches(guard->seen_, now, guard->match_)) return;
+    if (statesMatch(guard->seen_, now, guard->match_)) return;
     guard->refused_ = true;
-    throw RoomChanged(RoomChangedText(r.Num, guard->seen_, now));
+    throw RoomChanged(roomChangedText(r.roomNumber, guard->seen_, now));
 }
 
-void TRoomList::SeenAsWritten(TRoom& r) {
+void RoomList::seenAsWritten(Room& r) {
     if (!eventTimes_.empty()) return; // a frame's change is news to the open window, not its own
     if (RoomGuard* guard = RoomGuard::of(r)) guard->seen_ = RoomState::of(r);
 }
 
-bool TRoomList::inRoomEvent(const TRoom& r) const {
+bool RoomList::inRoomEvent(const Room& r) const {
     for (const auto& e : events_)
         if (e->room == &r) return true;
     return false;
 }
 
-void TRoomList::FreeRooms() {
+void RoomList::freeRooms() {
     if (!rooms_.empty()) observer().roomsFreeing();
     while (!rooms_.empty()) rooms_.pop_back(); // last to first
     stored_->forget();
 }
 
-void TRoomList::InsertRoomConfig(const QStringList& pairs) {
+void RoomList::insertRoomConfig(const QStringList& pairs) {
     if (pairs.isEmpty()) return;
     auto valueOf = [](const QString& p) { return p.mid(p.indexOf(u'=') + 1); };
     QString sql = QStringLiteral("Insert Into RConfig(Num, RIndex, Signal, RLeft, Top, RType)  Values( ") +
-                  SqlText(valueOf(pairs.first()));
+                  sqlText(valueOf(pairs.first()));
     for (int i = 1; i < pairs.size(); ++i) sql += QStringLiteral("\n,") + valueOf(pairs[i]);
     sql += QStringLiteral("\n)");
     tryWrite(sql);
 }
 
-void TRoomList::UpdateRoomConfig(const QStringList& pairs) {
+void RoomList::updateRoomConfig(const QStringList& pairs) {
     QString sql = QStringLiteral("Update RConfig Set Net=0 ");
     QString rIndex;
     for (const QString& p : pairs) {
@@ -214,31 +214,31 @@ void TRoomList::UpdateRoomConfig(const QStringList& pairs) {
     tryWrite(sql);
 }
 
-void TRoomList::SetRoomConfigField(const QString& column, const QString& value, int rIndex) {
+void RoomList::setRoomConfigField(const QString& column, const QString& value, int rIndex) {
     tryWrite(QStringLiteral("Update RConfig Set ") + column + u'=' + value + QStringLiteral(" Where RIndex = ") +
              QString::number(rIndex));
 }
 
-void TRoomList::InsertRoomRates(int rIndex) {
+void RoomList::insertRoomRates(int rIndex) {
     tryWrite(QStringLiteral("Insert Into RMoney(RIndex, Rest, Sleep) Values( ") + QString::number(rIndex) +
              QStringLiteral(", 20000, 40000 )"));
 }
 
-void TRoomList::UpdateRoomRates(int rIndex, int rest, int wRest, int sleep, int wSleep) {
+void RoomList::updateRoomRates(int rIndex, int rest, int wRest, int sleep, int wSleep) {
     tryWrite(QStringLiteral("Update RMoney Set Rest=") + QString::number(rest) + QStringLiteral(", WRest=") +
              QString::number(wRest) + QStringLiteral(", Sleep=") + QString::number(sleep) + QStringLiteral(", WSleep=") +
              QString::number(wSleep) + QStringLiteral(" Where RIndex =") + QString::number(rIndex));
 }
 
-void TRoomList::SetViewOption(int n) {
-    Global->ViewOpt = n;
-    SetSetting(QStringLiteral("ViewOpt"), QString::number(n));
+void RoomList::setViewOption(int n) {
+    settingsRecord->viewOption = n;
+    setSetting(QStringLiteral("ViewOpt"), QString::number(n));
     for (auto& r : rooms_) r->view().repaintInformation();
 }
 
-void TRoomList::FilterRooms(int kind) {
+void RoomList::filterRooms(int kind) {
     for (auto& r : rooms_) {
-        const int s = r->Status;
+        const int s = r->statusCode;
         bool shown;
         switch (kind) {
         case 0: shown = true; break;
@@ -253,17 +253,17 @@ void TRoomList::FilterRooms(int kind) {
     }
 }
 
-void TRoomList::SetVacantRoomsOvernight() {
+void RoomList::setVacantRoomsOvernight() {
     for (auto& r : rooms_)
-        if (r->Status == stVacant) { r->InType = itOvernight; r->view().repaintMode(); }
+        if (r->statusCode == stVacant) { r->inTypeCode = itOvernight; r->view().repaintMode(); }
 }
 
-void TRoomList::SetVacantRoomsDayUse() {
+void RoomList::setVacantRoomsDayUse() {
     for (auto& r : rooms_)
-        if (r->Status == stVacant) { r->InType = itDayUse; r->view().repaintMode(); }
+        if (r->statusCode == stVacant) { r->inTypeCode = itDayUse; r->view().repaintMode(); }
 }
 
-void TRoomList::RestoreVacantRooms() {
+void RoomList::restoreVacantRooms() {
     for (auto& r : rooms_)
-        if (r->Status == stVacant) { r->InType = uint8_t(r->AutoInType()); r->view().repaintMode(); }
+        if (r->statusCode == stVacant) { r->inTypeCode = uint8_t(r->autoInType()); r->view().repaintMode(); }
 }

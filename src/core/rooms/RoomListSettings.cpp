@@ -3,7 +3,7 @@
 #include "core/rooms/RoomList.h"
 #include "core/rooms/StoredRooms.h"
 
-void TRoomList::LoadSettings() {
+void RoomList::loadSettings() {
     const DbResult r = db().read(QStringLiteral(
         "Select RNAME, RCOUNT, RHEIGHT, X, Y, XD, YD, VIEWOPT,  COMPORT, AUTOSLEEP, SLEEPTIME, RESTTIME, CLOSETIME, "
         " MELODY, VOICE, SAVEDAY, DELMODE, SPRIORITY,  RESTCNT, SLEEPCNT, RESTNOW, SLEEPNOW, PCON, PCTIME, OPTIONLEFT, "
@@ -14,64 +14,64 @@ void TRoomList::LoadSettings() {
     int i = 0;
     auto n = [&] { return v.at(i++).toInt(); };
     auto t = [&] { return v.at(i++).toDateTime(); };
-    TGlobal& g = *Global;
-    g.RName = v.at(i++).toText();
-    g.RCount = n(); g.RHeight = n(); g.X = n(); g.Y = n(); g.XD = n(); g.YD = n(); g.ViewOpt = n();
-    g.Comport = v.at(i++).toText();
-    g.AutoSleep = n();
-    g.SleepTime = t().timeOnly(); g.RestTime = t().timeOnly(); g.CloseTime = t().timeOnly();
-    g.Melody = n(); g.Voice = n(); g.SaveDay = n(); g.DelMode = n(); g.SPriority = n();
-    g.RestCnt = n(); g.SleepCnt = n(); g.RestNow = n(); g.SleepNow = n();
-    g.PCOn = t(); g.PCTime = t();
-    g.OptionLeft = n(); g.OptionTop = n(); g.TimeLeft = n(); g.TimeTop = n(); g.TimeWidth = n(); g.TimeHeight = n();
-    g.StatusLeft = n(); g.StatusTop = n(); g.StatusWidth = n(); g.StatusHeight = n();
-    g.ROrder = n(); g.Sat = n(); g.Sun = n(); g.RestOut = n(); g.SignalSend = n(); g.Net = n();
+    SettingsRecord& g = *settingsRecord;
+    g.businessName = v.at(i++).toText();
+    g.roomCount = n(); g.tileHeightSetting = n(); g.boardColumns = n(); g.boardRows = n(); g.columnGap = n(); g.rowGap = n(); g.viewOption = n();
+    g.serialPort = v.at(i++).toText();
+    g.autoOvernight = n();
+    g.overnightFrom = t().timeOnly(); g.dayUseFrom = t().timeOnly(); g.closingTime = t().timeOnly();
+    g.melodySwitch = n(); g.voiceSwitch = n(); g.keepingDays = n(); g.deleteMode = n(); g.overnightPriority = n();
+    g.dayUseCount = n(); g.overnightCount = n(); g.dayUseNow = n(); g.overnightNow = n();
+    g.powerOnStamp = t(); g.heartbeatStamp = t();
+    g.optionLeft = n(); g.optionTop = n(); g.timeLeft = n(); g.timeTop = n(); g.timeWidth = n(); g.timeHeight = n();
+    g.statusLeft = n(); g.statusTop = n(); g.statusWidth = n(); g.statusHeight = n();
+    g.roomOrder = n(); g.saturdayRates = n(); g.fridayRates = n(); g.dayUseLimit = n(); g.signalSend = n(); g.net = n();
     stored_->keepCounters(g);
     settingsLoaded_ = true;
 }
 
-QString TRoomList::ResetSettingsStatement(const QString& now) {
+QString RoomList::resetSettingsStatement(const QString& now) {
     // The statement is made from the factory record itself, so that the row
     // and the record can never disagree; only the start stamps take the
     // moment of the reset.
-    TGlobal f(nullptr);
+    SettingsRecord f(nullptr);
     f.applyFactoryValues();
     auto n = [](int v) { return QString::number(v); };
     const QStringList set{
-        QStringLiteral("RName=") + SqlText(f.RName), QStringLiteral("RCount=") + n(f.RCount),
-        QStringLiteral("RHeight=") + n(f.RHeight), QStringLiteral("X=") + n(f.X), QStringLiteral("Y=") + n(f.Y),
-        QStringLiteral("XD=") + n(f.XD), QStringLiteral("YD=") + n(f.YD), QStringLiteral("ViewOpt=") + n(f.ViewOpt),
-        QStringLiteral("Comport=") + SqlText(f.Comport), QStringLiteral("AutoSleep=") + n(f.AutoSleep),
-        QStringLiteral("SleepTime=") + SqlTime(f.SleepTime), QStringLiteral("RestTime=") + SqlTime(f.RestTime),
-        QStringLiteral("CloseTime=") + SqlTime(f.CloseTime), QStringLiteral("Melody=") + n(f.Melody),
-        QStringLiteral("Voice=") + n(f.Voice), QStringLiteral("SaveDay=") + n(f.SaveDay),
-        QStringLiteral("DelMode=") + n(f.DelMode), QStringLiteral("SPriority=") + n(f.SPriority),
-        QStringLiteral("RestCnt=") + n(f.RestCnt), QStringLiteral("SleepCnt=") + n(f.SleepCnt),
-        QStringLiteral("RestNow=") + n(f.RestNow), QStringLiteral("SleepNow=") + n(f.SleepNow),
+        QStringLiteral("RName=") + sqlText(f.businessName), QStringLiteral("RCount=") + n(f.roomCount),
+        QStringLiteral("RHeight=") + n(f.tileHeightSetting), QStringLiteral("X=") + n(f.boardColumns), QStringLiteral("Y=") + n(f.boardRows),
+        QStringLiteral("XD=") + n(f.columnGap), QStringLiteral("YD=") + n(f.rowGap), QStringLiteral("ViewOpt=") + n(f.viewOption),
+        QStringLiteral("Comport=") + sqlText(f.serialPort), QStringLiteral("AutoSleep=") + n(f.autoOvernight),
+        QStringLiteral("SleepTime=") + sqlTime(f.overnightFrom), QStringLiteral("RestTime=") + sqlTime(f.dayUseFrom),
+        QStringLiteral("CloseTime=") + sqlTime(f.closingTime), QStringLiteral("Melody=") + n(f.melodySwitch),
+        QStringLiteral("Voice=") + n(f.voiceSwitch), QStringLiteral("SaveDay=") + n(f.keepingDays),
+        QStringLiteral("DelMode=") + n(f.deleteMode), QStringLiteral("SPriority=") + n(f.overnightPriority),
+        QStringLiteral("RestCnt=") + n(f.dayUseCount), QStringLiteral("SleepCnt=") + n(f.overnightCount),
+        QStringLiteral("RestNow=") + n(f.dayUseNow), QStringLiteral("SleepNow=") + n(f.overnightNow),
         QStringLiteral("PCOn=") + now, QStringLiteral("PCTime=") + now,
-        QStringLiteral("OptionLeft=") + n(f.OptionLeft), QStringLiteral("OptionTop=") + n(f.OptionTop),
-        QStringLiteral("TimeLeft=") + n(f.TimeLeft), QStringLiteral("TimeTop=") + n(f.TimeTop),
-        QStringLiteral("TimeWidth=") + n(f.TimeWidth), QStringLiteral("TimeHeight=") + n(f.TimeHeight),
-        QStringLiteral("StatusLeft=") + n(f.StatusLeft), QStringLiteral("StatusTop=") + n(f.StatusTop),
-        QStringLiteral("StatusWidth=") + n(f.StatusWidth), QStringLiteral("StatusHeight=") + n(f.StatusHeight),
-        QStringLiteral("ROrder=") + n(f.ROrder), QStringLiteral("RestOut=") + n(f.RestOut),
-        QStringLiteral("Net=") + n(f.Net)};
+        QStringLiteral("OptionLeft=") + n(f.optionLeft), QStringLiteral("OptionTop=") + n(f.optionTop),
+        QStringLiteral("TimeLeft=") + n(f.timeLeft), QStringLiteral("TimeTop=") + n(f.timeTop),
+        QStringLiteral("TimeWidth=") + n(f.timeWidth), QStringLiteral("TimeHeight=") + n(f.timeHeight),
+        QStringLiteral("StatusLeft=") + n(f.statusLeft), QStringLiteral("StatusTop=") + n(f.statusTop),
+        QStringLiteral("StatusWidth=") + n(f.statusWidth), QStringLiteral("StatusHeight=") + n(f.statusHeight),
+        QStringLiteral("ROrder=") + n(f.roomOrder), QStringLiteral("RestOut=") + n(f.dayUseLimit),
+        QStringLiteral("Net=") + n(f.net)};
     return QStringLiteral("Update RGlobal Set ") + set.join(QStringLiteral(", "));
 }
 
-bool TRoomList::ResetSettings() {
+bool RoomList::resetSettings() {
     // The record follows the row only once the row is committed.
-    if (!tryWrite(ResetSettingsStatement(SqlDateTime(Clock::now())))) return false;
-    Global->applyFactoryValues();
+    if (!tryWrite(resetSettingsStatement(sqlDateTime(Clock::now())))) return false;
+    settingsRecord->applyFactoryValues();
     settingsLoaded_ = true;
     return true;
 }
 
-void TRoomList::SetSetting(const QString& name, const QString& value) {
+void RoomList::setSetting(const QString& name, const QString& value) {
     tryWrite(QStringLiteral("Update RGlobal Set ") + name + u'=' + value);
 }
 
-void TRoomList::SetSettings(const QStringList& pairs) {
+void RoomList::setSettings(const QStringList& pairs) {
     if (pairs.isEmpty()) return;
     QString sql = QStringLiteral("Update RGlobal Set ");
     for (int i = 0; i < pairs.size(); ++i) {
@@ -83,15 +83,15 @@ void TRoomList::SetSettings(const QStringList& pairs) {
     tryWrite(sql);
 }
 
-void TRoomList::ReloadCounters() {
+void RoomList::reloadCounters() {
     const DbResult r = db().read(QStringLiteral("Select RestNow, RestCnt, SleepNow, SleepCnt From RGlobal"));
     if (!r.isEmpty()) {
         const DbRow& v = r.rows.first();
-        Global->RestNow = v[0].toInt();
-        Global->RestCnt = v[1].toInt();
-        Global->SleepNow = v[2].toInt();
-        Global->SleepCnt = v[3].toInt();
-        stored_->keepCounters(*Global);
+        settingsRecord->dayUseNow = v[0].toInt();
+        settingsRecord->dayUseCount = v[1].toInt();
+        settingsRecord->overnightNow = v[2].toInt();
+        settingsRecord->overnightCount = v[3].toInt();
+        stored_->keepCounters(*settingsRecord);
     }
     observer().countersChanged();
 }

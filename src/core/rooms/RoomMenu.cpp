@@ -44,7 +44,7 @@ const std::array<std::pair<Item, const char*>, 27> itemTexts = {{
 
 QStringList textsOf(std::initializer_list<Item> items) {
     QStringList out;
-    for (Item i : items) out << RoomMenuText(i);
+    for (Item i : items) out << roomMenuText(i);
     return out;
 }
 
@@ -84,7 +84,7 @@ QStringList localItems(int status, int inType) {
 }
 }
 
-QStringList RoomMenuTexts(int status, int inType, bool localMode) {
+QStringList roomMenuTexts(int status, int inType, bool localMode) {
     if (!localMode) {
         QStringList items = textsOf({Item::SignalHistory});
         if (status == stReserved) items += textsOf({Item::EditReservation});
@@ -94,19 +94,19 @@ QStringList RoomMenuTexts(int status, int inType, bool localMode) {
     return localItems(status, inType) + textsOf({Item::Separator, Item::SignalHistory});
 }
 
-RoomMenuItem RoomMenuItemOf(const QString& text) {
+RoomMenuItem roomMenuItemOf(const QString& text) {
     for (const auto& [item, t] : itemTexts)
         if (text == QString::fromUtf8(t)) return item;
     return Item::None;
 }
 
-QString RoomMenuText(RoomMenuItem item) {
+QString roomMenuText(RoomMenuItem item) {
     for (const auto& [i, t] : itemTexts)
         if (i == item) return QString::fromUtf8(t);
     return QString();
 }
 
-bool OpensDialog(RoomMenuItem item) {
+bool opensDialog(RoomMenuItem item) {
     switch (item) {
     case Item::EditReservation:
     case Item::Settle:
@@ -118,44 +118,44 @@ bool OpensDialog(RoomMenuItem item) {
     }
 }
 
-bool ChangesTheRoom(RoomMenuItem item) {
+bool changesTheRoom(RoomMenuItem item) {
     return item != Item::None && item != Item::Separator && item != Item::StayDetail && item != Item::SignalHistory;
 }
 
-bool CarryOutMenuItem(TRoom& r, const QString& text) {
-    const Item item = RoomMenuItemOf(text);
-    if (item == Item::None || item == Item::Separator || OpensDialog(item)) return false;
+bool carryOutMenuItem(Room& r, const QString& text) {
+    const Item item = roomMenuItemOf(text);
+    if (item == Item::None || item == Item::Separator || opensDialog(item)) return false;
     if (const RoomGuard* g = RoomGuard::of(r); g && g->changedInMemory()) {
-        ShowInfo(RoomChangedText(r.Num, g->seen(), RoomState::of(r)));
+        showInfo(roomChangedText(r.roomNumber, g->seen(), RoomState::of(r)));
         return true;
     }
-    ShowingRecordErrors([&] {
+    showingRecordErrors([&] {
         switch (item) {
         case Item::Finish:
-        case Item::FinishLongStay: r.FinishStay(commManual); break;
+        case Item::FinishLongStay: r.finishStay(commManual); break;
         case Item::DayUse:
         case Item::Overnight:
-            r.Man = 1;
-            r.Woman = 1;
-            r.CashType = cashPrepaid;
-            r.CheckIn(item == Item::DayUse ? itDayUse : itOvernight, commManual);
+            r.maleGuests = 1;
+            r.femaleGuests = 1;
+            r.paymentType = cashPrepaid;
+            r.checkIn(item == Item::DayUse ? itDayUse : itOvernight, commManual);
             break;
-        case Item::CheckOut: r.CheckOut(commManual); break;
-        case Item::GoOut: r.GoOut(commManual); break;
-        case Item::Clean: r.StartCleaning(commManual, r.Status); break;
-        case Item::Repair: r.SetRepair(); break;
-        case Item::EndRepair: r.EndRepair(); break;
-        case Item::Reserve: r.ReserveRoom(Clock::now(), 1); break;
-        case Item::CancelReservation: r.CancelReservation(Clock::now()); break;
-        case Item::ToOvernight: r.SwitchToOvernight(r.OvernightRate()); break;
-        case Item::ToDayUse: r.SwitchToDayUse(r.DayUseRate()); break;
+        case Item::CheckOut: r.checkOut(commManual); break;
+        case Item::GoOut: r.goOut(commManual); break;
+        case Item::Clean: r.startCleaning(commManual, r.statusCode); break;
+        case Item::Repair: r.setRepair(); break;
+        case Item::EndRepair: r.endRepair(); break;
+        case Item::Reserve: r.reserveRoom(Clock::now(), 1); break;
+        case Item::CancelReservation: r.cancelReservation(Clock::now()); break;
+        case Item::ToOvernight: r.switchToOvernight(r.overnightRate()); break;
+        case Item::ToDayUse: r.switchToDayUse(r.dayUseRate()); break;
         case Item::CancelDayUse:
         case Item::CancelOvernight:
         case Item::CancelLongStay:
         case Item::MoveDayUse:
-        case Item::MoveOvernight: r.CancelStay(); break;
+        case Item::MoveOvernight: r.cancelStay(); break;
         case Item::KeepDayUse:
-        case Item::KeepOvernight: r.Resume(commManual); break;
+        case Item::KeepOvernight: r.resume(commManual); break;
         default: break;
         }
     });

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class TRoom;
+class Room;
 
 enum class RoomMenuItem {
     None,
@@ -21,16 +21,16 @@ inline const QString MenuSeparator = QStringLiteral("-");
 
 // Item texts in menu order ("-" separates); each is shown after the room number.
 // localMode false gives the short menu of a remote workstation.
-QStringList RoomMenuTexts(int status, int inType, bool localMode);
+QStringList roomMenuTexts(int status, int inType, bool localMode);
 
-RoomMenuItem RoomMenuItemOf(const QString& text);
-QString RoomMenuText(RoomMenuItem item);
-bool OpensDialog(RoomMenuItem item);
+RoomMenuItem roomMenuItemOf(const QString& text);
+QString roomMenuText(RoomMenuItem item);
+bool opensDialog(RoomMenuItem item);
 // The item writes the room or its stay (the views and the signal history do not).
-bool ChangesTheRoom(RoomMenuItem item);
+bool changesTheRoom(RoomMenuItem item);
 
 // Carries out an item on the room (every change with origin "manual"). A
 // record error is shown to the operator. Under a RoomGuard of the room, an
 // item chosen on a room that has changed since is refused with a word. Returns false for the items that
 // open a dialog instead (and for unknown texts), which are left to the caller.
-bool CarryOutMenuItem(TRoom& room, const QString& text);
+bool carryOutMenuItem(Room& room, const QString& text);

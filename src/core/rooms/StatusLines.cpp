@@ -1,15 +1,15 @@
 #include "core/rooms/StatusLines.h"
 #include "core/rooms/Room.h"
 
-QString StatusLineText(const QString& num, int action, TDateTime at) {
-    return num + u' ' + ActionLabel(action) + u'|' + at.format(QStringLiteral("hh:nn"));
+QString statusLineText(const QString& num, int action, DateTime at) {
+    return num + u' ' + actionLabel(action) + u'|' + at.format(QStringLiteral("hh:nn"));
 }
 
-QString NotStoredText(const QString& num, const QString& what) {
+QString notStoredText(const QString& num, const QString& what) {
     return num + u' ' + what + QStringLiteral(" 저장 실패");
 }
 
-QColor StatusLineColor(const QString& line) {
+QColor statusLineColor(const QString& line) {
     const struct { const char* word; QColor colour; } rules[] = {
         {"저장 실패", QColor(0xC0, 0x00, 0x00)},
         {"숙박", Qt::red}, {"대실", Qt::blue}, {"퇴실", QColor(0x80, 0x80, 0x00)}, {"외출", QColor(0x80, 0x80, 0x00)},
@@ -20,13 +20,13 @@ QColor StatusLineColor(const QString& line) {
     return Qt::gray;
 }
 
-QString CarNumberText(int area, const QString& digits) {
+QString carNumberText(int area, const QString& digits) {
     QString text = area >= 1 && area <= 99 ? QString::number(area).rightJustified(2, u'0') : QString();
     if (!digits.isEmpty()) text += u'-' + digits;
     return text;
 }
 
-void SplitCarNumber(const QString& carNum, int& area, QString& digits) {
+void splitCarNumber(const QString& carNum, int& area, QString& digits) {
     bool ok = false;
     const int n = carNum.left(2).toInt(&ok);
     area = ok && n >= 1 ? n : 0;

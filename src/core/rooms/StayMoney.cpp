@@ -4,20 +4,20 @@
 #include "core/rooms/RoomList.h"
 #include <algorithm>
 
-int ClampedAmount(int64_t price, int64_t quantity) {
+int clampedAmount(int64_t price, int64_t quantity) {
     const int64_t v = price * quantity;
     return int(std::clamp<int64_t>(v, 0, MaxDialogAmount));
 }
 
-int SettlementPrice(const TRoom& room, int inType, int nights) {
+int settlementPrice(const Room& room, int inType, int nights) {
     switch (inType) {
-    case itDayUse: return ClampedAmount(room.DayUseRate(), 1);
-    case itOvernight: return ClampedAmount(room.OvernightRate(), 1);
-    default: return ClampedAmount(room.OvernightRate(), nights);
+    case itDayUse: return clampedAmount(room.dayUseRate(), 1);
+    case itOvernight: return clampedAmount(room.overnightRate(), 1);
+    default: return clampedAmount(room.overnightRate(), nights);
     }
 }
 
-StayForSettlement LoadStayForSettlement(TRoomList& list, int eSeq) {
+StayForSettlement loadStayForSettlement(RoomList& list, int eSeq) {
     StayForSettlement s;
     const DbResult r = list.db().read(
         QStringLiteral("Select Intype, Cashtype, InTime, InMoney, Member,  Memo, RIndex  From Enter Where seq = ") +
@@ -35,18 +35,18 @@ StayForSettlement LoadStayForSettlement(TRoomList& list, int eSeq) {
     return s;
 }
 
-int LongStayNights(TDateTime inTime, TDateTime plannedEnd) {
-    return int((plannedEnd.ms() - inTime.ms()) / TDateTime::MsPerDay);
+int longStayNights(DateTime inTime, DateTime plannedEnd) {
+    return int((plannedEnd.ms() - inTime.ms()) / DateTime::MsPerDay);
 }
 
-QVector<SaleGoods> LoadSaleGoods(TRoomList& list) {
+QVector<SaleGoods> loadSaleGoods(RoomList& list) {
     QVector<SaleGoods> goods;
     const DbResult r = list.db().read(QStringLiteral("Select Seq, Name, OutPrice From Goods Where (Seq > 10) and (Mode = 1)"));
     for (const DbRow& v : r.rows) goods.push_back({v[0].toInt(), v[1].toText(), v[2].toInt()});
     return goods;
 }
 
-QVector<ChargeRow> LoadCharges(TRoomList& list, int eSeq, int64_t& sum) {
+QVector<ChargeRow> loadCharges(RoomList& list, int eSeq, int64_t& sum) {
     QVector<ChargeRow> rows;
     sum = 0;
     const DbResult r = list.db().read(
@@ -66,7 +66,7 @@ QVector<ChargeRow> LoadCharges(TRoomList& list, int eSeq, int64_t& sum) {
     return rows;
 }
 
-ExtraChargeSession::ExtraChargeSession(TRoom& room, int eSeq) : room_(room), eSeq_(eSeq) {}
+ExtraChargeSession::ExtraChargeSession(Room& room, int eSeq) : room_(room), eSeq_(eSeq) {}
 
 namespace {
 int clampedMoney(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -76,7 +76,7 @@ bool ExtraChargeSession::add(const SaleGoods& goods, int quantity, int amount, i
     const QString sql = QStringLiteral("Insert Into Cash(ESeq, GSeq, Cost, Qty, CashType, ATime) Values( ") +
                         QString::number(eSeq_) + u',' + QString::number(goods.seq) + u',' + QString::number(amount) +
                         u',' + QString::number(quantity) + u',' + QString::number(cashType) + u',' +
-                        SqlDateTime(Clock::now()) + QStringLiteral(") ");
+                        sqlDateTime(Clock::now()) + QStringLiteral(") ");
     return store(sql, cashType, amount);
 }
 
@@ -91,19 +91,19 @@ bool ExtraChargeSession::store(const QString& chargeSql, int cashType, int64_t c
     // nothing (the room is read back as stored).
     const bool stored = room_.guarded(
         [&] {
-            room_.List->tryWrite(chargeSql);
-            if (cashType == cashDeferred) room_.OutMoney = clampedMoney(room_.OutMoney + change);
-            else room_.TotalMoney = clampedMoney(room_.TotalMoney + change);
-            room_.List->SetStayColumn(QStringLiteral("ADDMoney"),
+            room_.roomList->tryWrite(chargeSql);
+            if (cashType == cashDeferred) room_.deferred = clampedMoney(room_.deferred + change);
+            else room_.totalAmount = clampedMoney(room_.totalAmount + change);
+            room_.roomList->setStayColumn(QStringLiteral("ADDMoney"),
                                       QStringLiteral("(Select Coalesce(Sum(Cost), 0) From Cash Where ESeq = ") +
                                           QString::number(eSeq_) + u')',
                                       eSeq_);
-            room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
+            room_.roomList->writeRoomMoney(room_.totalAmount, room_.deferred, room_.roomIndex);
         },
         QStringLiteral("추가요금"));
     if (!stored) return false;
     ++changes_;
-    room_.view().setInformationBlinking(room_.OutMoney > 0);
+    room_.view().setInformationBlinking(room_.deferred > 0);
     room_.view().repaintInformation();
     return true;
 }
@@ -111,18 +111,18 @@ bool ExtraChargeSession::store(const QString& chargeSql, int cashType, int64_t c
 void ExtraChargeSession::finish() {
     if (changes_ == 0) return;
     int64_t sum = 0;
-    LoadCharges(*room_.List, eSeq_, sum); // a failed read leaves the sums to the next close
+    loadCharges(*room_.roomList, eSeq_, sum); // a failed read leaves the sums to the next close
     // Each charge stored its sums already; closing stores them once more
     // from the rows as they are. When this write fails the room is read back
     // with the money its charges stored, never the money from before.
     if (!room_.guarded(
             [&] {
-                room_.List->SetStayColumn(QStringLiteral("ADDMoney"), QString::number(sum), eSeq_);
-                room_.List->WriteRoomMoney(room_.TotalMoney, room_.OutMoney, room_.RIndex);
+                room_.roomList->setStayColumn(QStringLiteral("ADDMoney"), QString::number(sum), eSeq_);
+                room_.roomList->writeRoomMoney(room_.totalAmount, room_.deferred, room_.roomIndex);
             },
             QStringLiteral("추가요금 합계")))
         return;
     changes_ = 0;
-    room_.view().setInformationBlinking(room_.OutMoney > 0);
+    room_.view().setInformationBlinking(room_.deferred > 0);
     room_.view().repaintInformation();
 }

@@ -6,46 +6,46 @@
 #include <QString>
 #include <QVector>
 
-class TRoom;
-class TRoomList;
+class Room;
+class RoomList;
 
 constexpr int MaxDialogAmount = 1000000; // the amount fields' upper limit
 
 // Multiplies in 64 bits and clamps into 0..MaxDialogAmount.
-int ClampedAmount(int64_t price, int64_t quantity);
+int clampedAmount(int64_t price, int64_t quantity);
 // Price the settlement dialog proposes for an in-type (and nights of a long stay).
-int SettlementPrice(const TRoom& room, int inType, int nights);
+int settlementPrice(const Room& room, int inType, int nights);
 
 struct StayForSettlement {
     bool found = false;
     int inType = 1, cashType = 1, inMoney = 0, member = 0, rIndex = 0;
-    TDateTime inTime;
+    DateTime inTime;
     QString memo;
 };
-StayForSettlement LoadStayForSettlement(TRoomList& list, int eSeq);
+StayForSettlement loadStayForSettlement(RoomList& list, int eSeq);
 // Nights of an open long stay: whole days from its check-in to the planned end.
-int LongStayNights(TDateTime inTime, TDateTime plannedEnd);
+int longStayNights(DateTime inTime, DateTime plannedEnd);
 
 struct SaleGoods {
     int seq = 0;
     QString name;
     int price = 0;
 };
-QVector<SaleGoods> LoadSaleGoods(TRoomList& list);
+QVector<SaleGoods> loadSaleGoods(RoomList& list);
 
 struct ChargeRow {
     QString goodsName; // empty when the goods row no longer exists
-    TDateTime at;
+    DateTime at;
     int qty = 0, cost = 0, cashType = 1, seq = 0;
 };
-QVector<ChargeRow> LoadCharges(TRoomList& list, int eSeq, int64_t& sum);
+QVector<ChargeRow> loadCharges(RoomList& list, int eSeq, int64_t& sum);
 
 // One opening of the extra-charge dialog: each booking or removal is one room
 // event with the stay's sum (ADDMoney) and the room's money, so the money
 // follows every stored charge; closing stores the sums once more.
 class ExtraChargeSession {
 public:
-    ExtraChargeSession(TRoom& room, int eSeq);
+    ExtraChargeSession(Room& room, int eSeq);
     // False (and nothing changed, the operator's status line told) when the
     // database refused the row or the money.
     bool add(const SaleGoods& goods, int quantity, int amount, int cashType);
@@ -55,7 +55,7 @@ public:
 
 private:
     bool store(const QString& chargeSql, int cashType, int64_t change);
-    TRoom& room_;
+    Room& room_;
     int eSeq_;
     int changes_ = 0;
 };

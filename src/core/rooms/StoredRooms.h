@@ -8,17 +8,17 @@
 #include "core/rooms/Room.h"
 #include <map>
 
-class TGlobal;
+class SettingsRecord;
 
 class StoredRooms {
 public:
-    void keep(const TRoom& room);
-    void keepCounters(const TGlobal& counters);
+    void keep(const Room& room);
+    void keepCounters(const SettingsRecord& counters);
     // Puts back the room as stored, and the counters; false when the room was never seen stored.
-    bool putBack(TRoom& room, TGlobal& counters) const;
+    bool putBack(Room& room, SettingsRecord& counters) const;
     void forget() { rooms_.clear(); }
 
 private:
-    std::map<int, TRoom> rooms_; // by RIndex
+    std::map<int, Room> rooms_; // by RIndex
     int restNow_ = 0, restCnt_ = 0, sleepNow_ = 0, sleepCnt_ = 0;
 };

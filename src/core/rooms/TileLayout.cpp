@@ -28,13 +28,13 @@ const std::array<TileLayout, 9> layouts = {{
 }};
 }
 
-const TileLayout* TileLayoutFor(int tileHeight) {
+const TileLayout* tileLayoutFor(int tileHeight) {
     for (const TileLayout& l : layouts)
         if (l.height == tileHeight) return &l;
     return nullptr;
 }
 
-QRect CaptionRect(const TileLayout& l) {
+QRect captionRect(const TileLayout& l) {
     const QRect& d = l.door;
     return {d.left() + 2, d.top() + d.height() - l.captionHeight - 2, d.width() - 4, l.captionHeight};
 }

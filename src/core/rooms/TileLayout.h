@@ -18,7 +18,7 @@ struct TileLayout {
 };
 
 // The layout of one of the nine sizes (65, 90, 100 … 160); nullptr for any other.
-const TileLayout* TileLayoutFor(int tileHeight);
+const TileLayout* tileLayoutFor(int tileHeight);
 
 // The caption on the lower edge of the door picture.
-QRect CaptionRect(const TileLayout& layout);
+QRect captionRect(const TileLayout& layout);

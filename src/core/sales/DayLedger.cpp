@@ -6,7 +6,7 @@
 
 namespace {
 QString between(const LedgerRange& r) {
-    return QStringLiteral("Between ") + SqlDateTime(r.start) + QStringLiteral(" and ") + SqlDateTime(r.end);
+    return QStringLiteral("Between ") + sqlDateTime(r.start) + QStringLiteral(" and ") + sqlDateTime(r.end);
 }
 QString netFilter(const LedgerRange& r) { return r.withHidden ? QString() : QStringLiteral(" and (net is null) "); }
 
@@ -33,12 +33,12 @@ QString expenses(const LedgerRange& r) {
 int DayLedger::totalsRow() const { return 2 + int(std::max(sales.size(), expenses.size())); }
 
 QString DayLedger::rangeText() const {
-    return ShortDateTimeText(start) + QStringLiteral(" ~ ") + ShortDateTimeText(end);
+    return shortDateTimeText(start) + QStringLiteral(" ~ ") + shortDateTimeText(end);
 }
 
-QString DayLedger::settlementText() const { return QStringLiteral("정산금액 ₩") + AmountText(settlement()); }
+QString DayLedger::settlementText() const { return QStringLiteral("정산금액 ₩") + amountText(settlement()); }
 
-DayLedger BuildDayLedger(Database& db, const QHash<int, QString>& goodsNames, const LedgerRange& range) {
+DayLedger buildDayLedger(Database& db, const QHash<int, QString>& goodsNames, const LedgerRange& range) {
     DayLedger ledger;
     ledger.start = range.start;
     ledger.end = range.end;
@@ -46,49 +46,49 @@ DayLedger BuildDayLedger(Database& db, const QHash<int, QString>& goodsNames, co
         DayLedgerLine line{v[0].toInt(), QString(), v[1].toInt64(), v[2].toInt64()};
         line.name = goodsNames.value(line.key);
         line.inTotal = isStayType(line.key);
-        line.amountText = line.inTotal ? AmountText(line.amount) : GroupedAmount(line.amount);
+        line.amountText = line.inTotal ? amountText(line.amount) : groupedAmount(line.amount);
         if (line.inTotal) ledger.salesTotal += line.amount;
         ledger.sales << line;
     }
     for (const DbRow& v : db.read(DayLedgerSql::goodsSales(range)).rows) {
         DayLedgerLine line{v[0].toInt(), QString(), v[1].toInt64(), v[2].toInt64()};
         line.name = goodsNames.value(line.key); // a deleted item leaves its charges without a name
-        line.amountText = AmountText(line.amount);
+        line.amountText = amountText(line.amount);
         ledger.salesTotal += line.amount;
         ledger.sales << line;
     }
     for (const DbRow& v : db.read(DayLedgerSql::expenses(range)).rows) {
         DayLedgerLine line{0, v[0].toText(), v[1].toInt64(), v[2].toInt64()};
-        line.amountText = AmountText(line.amount);
+        line.amountText = amountText(line.amount);
         ledger.expenseTotal += line.amount;
         ledger.expenses << line;
     }
     return ledger;
 }
 
-bool IsCancelOrExchange(const QString& itemName) {
+bool isCancelOrExchange(const QString& itemName) {
     return itemName.contains(QStringLiteral("취소")) || itemName.contains(QStringLiteral("교체"));
 }
 
-QStringList DayLedgerGroupRow() {
+QStringList dayLedgerGroupRow() {
     QStringList row(DayLedgerColumn::Count);
     row[DayLedgerColumn::SaleCount] = QStringLiteral("판  매");
     row[DayLedgerColumn::ExpenseItem] = QStringLiteral("지  출");
     return row;
 }
 
-QStringList DayLedgerHeads() {
+QStringList dayLedgerHeads() {
     return {QStringLiteral("순번"), QStringLiteral("품목"), QStringLiteral("건수"), QStringLiteral("금액"), QString(),
             QStringLiteral("순번"), QStringLiteral("품목"), QStringLiteral("건수"), QStringLiteral("금액")};
 }
 
-QVector<int> DayLedgerWidths() { return {55, 130, 55, 100, 1, 55, 130, 55, 100}; }
+QVector<int> dayLedgerWidths() { return {55, 130, 55, 100, 1, 55, 130, 55, 100}; }
 
 QVector<QStringList> DayLedger::gridRows() const {
     using namespace DayLedgerColumn;
     QVector<QStringList> rows(totalsRow() + 1, QStringList(Count));
-    rows[0] = DayLedgerGroupRow();
-    rows[1] = DayLedgerHeads();
+    rows[0] = dayLedgerGroupRow();
+    rows[1] = dayLedgerHeads();
     for (int i = 0; i < sales.size(); ++i) {
         QStringList& row = rows[2 + i];
         row[SaleNumber] = QString::number(i + 1);
@@ -105,13 +105,13 @@ QVector<QStringList> DayLedger::gridRows() const {
     }
     QStringList& totals = rows[totalsRow()];
     totals[SaleNumber] = QStringLiteral("합계");
-    totals[SaleAmount] = AmountText(salesTotal);
+    totals[SaleAmount] = amountText(salesTotal);
     totals[ExpenseNumber] = QStringLiteral("합계");
-    totals[ExpenseAmount] = AmountText(expenseTotal);
+    totals[ExpenseAmount] = amountText(expenseTotal);
     return rows;
 }
 
-ReportPage DayLedgerPage(const DayLedger& ledger, const QString& dateText) {
+ReportPage dayLedgerPage(const DayLedger& ledger, const QString& dateText) {
     using A = ReportColumn::Align;
     ReportPage page;
     page.form = ReportPage::Form::DayInOut;

@@ -14,7 +14,7 @@
 class Database;
 
 struct LedgerRange {
-    TDateTime start, end;    // both ends included
+    DateTime start, end;    // both ends included
     bool withHidden = false; // hidden stays and their charges (operators 3 and 4)
 };
 
@@ -28,7 +28,7 @@ struct DayLedgerLine {
 };
 
 struct DayLedger {
-    TDateTime start, end;
+    DateTime start, end;
     QVector<DayLedgerLine> sales;    // room sales by in-type, then goods by number
     QVector<DayLedgerLine> expenses; // by name
     qint64 salesTotal = 0, expenseTotal = 0;
@@ -54,13 +54,13 @@ QString expenses(const LedgerRange& r);
 }
 
 // `goodsNames`: Goods::Names, read once by the caller.
-DayLedger BuildDayLedger(Database& db, const QHash<int, QString>& goodsNames, const LedgerRange& range);
+DayLedger buildDayLedger(Database& db, const QHash<int, QString>& goodsNames, const LedgerRange& range);
 
 // Cancellations and exchanges are drawn in red.
-bool IsCancelOrExchange(const QString& itemName);
+bool isCancelOrExchange(const QString& itemName);
 
-QStringList DayLedgerGroupRow(); // grid row 0: "판  매" and "지  출" over their groups
-QStringList DayLedgerHeads();    // grid row 1
-QVector<int> DayLedgerWidths();  // on screen
+QStringList dayLedgerGroupRow(); // grid row 0: "판  매" and "지  출" over their groups
+QStringList dayLedgerHeads();    // grid row 1
+QVector<int> dayLedgerWidths();  // on screen
 // The printout through the portrait report: the caption and the picked date.
-ReportPage DayLedgerPage(const DayLedger& ledger, const QString& dateText);
+ReportPage dayLedgerPage(const DayLedger& ledger, const QString& dateText);

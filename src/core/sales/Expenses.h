@@ -33,18 +33,18 @@ constexpr int MaxQty = 9999, MaxAmount = 10000000, AmountStep = 1000;
 constexpr int EtcBytes = 200;
 
 // Price × quantity in 64 bits, clamped into 0..MaxAmount.
-int AmountFor(qint64 price, qint64 qty);
+int amountFor(qint64 price, qint64 qty);
 
 // The entries of a business day in the order they were entered.
-ExpenseList List(Database& db, const LedgerRange& range);
-QStringList Heads();
-QVector<int> Widths();
+ExpenseList entriesIn(Database& db, const LedgerRange& range);
+QStringList heads();
+QVector<int> widths();
 
-std::optional<ExpenseEntry> Read(Database& db, int seq);
+std::optional<ExpenseEntry> read(Database& db, int seq);
 // Stamped with the clock's now, not with the day the list shows; returns
 // the new entry's number.
-int Insert(Database& db, const ExpenseEntry& e);
+int insert(Database& db, const ExpenseEntry& e);
 // The entry keeps its time stamp.
-void Update(Database& db, const ExpenseEntry& e);
-void Delete(Database& db, int seq);
+void update(Database& db, const ExpenseEntry& e);
+void remove(Database& db, int seq);
 }

@@ -33,37 +33,37 @@ struct ExpenseChoice {
 
 namespace Goods {
 constexpr int LastReservedSeq = 10;
-constexpr int SaleMode = 1, ExpenseMode = 2;
+constexpr int SaleMode = 1, expenseMode = 2;
 constexpr int MaxPrice = 1000000; // the price fields' upper limit
 constexpr int NameBytes = 40, EtcBytes = 200;
 
 // Every goods row's name by its number, reserved rows included.
-QHash<int, QString> Names(Database& db);
+QHash<int, QString> names(Database& db);
 
 // List rows in name order. Sale goods: number, name, sale price, purchase
 // price, memo; expense items: number, name, price, memo. Prices "###,##0".
-QVector<QStringList> SaleRows(Database& db);
-QVector<QStringList> ExpenseItemRows(Database& db);
-QStringList SaleHeads();
-QVector<int> SaleWidths();
-QStringList ExpenseItemHeads();
-QVector<int> ExpenseItemWidths();
+QVector<QStringList> saleRows(Database& db);
+QVector<QStringList> expenseItemRows(Database& db);
+QStringList saleHeads();
+QVector<int> saleWidths();
+QStringList expenseItemHeads();
+QVector<int> expenseItemWidths();
 
 // None for a reserved row or one that is gone.
-std::optional<GoodsItem> Read(Database& db, int seq);
+std::optional<GoodsItem> read(Database& db, int seq);
 
 enum class SaveResult { Saved, DuplicateName };
 // Insert (seq 0) or update, the duplicate test (another row of the same
 // mode, another number) in the same transaction. Throws DbError when the
 // database refused.
-SaveResult Save(Database& db, const GoodsItem& item);
+SaveResult save(Database& db, const GoodsItem& item);
 // Throws DbError when the database refused. Charges and expenses that refer
 // to the item keep their rows.
-void Delete(Database& db, int seq);
+void remove(Database& db, int seq);
 
-QString DuplicateNameMessage(int mode);
-QString DeleteQuestion(); // "선택한 상품정보를 삭제 하시겠습니까?"
+QString duplicateNameMessage(int mode);
+QString deleteQuestion(); // "선택한 상품정보를 삭제 하시겠습니까?"
 
 // The expense items the expense entry offers, by name.
-QVector<ExpenseChoice> ExpenseChoices(Database& db);
+QVector<ExpenseChoice> expenseChoices(Database& db);
 }

@@ -37,12 +37,12 @@ QString expenses(const LedgerRange& r);
 }
 
 // The range of one day of the month with the settings' closing time.
-LedgerRange MonthLedgerDayRange(TDateTime closeTime, int year, int month, int day, bool withHidden);
-MonthLedger BuildMonthLedger(Database& db, TDateTime closeTime, int year, int month, bool withHidden);
+LedgerRange monthLedgerDayRange(DateTime closeTime, int year, int month, int day, bool withHidden);
+MonthLedger buildMonthLedger(Database& db, DateTime closeTime, int year, int month, bool withHidden);
 
-QStringList MonthLedgerGroupRow(); // "판  매" over column 1, "지  출" over column 3
-QStringList MonthLedgerHeads();
-QVector<int> MonthLedgerWidths();
+QStringList monthLedgerGroupRow(); // "판  매" over column 1, "지  출" over column 3
+QStringList monthLedgerHeads();
+QVector<int> monthLedgerWidths();
 // The pickers' year range: 2000 to ten years after now.
-int MonthLedgerFirstYear();
-int MonthLedgerLastYear(TDateTime now);
+int monthLedgerFirstYear();
+int monthLedgerLastYear(DateTime now);

@@ -1,6 +1,6 @@
 #pragma once
-// The password check of the logged operator accounts (OperatorAccounts).
+// The password check of the logged operator accounts (operatorAccounts).
 #include <QString>
 
-// Operator password of account k (0-based position in OperatorAccounts).
-bool CheckOperatorPassword(int k, const QString& text);
+// Operator password of account k (0-based position in operatorAccounts).
+bool checkOperatorPassword(int k, const QString& text);

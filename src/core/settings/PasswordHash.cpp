@@ -14,7 +14,7 @@ const QString Marker = QStringLiteral("$pbkdf2-sha256$");
 constexpr size_t SaltBytes = 16, HashBytes = 32;
 
 std::string derive(const QString& password, const std::string& salt, unsigned iterations) {
-    const QByteArray secret = toCp949(UpperAscii(password));
+    const QByteArray secret = toCp949(upperAscii(password));
     std::string out(HashBytes, '\0');
     CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
     kdf.DeriveKey(reinterpret_cast<CryptoPP::byte*>(out.data()), out.size(), 0,
@@ -44,9 +44,9 @@ bool sameBytes(const std::string& a, const std::string& b) {
 }
 }
 
-bool IsHashedPassword(const QString& stored) { return stored.startsWith(Marker); }
+bool isHashedPassword(const QString& stored) { return stored.startsWith(Marker); }
 
-QString HashOperatorPassword(const QString& password, int iterations) {
+QString hashOperatorPassword(const QString& password, int iterations) {
     std::string salt(SaltBytes, '\0');
     CryptoPP::AutoSeededRandomPool rng;
     rng.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(salt.data()), salt.size());
@@ -54,7 +54,7 @@ QString HashOperatorPassword(const QString& password, int iterations) {
            QString::fromStdString(encode(derive(password, salt, unsigned(iterations))));
 }
 
-bool VerifyOperatorPassword(const QString& stored, const QString& password) {
+bool verifyOperatorPassword(const QString& stored, const QString& password) {
     const QStringList parts = stored.mid(Marker.size()).split(u'$');
     if (parts.size() != 3) return false;
     bool ok = false;

@@ -7,6 +7,6 @@
 
 constexpr int OperatorHashIterations = 600000;
 
-bool IsHashedPassword(const QString& stored);
-QString HashOperatorPassword(const QString& password, int iterations = OperatorHashIterations);
-bool VerifyOperatorPassword(const QString& stored, const QString& password);
+bool isHashedPassword(const QString& stored);
+QString hashOperatorPassword(const QString& password, int iterations = OperatorHashIterations);
+bool verifyOperatorPassword(const QString& stored, const QString& password);

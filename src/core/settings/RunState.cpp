@@ -1,8 +1,8 @@
 #include "core/settings/RunState.h"
 
-QString RemoteHost, RemoteDataDir, RemotePassword;
-int RemoteScreenWidth = 0;
-QStringList OperatorAccounts;
-QStringList EmployeeNames;
-QStringList CustomerNames;
-QStringList CustomerPhones;
+QString remoteHost, RemoteDataDir, RemotePassword;
+int remoteScreenWidth = 0;
+QStringList operatorAccounts;
+QStringList employeeNames;
+QStringList customerNames;
+QStringList customerPhones;

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-extern QString RemoteHost, RemoteDataDir, RemotePassword;
-extern int RemoteScreenWidth;
-extern QStringList OperatorAccounts;  // "ID=stored password", Seq 1..4
-extern QStringList EmployeeNames;     // "Seq=Name"
-extern QStringList CustomerNames;     // "Seq=Name", in name order
-extern QStringList CustomerPhones;    // "Seq=Tel", same order
+extern QString remoteHost, RemoteDataDir, RemotePassword;
+extern int remoteScreenWidth;
+extern QStringList operatorAccounts;  // "ID=stored password", Seq 1..4
+extern QStringList employeeNames;     // "Seq=Name"
+extern QStringList customerNames;     // "Seq=Name", in name order
+extern QStringList customerPhones;    // "Seq=Tel", same order

@@ -1,23 +1,23 @@
 #include "core/settings/SettingsRecord.h"
 #include <iterator>
 
-void TGlobal::applyFactoryValues() {
-    RName.clear();
-    RCount = 0; RHeight = 160; X = 1; Y = 1; XD = 1; YD = 1; ViewOpt = 0;
-    Comport = QStringLiteral("COM1");
-    AutoSleep = 2;
-    SleepTime = TDateTime::fromTime(22, 0);
-    RestTime = TDateTime::fromTime(10, 0);
-    CloseTime = TDateTime::fromTime(10, 0);
-    Melody = 1; Voice = 1; SaveDay = FactorySaveDay; DelMode = 11; SPriority = 2;
-    RestCnt = 0; SleepCnt = 0; RestNow = 0; SleepNow = 0;
-    PCOn = {}; PCTime = {};
-    OptionLeft = 1; OptionTop = 36; TimeLeft = 1; TimeTop = 268; TimeWidth = 0; TimeHeight = 0;
-    StatusLeft = 1; StatusTop = 375; StatusWidth = 160; StatusHeight = 300;
-    ROrder = 2; RestOut = 180; Net = 2;
+void SettingsRecord::applyFactoryValues() {
+    businessName.clear();
+    roomCount = 0; tileHeightSetting = 160; boardColumns = 1; boardRows = 1; columnGap = 1; rowGap = 1; viewOption = 0;
+    serialPort = QStringLiteral("COM1");
+    autoOvernight = 2;
+    overnightFrom = DateTime::fromTime(22, 0);
+    dayUseFrom = DateTime::fromTime(10, 0);
+    closingTime = DateTime::fromTime(10, 0);
+    melodySwitch = 1; voiceSwitch = 1; keepingDays = FactorySaveDay; deleteMode = 11; overnightPriority = 2;
+    dayUseCount = 0; overnightCount = 0; dayUseNow = 0; overnightNow = 0;
+    powerOnStamp = {}; heartbeatStamp = {};
+    optionLeft = 1; optionTop = 36; timeLeft = 1; timeTop = 268; timeWidth = 0; timeHeight = 0;
+    statusLeft = 1; statusTop = 375; statusWidth = 160; statusHeight = 300;
+    roomOrder = 2; dayUseLimit = 180; net = 2;
 }
 
-int KeepingDaysOf(int saveDay) {
+int keepingDaysOf(int saveDay) {
     if (saveDay < 1) return FactorySaveDay;
     for (int days : KeepingPeriods)
         if (saveDay <= days) return days;

@@ -3,7 +3,7 @@
 #include "core/base/DateTime.h"
 #include <QString>
 
-class TRoomList;
+class RoomList;
 
 // The keeping periods of old records that the options offer, in days,
 // shortest first; the factory value is the shortest.
@@ -13,24 +13,24 @@ inline constexpr int FactorySaveDay = KeepingPeriods[0];
 // as 0) or one below 1 is the factory period; any other value the shortest
 // offered period that holds it, the longest beyond that. The options window
 // shows this same period, and no purge ever keeps less than the shortest.
-int KeepingDaysOf(int saveDay);
+int keepingDaysOf(int saveDay);
 
-class TGlobal {
+class SettingsRecord {
 public:
-    explicit TGlobal(TRoomList* owner) : Owner(owner) {}
-    TRoomList* Owner;
+    explicit SettingsRecord(RoomList* owner) : roomList(owner) {}
+    RoomList* roomList;
 
-    QString Comport;
-    QString RName;
-    int RCount = 0, RHeight = 0, X = 0, Y = 0, XD = 0, YD = 0, ViewOpt = 0;
-    int AutoSleep = 0;
-    TDateTime SleepTime, RestTime, CloseTime; // time of day only
-    int Melody = 0, Voice = 0, SaveDay = 0, DelMode = 0, SPriority = 0;
-    int RestCnt = 0, SleepCnt = 0, RestNow = 0, SleepNow = 0;
-    TDateTime PCOn, PCTime;
-    int OptionLeft = 0, OptionTop = 0, TimeLeft = 0, TimeTop = 0, TimeWidth = 0, TimeHeight = 0;
-    int StatusLeft = 0, StatusTop = 0, StatusWidth = 0, StatusHeight = 0;
-    int ROrder = 0, Sat = 0, Sun = 0, RestOut = 0, SignalSend = 0, Net = 0;
+    QString serialPort;
+    QString businessName;
+    int roomCount = 0, tileHeightSetting = 0, boardColumns = 0, boardRows = 0, columnGap = 0, rowGap = 0, viewOption = 0;
+    int autoOvernight = 0;
+    DateTime overnightFrom, dayUseFrom, closingTime; // time of day only
+    int melodySwitch = 0, voiceSwitch = 0, keepingDays = 0, deleteMode = 0, overnightPriority = 0;
+    int dayUseCount = 0, overnightCount = 0, dayUseNow = 0, overnightNow = 0;
+    DateTime powerOnStamp, heartbeatStamp;
+    int optionLeft = 0, optionTop = 0, timeLeft = 0, timeTop = 0, timeWidth = 0, timeHeight = 0;
+    int statusLeft = 0, statusTop = 0, statusWidth = 0, statusHeight = 0;
+    int roomOrder = 0, saturdayRates = 0, fridayRates = 0, dayUseLimit = 0, signalSend = 0, net = 0;
 
     // The factory values, the one list of them: the settings reset writes
     // these (Sat, Sun and SignalSend are kept; the start stamps get the

@@ -47,7 +47,7 @@ bool FrameJournal::parseLine(const QString& line, KeptFrame& out) {
     const int code = parts[1].toInt(&ok[1]);
     const int value = parts[2].toInt(&ok[2]);
     if (!ok[0] || !ok[1] || !ok[2] || code < 128 || code > 255 || value < 0 || value > 255) return false;
-    out = {TDateTime::fromMs(ms), code, value};
+    out = {DateTime::fromMs(ms), code, value};
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include <deque>
 
 struct KeptFrame {
-    TDateTime arrival;
+    DateTime arrival;
     int code = 0;  // room code 128-255
     int value = 0; // signal value
     friend bool operator==(const KeptFrame&, const KeptFrame&) = default;

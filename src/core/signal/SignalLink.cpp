@@ -17,7 +17,7 @@ int64_t monotonicMs() {
 }
 }
 
-SignalLink::SignalLink(TRoomList& rooms, QObject* parent)
+SignalLink::SignalLink(RoomList& rooms, QObject* parent)
     : QObject(parent), rooms_(rooms), clock_(monotonicMs),
       line_([this] { return clock_(); },
             // The reader thread only posts; the board takes the bytes on its own thread.
@@ -37,7 +37,7 @@ SignalLink::SignalLink(TRoomList& rooms, QObject* parent)
         // they are stored as soon as the board runs.
         for (const KeptFrame& k : journal_.frames()) {
             const int position = roomPositionOf(k.code);
-            if (position >= 0) rooms_.Rooms(position)->LastSignal = k.value;
+            if (position >= 0) rooms_.roomAt(position)->lastSignal = k.value;
         }
         QTimer::singleShot(0, this, &SignalLink::storeKeptFrames);
     }
@@ -58,7 +58,7 @@ bool SignalLink::open(const QString& portName) {
     return line_.open(device_);
 }
 
-int SignalLink::markedRoom() const { return rooms_.MarkedRoom; }
+int SignalLink::markedRoom() const { return rooms_.markedRoom; }
 
 bool SignalLink::down() const { return rooms_.connection().down(); }
 
@@ -67,7 +67,7 @@ bool SignalLink::keeping() const { return down() || !journal_.isEmpty() || !held
 
 void SignalLink::keep(const KeptFrame& frame) { journal_.append(frame); }
 
-TDateTime SignalLink::arrivalOf(int64_t arrivalMs) const {
+DateTime SignalLink::arrivalOf(int64_t arrivalMs) const {
     return Clock::now().addMs(-std::max<int64_t>(0, clock_() - arrivalMs));
 }
 
@@ -97,11 +97,11 @@ void SignalLink::takeArrived() {
     {
         // Everything that has arrived is one operation: what arrives
         // meanwhile waits for its end.
-        TRoomList::OperationScope scope(rooms_);
+        RoomList::OperationScope scope(rooms_);
         // The events of everything that arrived share one transaction: at a
         // high frame rate a commit per event is what the board cannot keep up
         // with. While the database is out of reach nothing waits for it.
-        std::optional<TRoomList::EventBatch> batch;
+        std::optional<RoomList::EventBatch> batch;
         if (!down()) batch.emplace(rooms_);
         for (const SerialLine::Piece& piece : pieces) {
             if (!self) return;
@@ -121,7 +121,7 @@ void SignalLink::takeArrived() {
     if (lost) loseLine(reason);
 }
 
-void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch* batch, int64_t& commits) {
+void SignalLink::handlePiece(const SerialLine::Piece& piece, RoomList::EventBatch* batch, int64_t& commits) {
     QString trace;
     try {
         frames_.clear();
@@ -130,7 +130,7 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
             if (tracing_) trace += QString::number(f.code) + u',' + QString::number(f.value) + u':';
             const int position = roomPositionOf(f.code);
             if (position < 0) continue;
-            TRoom* room = rooms_.Rooms(position);
+            Room* room = rooms_.roomAt(position);
             if (!accept(*room, f.value)) continue;
             const KeptFrame kept{arrivalOf(piece.arrivalMs), f.code, f.value};
             if (keeping()) {
@@ -141,7 +141,7 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
             try {
                 // Applied now, to the room as it is now, at the time the frame
                 // came: an open menu or dialog of the room holds nothing.
-                TRoomList::EventTime at(rooms_, kept.arrival);
+                RoomList::EventTime at(rooms_, kept.arrival);
                 applyFrame(position, f.value);
             } catch (...) {
                 if (!down()) throw;
@@ -172,14 +172,14 @@ void SignalLink::handlePiece(const SerialLine::Piece& piece, TRoomList::EventBat
     emit deliveryHandled();
 }
 
-bool SignalLink::accept(TRoom& room, int value) {
-    if (value == room.LastSignal) return false; // a repeated value, whatever it is
-    room.LastSignal = value;
+bool SignalLink::accept(Room& room, int value) {
+    if (value == room.lastSignal) return false; // a repeated value, whatever it is
+    room.lastSignal = value;
     return true;
 }
 
 void SignalLink::applyFrame(int position, int value) {
-    rooms_.Rooms(position)->HandleSignalValue(value);
+    rooms_.roomAt(position)->handleSignalValue(value);
     markRoom(position);
 }
 
@@ -195,8 +195,8 @@ void SignalLink::storeKeptFrames() {
     int applied = 0, stored = 0;
     int64_t commits = rooms_.committedBatches();
     {
-        TRoomList::OperationScope scope(rooms_);
-        TRoomList::EventBatch batch(rooms_);
+        RoomList::OperationScope scope(rooms_);
+        RoomList::EventBatch batch(rooms_);
         for (const KeptFrame& k : frames) {
             if (!self) return;
             if (down()) break;
@@ -204,7 +204,7 @@ void SignalLink::storeKeptFrames() {
             if (position >= 0) {
                 // Written with the time it arrived, not the time it is stored.
                 ClockPin at(k.arrival);
-                TRoomList::EventTime eventTime(rooms_, k.arrival);
+                RoomList::EventTime eventTime(rooms_, k.arrival);
                 try {
                     applyFrame(position, k.value);
                 } catch (const std::exception& e) {
@@ -230,21 +230,21 @@ void SignalLink::storeKeptFrames() {
 // is dropped, its trace is not shown, and the operator sees the error.
 void SignalLink::abandonDelivery(const QString& message) {
     splitter_.dropPending();
-    ShowInfo(message);
+    showInfo(message);
     emit deliveryHandled();
 }
 
 int SignalLink::roomPositionOf(int code) const {
     for (int i = 0; i < rooms_.count(); ++i)
-        if (rooms_.Rooms(i)->Signal == code) return i; // the first room in list order
+        if (rooms_.roomAt(i)->signalCode == code) return i; // the first room in list order
     return -1;
 }
 
 void SignalLink::markRoom(int position) {
-    const int previous = rooms_.MarkedRoom;
-    if (previous >= 0 && previous < rooms_.count()) rooms_.Rooms(previous)->view().setMarked(false);
-    rooms_.MarkedRoom = position;
-    rooms_.Rooms(position)->view().setMarked(true);
+    const int previous = rooms_.markedRoom;
+    if (previous >= 0 && previous < rooms_.count()) rooms_.roomAt(previous)->view().setMarked(false);
+    rooms_.markedRoom = position;
+    rooms_.roomAt(position)->view().setMarked(true);
     emit roomMarked(previous, position);
 }
 

@@ -34,7 +34,7 @@ public:
     // One cause is written to stderr at most once in this time.
     static constexpr int64_t QuietMs = 60000;
 
-    explicit SignalLink(TRoomList& rooms, QObject* parent = nullptr);
+    explicit SignalLink(RoomList& rooms, QObject* parent = nullptr);
     ~SignalLink() override;
 
     // Opens the device of a stored port name ("COM1", "COM2" or a device
@@ -53,7 +53,7 @@ public:
     bool tracing() const { return tracing_; }
 
     // List position of the room that accepted a value last. It is kept in
-    // TRoomList::MarkedRoom, where the board's highlight timer finds it; that
+    // RoomList::markedRoom, where the board's highlight timer finds it; that
     // starts at 0, so the first mark reports position 0 as the previous one.
     int markedRoom() const;
 
@@ -92,21 +92,21 @@ signals:
 
 private:
     void takeArrived();
-    void handlePiece(const SerialLine::Piece& piece, TRoomList::EventBatch* batch, int64_t& commits);
+    void handlePiece(const SerialLine::Piece& piece, RoomList::EventBatch* batch, int64_t& commits);
     int roomPositionOf(int code) const;
-    bool accept(TRoom& room, int value); // false for a repeated value
+    bool accept(Room& room, int value); // false for a repeated value
     void applyFrame(int position, int value);
     bool keeping() const; // new frames go to the journal
     void keep(const KeptFrame& frame);
     bool down() const;
-    TDateTime arrivalOf(int64_t arrivalMs) const;
+    DateTime arrivalOf(int64_t arrivalMs) const;
     void markRoom(int position);
     void abandonDelivery(const QString& message);
     void loseLine(const QString& reason);
     void tryReopen();
     bool mayLog(const QString& cause);
 
-    TRoomList& rooms_;
+    RoomList& rooms_;
     MsClock clock_;
     SerialLine line_;
     QString device_;

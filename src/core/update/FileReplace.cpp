@@ -34,7 +34,7 @@ QString backUp(const QString& installed, const QDir& program, const QString& nam
 }
 
 namespace FileReplace {
-QString PutInPlace(QTemporaryFile& newFile, const QString& programDir, const QString& name) {
+QString putInPlace(QTemporaryFile& newFile, const QString& programDir, const QString& name) {
     const QDir program(programDir);
     const QString installed = program.filePath(name);
     if (const QString why = backUp(installed, program, name); !why.isEmpty()) return why;

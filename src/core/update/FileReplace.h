@@ -12,5 +12,5 @@ namespace FileReplace {
 // that is running goes on with the old one until it is started again.
 // The new file must lie in programDir. Returns an empty text, or why not
 // (then the installed file is untouched).
-QString PutInPlace(QTemporaryFile& newFile, const QString& programDir, const QString& name);
+QString putInPlace(QTemporaryFile& newFile, const QString& programDir, const QString& name);
 }

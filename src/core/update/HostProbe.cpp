@@ -5,7 +5,7 @@
 #include <QTimer>
 
 namespace HostProbe {
-void ProbeLater(const QString& host, int port, QObject* context, std::function<void(bool)> answer) {
+void probeLater(const QString& host, int port, QObject* context, std::function<void(bool)> answer) {
     auto* socket = new QTcpSocket;
     auto* timer = new QTimer(socket);
     auto done = std::make_shared<bool>(false);
@@ -28,10 +28,10 @@ void ProbeLater(const QString& host, int port, QObject* context, std::function<v
     socket->connectToHost(host, quint16(port));
 }
 
-bool Probe(const QString& host, int port) {
+bool probe(const QString& host, int port) {
     QEventLoop loop;
     bool result = false, answered = false;
-    ProbeLater(host, port, &loop, [&](bool ok) {
+    probeLater(host, port, &loop, [&](bool ok) {
         result = ok;
         answered = true;
         loop.quit();

@@ -9,7 +9,7 @@ class QObject;
 namespace HostProbe {
 constexpr int TimeoutMs = 5000;
 // Tells the answer later, through the event loop (nothing when context is gone first).
-void ProbeLater(const QString& host, int port, QObject* context, std::function<void(bool)> answer);
+void probeLater(const QString& host, int port, QObject* context, std::function<void(bool)> answer);
 // Waits for the answer; the event loop runs meanwhile.
-bool Probe(const QString& host, int port);
+bool probe(const QString& host, int port);
 }

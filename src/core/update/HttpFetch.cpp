@@ -6,7 +6,7 @@
 #include <QNetworkRequest>
 
 namespace HttpFetch {
-Result Get(const QUrl& url, QIODevice& out, qint64 maxBytes, const Progress& progress) {
+Result get(const QUrl& url, QIODevice& out, qint64 maxBytes, const Progress& progress) {
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setTransferTimeout(TimeoutMs);
@@ -52,11 +52,11 @@ Result Get(const QUrl& url, QIODevice& out, qint64 maxBytes, const Progress& pro
     return r;
 }
 
-Result Get(const QUrl& url, QByteArray& body, qint64 maxBytes) {
+Result get(const QUrl& url, QByteArray& body, qint64 maxBytes) {
     body.clear();
     QBuffer buffer(&body);
     buffer.open(QIODevice::WriteOnly);
-    Result r = Get(url, buffer, maxBytes);
+    Result r = get(url, buffer, maxBytes);
     if (!r.ok) body.clear();
     return r;
 }

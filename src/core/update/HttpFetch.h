@@ -23,6 +23,6 @@ struct Result {
 // Writes the body of a 200 answer to out, at most maxBytes. Anything else
 // (no answer, another status, a longer body, a failed write) is an error;
 // out may then hold part of the body.
-Result Get(const QUrl& url, QIODevice& out, qint64 maxBytes, const Progress& progress = {});
-Result Get(const QUrl& url, QByteArray& body, qint64 maxBytes);
+Result get(const QUrl& url, QIODevice& out, qint64 maxBytes, const Progress& progress = {});
+Result get(const QUrl& url, QByteArray& body, qint64 maxBytes);
 }

@@ -42,8 +42,8 @@ public:
     void setProgress(Progress p) { progress_ = std::move(p); }
 
     // Fetches the version list and updates every offered file in order.
-    UpdateReport CheckForUpdates();
-    FileUpdate UpdateFile(const VersionEntry& entry, QString* why = nullptr);
+    UpdateReport checkForUpdates();
+    FileUpdate updateFile(const VersionEntry& entry, QString* why = nullptr);
 
 private:
     QString programDir_;
@@ -52,4 +52,4 @@ private:
 };
 
 // A short English word for the log.
-const char* FileUpdateName(FileUpdate u);
+const char* fileUpdateName(FileUpdate u);

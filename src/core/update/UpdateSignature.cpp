@@ -8,17 +8,17 @@ const CryptoPP::byte* bytes(const QByteArray& a) { return reinterpret_cast<const
 }
 
 namespace UpdateSignature {
-QByteArray SignedMessage(const QString& fileName, const QString& version, const QByteArray& content) {
+QByteArray signedMessage(const QString& fileName, const QString& version, const QByteArray& content) {
     // Names and versions hold no line break (VersionText.h), so the parts cannot run into each other.
     return QByteArrayLiteral("innboard program update\n") + fileName.toUtf8() + '\n' + version.toUtf8() + '\n' + content;
 }
 
-QByteArray Sign(const QByteArray& secretKey, const QByteArray& message) {
+QByteArray sign(const QByteArray& secretKey, const QByteArray& message) {
     if (secretKey.size() != SecretKeySize) return {};
     try {
         CryptoPP::ed25519Signer signer(bytes(secretKey));
         CryptoPP::AutoSeededRandomPool rng; // Ed25519 signing is deterministic; the interface asks for one
-        QByteArray signature(SignatureSize, '\0');
+        QByteArray signature(signatureSize, '\0');
         signer.SignMessage(rng, bytes(message), size_t(message.size()), reinterpret_cast<CryptoPP::byte*>(signature.data()));
         return signature;
     } catch (const CryptoPP::Exception&) {
@@ -26,8 +26,8 @@ QByteArray Sign(const QByteArray& secretKey, const QByteArray& message) {
     }
 }
 
-bool Verify(const QByteArray& publicKey, const QByteArray& message, const QByteArray& signature) {
-    if (publicKey.size() != PublicKeySize || signature.size() != SignatureSize) return false;
+bool verifySignature(const QByteArray& publicKey, const QByteArray& message, const QByteArray& signature) {
+    if (publicKey.size() != PublicKeySize || signature.size() != signatureSize) return false;
     try {
         CryptoPP::ed25519Verifier verifier(bytes(publicKey));
         return verifier.VerifyMessage(bytes(message), size_t(message.size()), bytes(signature), size_t(signature.size()));
@@ -36,21 +36,21 @@ bool Verify(const QByteArray& publicKey, const QByteArray& message, const QByteA
     }
 }
 
-QByteArray NewSecretKey() {
+QByteArray newSecretKey() {
     CryptoPP::AutoSeededRandomPool rng;
     QByteArray key(SecretKeySize, '\0');
     rng.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(key.data()), size_t(key.size()));
     return key;
 }
 
-QByteArray PublicKeyOf(const QByteArray& secretKey) {
+QByteArray publicKeyOf(const QByteArray& secretKey) {
     if (secretKey.size() != SecretKeySize) return {};
     CryptoPP::ed25519Signer signer(bytes(secretKey));
     const auto& key = static_cast<const CryptoPP::ed25519PrivateKey&>(signer.GetPrivateKey());
     return QByteArray(reinterpret_cast<const char*>(key.GetPublicKeyBytePtr()), PublicKeySize);
 }
 
-QByteArray KeyFromText(const QString& text) {
+QByteArray keyFromText(const QString& text) {
     const QByteArray hex = text.trimmed().toLatin1();
     if (hex.size() != 2 * PublicKeySize) return {};
     for (char c : hex)

@@ -6,19 +6,19 @@
 #include <QString>
 
 namespace UpdateSignature {
-constexpr int PublicKeySize = 32, SecretKeySize = 32, SignatureSize = 64;
+constexpr int PublicKeySize = 32, SecretKeySize = 32, signatureSize = 64;
 
 // The message that is signed for one file.
-QByteArray SignedMessage(const QString& fileName, const QString& version, const QByteArray& content);
+QByteArray signedMessage(const QString& fileName, const QString& version, const QByteArray& content);
 
 // Raw Ed25519 (RFC 8032). Wrong sizes or a malformed key give an empty
 // signature / false, never an exception.
-QByteArray Sign(const QByteArray& secretKey, const QByteArray& message);
-bool Verify(const QByteArray& publicKey, const QByteArray& message, const QByteArray& signature);
+QByteArray sign(const QByteArray& secretKey, const QByteArray& message);
+bool verifySignature(const QByteArray& publicKey, const QByteArray& message, const QByteArray& signature);
 
-QByteArray NewSecretKey();                            // 32 random bytes
-QByteArray PublicKeyOf(const QByteArray& secretKey); // empty for a wrong size
+QByteArray newSecretKey();                            // 32 random bytes
+QByteArray publicKeyOf(const QByteArray& secretKey); // empty for a wrong size
 
 // A key as it stands in the settings: 64 hexadecimal digits; empty when the text is not one.
-QByteArray KeyFromText(const QString& text);
+QByteArray keyFromText(const QString& text);
 }

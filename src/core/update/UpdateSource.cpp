@@ -2,14 +2,14 @@
 #include "core/settings/LocalSettings.h"
 #include "core/update/UpdateSignature.h"
 
-UpdateSource UpdateSource::FromLocalSettings() {
+UpdateSource UpdateSource::fromLocalSettings() {
     UpdateSource s;
-    s.host = HostUrl(LocalSettings::value(QStringLiteral("directory/host")).toString());
-    s.publicKey = UpdateSignature::KeyFromText(LocalSettings::value(QStringLiteral("update/publicKey")).toString());
+    s.host = hostUrl(LocalSettings::value(QStringLiteral("directory/host")).toString());
+    s.publicKey = UpdateSignature::keyFromText(LocalSettings::value(QStringLiteral("update/publicKey")).toString());
     return s;
 }
 
-QUrl UpdateSource::HostUrl(const QString& setting) {
+QUrl UpdateSource::hostUrl(const QString& setting) {
     const QString text = setting.trimmed();
     if (text.isEmpty()) return {};
     QUrl url = QUrl(text.contains(QLatin1String("://")) ? text : QStringLiteral("http://") + text, QUrl::StrictMode);

@@ -11,8 +11,8 @@ struct UpdateSource {
     QUrl host;            // scheme, host and port; invalid when none is set
     QByteArray publicKey; // 32 bytes, or empty
 
-    static UpdateSource FromLocalSettings();
-    static QUrl HostUrl(const QString& setting);
+    static UpdateSource fromLocalSettings();
+    static QUrl hostUrl(const QString& setting);
 
     QUrl listUrl() const;                        // /application/getversion.asp
     QUrl fileUrl(const QString& fileName) const; // /admin/innboard/<file>

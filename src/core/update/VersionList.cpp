@@ -1,7 +1,7 @@
 #include "core/update/VersionList.h"
 
 namespace {
-const QLatin1String SignatureField(";ed25519=");
+const QLatin1String signatureField(";ed25519=");
 
 VersionEntry parseEntry(const QString& text) {
     VersionEntry e;
@@ -12,9 +12,9 @@ VersionEntry parseEntry(const QString& text) {
     }
     e.fileName = text.left(eq).trimmed();
     QString rest = text.mid(eq + 1).trimmed();
-    const qsizetype sig = rest.lastIndexOf(SignatureField);
+    const qsizetype sig = rest.lastIndexOf(signatureField);
     if (sig >= 0) {
-        const QByteArray hex = rest.mid(sig + SignatureField.size()).trimmed().toLatin1();
+        const QByteArray hex = rest.mid(sig + signatureField.size()).trimmed().toLatin1();
         const auto decoded = QByteArray::fromHex(hex);
         // fromHex skips what is not a digit: only a clean, even-length text counts.
         if (decoded.size() * 2 == hex.size()) e.signature = decoded;
@@ -25,17 +25,17 @@ VersionEntry parseEntry(const QString& text) {
 }
 }
 
-QList<VersionEntry> ParseVersionList(const QByteArray& reply) {
+QList<VersionEntry> parseVersionList(const QByteArray& reply) {
     const QStringList parts = QString::fromUtf8(reply).trimmed().split(u',');
     QList<VersionEntry> entries;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) entries << parseEntry(parts[i].trimmed());
     return entries;
 }
 
-QByteArray FormatVersionList(const QList<VersionEntry>& entries, const QString& closingEntry) {
+QByteArray formatVersionList(const QList<VersionEntry>& entries, const QString& closingEntry) {
     QStringList parts;
     for (const VersionEntry& e : entries)
-        parts << e.fileName + u'=' + e.version + SignatureField + QString::fromLatin1(e.signature.toHex());
+        parts << e.fileName + u'=' + e.version + signatureField + QString::fromLatin1(e.signature.toHex());
     parts << closingEntry;
     return parts.join(u',').toUtf8();
 }

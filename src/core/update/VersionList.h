@@ -16,7 +16,7 @@ struct VersionEntry {
 // The offered entries: every entry except the last. Entries are taken as
 // they stand (an odd name is refused later, with its reason); an empty or
 // unreadable reply gives no entries.
-QList<VersionEntry> ParseVersionList(const QByteArray& reply);
+QList<VersionEntry> parseVersionList(const QByteArray& reply);
 
 // The list text for the entries followed by the closing entry.
-QByteArray FormatVersionList(const QList<VersionEntry>& entries, const QString& closingEntry);
+QByteArray formatVersionList(const QList<VersionEntry>& entries, const QString& closingEntry);

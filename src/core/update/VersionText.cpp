@@ -21,18 +21,18 @@ std::optional<QList<qulonglong>> numericParts(const QString& v) {
 }
 }
 
-bool IsPlainFileName(const QString& name) {
+bool isPlainFileName(const QString& name) {
     if (name.isEmpty() || name.size() > 255 || name == QLatin1String(".")) return false;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String(".."))) return false;
     return !hasControl(name) && name.trimmed() == name;
 }
 
-bool IsListableVersion(const QString& version) {
+bool isListableVersion(const QString& version) {
     if (version.isEmpty() || version.size() > 64 || hasControl(version)) return false;
     return !version.contains(u',') && !version.contains(u';') && version.trimmed() == version;
 }
 
-std::optional<int> CompareVersions(const QString& a, const QString& b) {
+std::optional<int> compareVersions(const QString& a, const QString& b) {
     const auto pa = numericParts(a), pb = numericParts(b);
     if (!pa || !pb) return std::nullopt;
     for (qsizetype i = 0; i < std::max(pa->size(), pb->size()); ++i) {
@@ -42,8 +42,8 @@ std::optional<int> CompareVersions(const QString& a, const QString& b) {
     return 0;
 }
 
-bool IsNewerOffer(const QString& installed, const QString& offered) {
+bool isNewerOffer(const QString& installed, const QString& offered) {
     if (installed == offered) return false;
-    const auto order = CompareVersions(offered, installed);
+    const auto order = compareVersions(offered, installed);
     return !order || *order > 0;
 }

@@ -7,14 +7,14 @@
 #include "core/rooms/RoomList.h"
 #include <utility>
 
-QStringList TRVoice::files() const {
+QStringList VoiceChoice::files() const {
     QStringList out;
-    if (Melody && !FirstFile.isEmpty()) out << FirstFile;
-    if (Voice && !SecondFile.isEmpty()) out << SecondFile;
+    if (melodySwitch && !firstFile.isEmpty()) out << firstFile;
+    if (voiceSwitch && !secondFile.isEmpty()) out << secondFile;
     return out;
 }
 
-TWMAPlayer::TWMAPlayer(const QString& programDir, SoundPlayer* output, QObject* parent)
+VoiceAnnouncer::VoiceAnnouncer(const QString& programDir, SoundPlayer* output, QObject* parent)
     : QObject(parent), output_(output) {
     waveDir_ = programDir;
     if (!waveDir_.isEmpty() && !waveDir_.endsWith(u'/')) waveDir_ += u'/';
@@ -24,18 +24,18 @@ TWMAPlayer::TWMAPlayer(const QString& programDir, SoundPlayer* output, QObject* 
     door_ = SoundList::load(waveDir_ + QStringLiteral("door.dat"));
 }
 
-void TWMAPlayer::Announce(const TGlobal& settings, const QString& num, int code) {
-    MelodyOn = IsFlagOn(settings.Melody);
-    VoiceOn = IsFlagOn(settings.Voice);
-    Play(num, code);
+void VoiceAnnouncer::announce(const SettingsRecord& settings, const QString& num, int code) {
+    melodyOn = isFlagOn(settings.melodySwitch);
+    voiceOn = isFlagOn(settings.voiceSwitch);
+    play(num, code);
 }
 
-void TWMAPlayer::Announce(const TRoom& room, int code) {
-    if (room.List && room.List->Global) Announce(*room.List->Global, room.Num, code);
-    else Play(room.Num, code);
+void VoiceAnnouncer::announce(const Room& room, int code) {
+    if (room.roomList && room.roomList->settingsRecord) announce(*room.roomList->settingsRecord, room.roomNumber, code);
+    else play(room.roomNumber, code);
 }
 
-QString TWMAPlayer::waveFile(const QString& listValue) const {
+QString VoiceAnnouncer::waveFile(const QString& listValue) const {
     if (listValue.isEmpty()) return {};
     // Lists copied from the old front-desk computers may use backslashes.
     QString name = listValue;
@@ -43,28 +43,28 @@ QString TWMAPlayer::waveFile(const QString& listValue) const {
     return waveDir_ + name;
 }
 
-TRVoice TWMAPlayer::Choose(const QString& num, int code) const {
-    TRVoice v;
-    v.Melody = MelodyOn;
-    v.Voice = VoiceOn;
+VoiceChoice VoiceAnnouncer::choose(const QString& num, int code) const {
+    VoiceChoice v;
+    v.melodySwitch = melodyOn;
+    v.voiceSwitch = voiceOn;
     switch (code) {
     case 1: case 2: case 3: case 27: case 28: case 29: case 30:
         // Check-ins, morning calls, unpaid amounts, cars and day-use overruns
         // sound whatever the switches say: one file from the melody list.
-        v.Voice = true;
-        v.SecondFile = waveFile(melody_.value(QString::number(code)));
+        v.voiceSwitch = true;
+        v.secondFile = waveFile(melody_.value(QString::number(code)));
         break;
     case 14:
-        v.FirstFile = waveFile(melody_.value(QStringLiteral("14")));
-        v.SecondFile = waveFile(out_.value(num));
+        v.firstFile = waveFile(melody_.value(QStringLiteral("14")));
+        v.secondFile = waveFile(out_.value(num));
         break;
     case 24:
-        v.FirstFile = waveFile(melody_.value(QStringLiteral("24")));
-        v.SecondFile = waveFile(door_.value(num));
+        v.firstFile = waveFile(melody_.value(QStringLiteral("24")));
+        v.secondFile = waveFile(door_.value(num));
         break;
     default:
-        v.Melody = false;
-        v.Voice = false;
+        v.melodySwitch = false;
+        v.voiceSwitch = false;
         break;
     }
     return v;
@@ -77,23 +77,23 @@ bool continuesEvent(int lastCode, int code) {
 }
 }
 
-void TWMAPlayer::Play(const QString& num, int code) {
+void VoiceAnnouncer::play(const QString& num, int code) {
     const bool sameEvent = !pending_.empty() && num == lastNum_ && continuesEvent(lastCode_, code);
     lastNum_ = num;
     lastCode_ = code;
     // A missing, empty or foreign file is silence, not an error.
     QStringList files;
-    for (const QString& f : Choose(num, code).files())
-        if (ReadWaveInfo(f).playable) files << f;
+    for (const QString& f : choose(num, code).files())
+        if (readWaveInfo(f).playable) files << f;
     if (files.isEmpty()) return; // a silent event cuts nothing off
     if (sameEvent) pending_.back().files << files;
     else pending_.push_back({files, Clock::now().ms()});
     if (flushPosted_) return;
     flushPosted_ = true;
-    QMetaObject::invokeMethod(this, &TWMAPlayer::Flush, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &VoiceAnnouncer::flushFrames, Qt::QueuedConnection);
 }
 
-void TWMAPlayer::Flush() {
+void VoiceAnnouncer::flushFrames() {
     flushPosted_ = false;
     if (pending_.empty()) return;
     std::vector<PendingEvent> events = std::exchange(pending_, {});

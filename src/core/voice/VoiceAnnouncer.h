@@ -18,40 +18,40 @@
 #include <vector>
 
 class SoundPlayer;
-class TGlobal;
-class TRoom;
+class SettingsRecord;
+class Room;
 
 // One announcement: its own copies of the two switches and the two files.
-struct TRVoice {
-    bool Melody = false, Voice = false;
-    QString FirstFile;  // the melody; empty when its list has no entry
-    QString SecondFile; // the voice; empty when its list has no entry
+struct VoiceChoice {
+    bool melodySwitch = false, voiceSwitch = false;
+    QString firstFile;  // the melody; empty when its list has no entry
+    QString secondFile; // the voice; empty when its list has no entry
     // The files that sound, in order: the melody if its switch is on, then
     // the voice if its switch is on.
     QStringList files() const;
 };
 
-class TWMAPlayer : public QObject {
+class VoiceAnnouncer : public QObject {
     Q_OBJECT
 public:
     // Reads wave/melody.dat, wave/out.dat and wave/door.dat under the program
     // folder; throws SoundListError when one of them cannot be opened.
-    explicit TWMAPlayer(const QString& programDir, SoundPlayer* output = nullptr, QObject* parent = nullptr);
+    explicit VoiceAnnouncer(const QString& programDir, SoundPlayer* output = nullptr, QObject* parent = nullptr);
     void setOutput(SoundPlayer* output) { output_ = output; }
 
-    bool MelodyOn = true;
-    bool VoiceOn = true;
+    bool melodyOn = true;
+    bool voiceOn = true;
 
     // A room's announcement: the switches follow the settings Melody and Voice.
-    void Announce(const TGlobal& settings, const QString& num, int code);
-    void Announce(const TRoom& room, int code);
+    void announce(const SettingsRecord& settings, const QString& num, int code);
+    void announce(const Room& room, int code);
 
     // What an announcement of `code` for room `num` plays with the current switches.
-    TRVoice Choose(const QString& num, int code) const;
+    VoiceChoice choose(const QString& num, int code) const;
     // Queues the announcement's playable files; the queue goes to the sound
     // player once the current event has been handled (or at Flush).
-    void Play(const QString& num, int code);
-    void Flush();
+    void play(const QString& num, int code);
+    void flushFrames();
 
     // An announcement that has not started this long after its event is dropped.
     static constexpr int64_t MaxDelayMs = 3000;

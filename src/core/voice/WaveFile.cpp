@@ -6,7 +6,7 @@ namespace {
 quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 }
 
-WaveInfo ReadWaveInfo(const QString& path) {
+WaveInfo readWaveInfo(const QString& path) {
     WaveInfo info;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return info;

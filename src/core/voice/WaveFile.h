@@ -8,4 +8,4 @@ struct WaveInfo {
     int durationMs = 0;
 };
 
-WaveInfo ReadWaveInfo(const QString& path);
+WaveInfo readWaveInfo(const QString& path);

@@ -1,7 +1,7 @@
 #include "ui/admin/QtLoginPrompt.h"
-#include "ui/admin/FormPass.h"
+#include "ui/admin/LoginDialog.h"
 
 bool QtLoginPrompt::showLogin(Session& session, int position) {
-    TForm_Pass form(owner_, session, position, roomList_);
+    LoginDialog form(owner_, session, position, roomList_);
     return form.exec() == QDialog::Accepted;
 }

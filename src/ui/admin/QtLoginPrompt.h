@@ -1,16 +1,16 @@
 #pragma once
-// The login dialog behind the login rule: shows TForm_Pass modally.
+// The login dialog behind the login rule: shows LoginDialog modally.
 #include "core/admin/ReservedCommands.h"
 
 class QWidget;
-class TRoomList;
+class RoomList;
 
 class QtLoginPrompt : public LoginPrompt {
 public:
-    QtLoginPrompt(QWidget* owner, TRoomList* roomList) : owner_(owner), roomList_(roomList) {}
+    QtLoginPrompt(QWidget* owner, RoomList* roomList) : owner_(owner), roomList_(roomList) {}
     bool showLogin(Session& session, int position) override;
 
 private:
     QWidget* owner_;
-    TRoomList* roomList_;
+    RoomList* roomList_;
 };

@@ -1,11 +1,11 @@
 #include "ui/board/TileDoorPictures.h"
 #include "core/rooms/RoomList.h"
 
-TileDoorPictures::TileDoorPictures(TRoomList& list) : QObject(&list), list_(list) {
+TileDoorPictures::TileDoorPictures(RoomList& list) : QObject(&list), list_(list) {
     setObjectName(QStringLiteral("doorPictures"));
 }
 
-TileDoorPictures& TileDoorPictures::of(TRoomList& list) {
+TileDoorPictures& TileDoorPictures::of(RoomList& list) {
     auto* p = list.findChild<TileDoorPictures*>(QStringLiteral("doorPictures"), Qt::FindDirectChildrenOnly);
     return p ? *p : *new TileDoorPictures(list);
 }

@@ -5,20 +5,20 @@
 #include <QObject>
 #include <QPixmap>
 
-class TRoomList;
+class RoomList;
 
 class TileDoorPictures : public QObject {
     Q_OBJECT
 public:
-    static TileDoorPictures& of(TRoomList& list);
+    static TileDoorPictures& of(RoomList& list);
     // The room list's open or closed picture (null when it names no readable file).
     const QPixmap& picture(bool closed);
     int loads() const { return loads_; } // files read so far
 
 private:
-    explicit TileDoorPictures(TRoomList& list);
+    explicit TileDoorPictures(RoomList& list);
     const QPixmap& load(const QString& file);
-    TRoomList& list_;
+    RoomList& list_;
     QHash<QString, QPixmap> cache_;
     int loads_ = 0;
 };

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-QString CssColour(RoomDisplay::Rgb rgb) { return u'#' + QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, u'0'); }
+QString cssColour(RoomDisplay::Rgb rgb) { return u'#' + QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, u'0'); }
 
 namespace {
 constexpr int EdgeWidth = 2;

@@ -38,4 +38,4 @@ private:
     bool hoverFrame_ = false, hovered_ = false;
 };
 
-QString CssColour(RoomDisplay::Rgb rgb); // "#rrggbb"
+QString cssColour(RoomDisplay::Rgb rgb); // "#rrggbb"

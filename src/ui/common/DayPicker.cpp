@@ -8,7 +8,7 @@ DayPicker::DayPicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString DayPicker::MissingDayText(int year, int month, int day, const QDate& shown) {
+QString DayPicker::missingDayText(int year, int month, int day, const QDate& shown) {
     return QStringLiteral("%1년 %2월에는 %3일이 없습니다. 날짜는 %4입니다.")
         .arg(year).arg(month).arg(day).arg(shown.toString(QStringLiteral("yyyy-MM-dd")));
 }
@@ -44,7 +44,7 @@ void DayPicker::keyPressEvent(QKeyEvent* event) {
     if (section == DaySection) {
         // The picker refuses such a digit or takes the month's last day instead.
         const int day = ((fresh ? QString() : QString::number(partBefore.toInt())) + typed).toInt();
-        if (day > before.daysInMonth() && day <= 31) ShowInfo(MissingDayText(before.year(), before.month(), day, date()));
+        if (day > before.daysInMonth() && day <= 31) showInfo(missingDayText(before.year(), before.month(), day, date()));
         return;
     }
     checkKeptDay(before);
@@ -72,6 +72,6 @@ void DayPicker::checkKeptDay(const QDate& before) {
     const bool otherMonth = now.year() != before.year() || now.month() != before.month();
     // The picker moved to the month's last day because the wanted day is not in it.
     if (otherMonth && now.day() < before.day() && now.day() == now.daysInMonth())
-        ShowInfo(QStringLiteral("%1년 %2월에는 %3일이 없어 %4(그 달의 마지막 날)로 맞추었습니다.")
+        showInfo(QStringLiteral("%1년 %2월에는 %3일이 없어 %4(그 달의 마지막 날)로 맞추었습니다.")
                      .arg(now.year()).arg(now.month()).arg(before.day()).arg(now.toString(QStringLiteral("yyyy-MM-dd"))));
 }

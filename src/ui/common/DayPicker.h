@@ -12,7 +12,7 @@ public:
 
     // What the operator reads when the typed or stepped-to day does not
     // exist: the day as typed, and what the picker holds now.
-    static QString MissingDayText(int year, int month, int day, const QDate& shown);
+    static QString missingDayText(int year, int month, int day, const QDate& shown);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 DayReportWindow::DayReportWindow(QWidget* owner, const BusinessDays& days)
-    : QDialog(owner), days_(days), dayPicker_(MakeDayPicker(this)) {
+    : QDialog(owner), days_(days), dayPicker_(makeDayPicker(this)) {
     dayPicker_->setObjectName(QStringLiteral("dayPicker"));
     connect(dayPicker_, &QDateEdit::dateChanged, this, &DayReportWindow::dayPicked);
 }
@@ -33,13 +33,13 @@ void DayReportWindow::dayPicked() {
 
 void DayReportWindow::printShownDay() {
     if (readFailed_) {
-        ShowInfo(PrintAfterReadFailedText());
+        showInfo(printAfterReadFailedText());
         return;
     }
     preview(printPage());
 }
 
 void DayReportWindow::preview(const ReportPage& page) {
-    TPrint_DayEnter print(page);
+    ReportPrinter print(page);
     print.preview(this);
 }

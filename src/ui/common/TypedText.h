@@ -18,4 +18,4 @@ struct TypedText {
 // True when every text can be stored. Otherwise one message names every
 // refused field with its limit and the characters that cannot be stored, the
 // first refused widget takes the focus, and false is returned.
-bool TypedTextsFit(const QVector<TypedText>& texts);
+bool typedTextsFit(const QVector<TypedText>& texts);

@@ -16,20 +16,20 @@ class SplashLogin : public QObject {
 public:
     explicit SplashLogin(QDialog* splash);
 
-    QLineEdit *edt_IP, *edt_Id, *edt_Pass;
-    QCheckBox *chk_IP, *chk_ID;
-    QLabel* lbl_Pass;
-    QPushButton *btn_login, *btn_close;
+    QLineEdit *addressEdit, *idEdit, *passwordEdit;
+    QCheckBox *addressCheck, *idCheck;
+    QLabel* passwordLabel;
+    QPushButton *loginButton, *closeButton;
 
     // Before the splash is shown: the network and the directory service are
     // there (else the user is told and false returned: the program ends),
     // the controls show, filled from the remembered fields.
-    bool Prepare();
-    void btn_loginClick();
+    bool prepare();
+    void logIn();
 
     // This computer's screen width (tests set one).
-    static int ScreenWidth();
-    static void SetScreenWidthForTests(int width);
+    static int screenWidth();
+    static void setScreenWidthForTests(int width);
 
 private:
     bool loginWithAddress();

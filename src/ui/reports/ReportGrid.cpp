@@ -1,7 +1,7 @@
 #include "ui/reports/ReportGrid.h"
 #include <QHeaderView>
 
-QTableWidget* MakeReportGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths) {
+QTableWidget* makeReportGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths) {
     auto* grid = new QTableWidget(0, int(heads.size()), parent);
     grid->setHorizontalHeaderLabels(heads);
     for (int c = 0; c < widths.size() && c < heads.size(); ++c) grid->setColumnWidth(c, widths[c]);
@@ -15,7 +15,7 @@ QTableWidget* MakeReportGrid(QWidget* parent, const QStringList& heads, const QV
     return grid;
 }
 
-void FillReportGrid(QTableWidget* grid, const QVector<QStringList>& rows) {
+void fillReportGrid(QTableWidget* grid, const QVector<QStringList>& rows) {
     grid->clearContents();
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
@@ -23,4 +23,4 @@ void FillReportGrid(QTableWidget* grid, const QVector<QStringList>& rows) {
             grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
 }
 
-QColor ReportColour(quint32 rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+QColor reportColour(quint32 rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }

@@ -6,7 +6,7 @@
 #include <QVector>
 #include <optional>
 
-QTableWidget* MakeReportGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths);
+QTableWidget* makeReportGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths);
 // Replaces every row of the grid with these cell texts.
-void FillReportGrid(QTableWidget* grid, const QVector<QStringList>& rows);
-QColor ReportColour(quint32 rgb);
+void fillReportGrid(QTableWidget* grid, const QVector<QStringList>& rows);
+QColor reportColour(quint32 rgb);

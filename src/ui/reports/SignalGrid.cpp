@@ -3,22 +3,22 @@
 #include "ui/reports/ReportGrid.h"
 #include <QHeaderView>
 
-QTableWidget* MakeSignalGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths, int rowHeight) {
-    QTableWidget* grid = MakeReportGrid(parent, heads, widths);
+QTableWidget* makeSignalGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths, int rowHeight) {
+    QTableWidget* grid = makeReportGrid(parent, heads, widths);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return grid;
 }
 
-void FillSignalGrid(QTableWidget* grid, const SignalHistory& history) {
+void fillSignalGrid(QTableWidget* grid, const SignalHistory& history) {
     QVector<QStringList> rows;
     rows.reserve(history.rows.size());
     for (const SignalRow& r : history.rows) rows << r.cells;
-    FillReportGrid(grid, rows);
+    fillReportGrid(grid, rows);
     const QBrush buttonFace = grid->palette().button(), text = grid->palette().text();
     for (int r = 0; r < grid->rowCount(); ++r) {
-        const auto colour = SignalTextColour(history.rows[r].cells[SignalColumn::Action]);
+        const auto colour = signalTextColour(history.rows[r].cells[SignalColumn::Action]);
         for (int c = 0; c < grid->columnCount(); ++c) {
             QTableWidgetItem* item = grid->item(r, c);
             if (!item) continue;
@@ -28,7 +28,7 @@ void FillSignalGrid(QTableWidget* grid, const SignalHistory& history) {
                 continue;
             }
             item->setBackground(Qt::white);
-            item->setForeground(colour ? QBrush(ReportColour(*colour)) : text);
+            item->setForeground(colour ? QBrush(reportColour(*colour)) : text);
         }
     }
 }

@@ -5,5 +5,5 @@
 #include "core/reports/SignalHistory.h"
 #include <QTableWidget>
 
-QTableWidget* MakeSignalGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths, int rowHeight);
-void FillSignalGrid(QTableWidget* grid, const SignalHistory& history);
+QTableWidget* makeSignalGrid(QWidget* parent, const QStringList& heads, const QVector<int>& widths, int rowHeight);
+void fillSignalGrid(QTableWidget* grid, const SignalHistory& history);

@@ -1,8 +1,8 @@
 #include "ui/shell/ToolPositions.h"
-#include "ui/shell/ToolOption.h"
-#include "ui/shell/ToolTime.h"
+#include "ui/shell/OptionsPanel.h"
+#include "ui/shell/ClockPanel.h"
 
-QStringList ToolWindowPositions(const TTool_Option& option, const TTool_Time& time) {
+QStringList toolWindowPositions(const OptionsPanel& option, const ClockPanel& time) {
     QStringList pairs = {QStringLiteral("OptionLeft=") + QString::number(option.x()),
                          QStringLiteral("OptionTop=") + QString::number(option.y())};
     // A docked bar has its place from the screen, not from the settings.

@@ -30,12 +30,12 @@ struct CheckingNow {
 };
 
 bool hostAnswers(const UpdateSource& source) {
-    return source.host.isValid() && HostProbe::Probe(source.host.host(), source.probePort());
+    return source.host.isValid() && HostProbe::probe(source.host.host(), source.probePort());
 }
 }
 
 namespace UpdateCheck {
-UpdateReport RunWithProgress(QWidget* parent, const QString& dir, const UpdateSource& source) {
+UpdateReport runWithProgress(QWidget* parent, const QString& dir, const UpdateSource& source) {
     QProgressDialog progress(QStringLiteral("최신버전 확인 중..."), QStringLiteral("취소"), 0, 0, parent);
     progress.setWindowTitle(QStringLiteral("최신버전 확인"));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -49,41 +49,41 @@ UpdateReport RunWithProgress(QWidget* parent, const QString& dir, const UpdateSo
         if (total > 0) progress.setValue(int(received * 1000 / total));
         return !progress.wasCanceled();
     });
-    const UpdateReport report = updater.CheckForUpdates();
+    const UpdateReport report = updater.checkForUpdates();
     for (const QString& line : report.log) fprintf(stderr, "innboard: update: %s\n", qPrintable(line));
     return report;
 }
 
-void FromMainMenu(QWidget* parent, const QString& programFolder) {
+void fromMainMenu(QWidget* parent, const QString& programFolder) {
     if (checking) return;
     CheckingNow guard;
-    const UpdateSource source = UpdateSource::FromLocalSettings();
+    const UpdateSource source = UpdateSource::fromLocalSettings();
     if (!hostAnswers(source)) {
-        ShowInfo(QStringLiteral("인터넷을 사용할 수 없습니다."));
+        showInfo(QStringLiteral("인터넷을 사용할 수 없습니다."));
         return;
     }
-    const UpdateReport r = RunWithProgress(parent, programFolder, source);
-    ShowInfo(r.replaced > 0 ? QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 프로그램을 다시 시작 하여 주십시오!")
+    const UpdateReport r = runWithProgress(parent, programFolder, source);
+    showInfo(r.replaced > 0 ? QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 프로그램을 다시 시작 하여 주십시오!")
                             : noUpdateText(r));
 }
 
-bool FromSplash(QWidget* parent, const QString& programFolder) {
+bool fromSplash(QWidget* parent, const QString& programFolder) {
     if (checking) return false;
     CheckingNow guard;
-    const UpdateReport r = RunWithProgress(parent, programFolder.isEmpty() ? runningProgramFolder() : programFolder,
-                                             UpdateSource::FromLocalSettings());
+    const UpdateReport r = runWithProgress(parent, programFolder.isEmpty() ? runningProgramFolder() : programFolder,
+                                             UpdateSource::fromLocalSettings());
     if (r.replaced > 0) {
-        ShowInfo(QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 다시 시작 하여 주십시오!"));
+        showInfo(QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 다시 시작 하여 주십시오!"));
         return true;
     }
-    ShowInfo(noUpdateText(r));
+    showInfo(noUpdateText(r));
     return false;
 }
 
-void ShowItemWhenHostAnswers(QAction* item) {
-    const UpdateSource source = UpdateSource::FromLocalSettings();
+void showItemWhenHostAnswers(QAction* item) {
+    const UpdateSource source = UpdateSource::fromLocalSettings();
     if (!source.host.isValid()) return; // no update host set on this computer
-    HostProbe::ProbeLater(source.host.host(), source.probePort(), item, [item](bool answered) {
+    HostProbe::probeLater(source.host.host(), source.probePort(), item, [item](bool answered) {
         if (answered) item->setVisible(true);
     });
 }

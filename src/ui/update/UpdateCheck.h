@@ -9,17 +9,17 @@ class QWidget;
 
 namespace UpdateCheck {
 // Checks with a progress window over parent; every offered file is written to the log.
-UpdateReport RunWithProgress(QWidget* parent, const QString& programDir, const UpdateSource& source);
+UpdateReport runWithProgress(QWidget* parent, const QString& programDir, const UpdateSource& source);
 
 // The main menu item: an unreachable host is said so; otherwise check and
 // tell whether a file was replaced. The program keeps running either way.
-void FromMainMenu(QWidget* parent, const QString& programFolder);
+void fromMainMenu(QWidget* parent, const QString& programFolder);
 
 // The splash button (before any session: the running program's folder): check and tell; true when a file was replaced (the
 // program then ends, to be started again).
-bool FromSplash(QWidget* parent, const QString& programFolder = QString());
+bool fromSplash(QWidget* parent, const QString& programFolder = QString());
 
 // Start-up: shows the menu item once the update host accepts a connection;
 // the board does not wait for the answer.
-void ShowItemWhenHostAnswers(QAction* item);
+void showItemWhenHostAnswers(QAction* item);
 }

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 TEST(OperatorLogin, TypedTextIsTrimmedOfBlanksAndControlCharacters) {
-    EXPECT_EQ(TrimEntered(QStringLiteral(" \t abc\x01\r\n")), QStringLiteral("abc"));
-    EXPECT_EQ(TrimEntered(QStringLiteral("a b")), QStringLiteral("a b"));
-    EXPECT_EQ(TrimEntered(QStringLiteral(" \x1f ")), QString());
-    EXPECT_EQ(TrimEntered(QStringLiteral(" 가나 ")), QStringLiteral("가나"));
+    EXPECT_EQ(trimEntered(QStringLiteral(" \t abc\x01\r\n")), QStringLiteral("abc"));
+    EXPECT_EQ(trimEntered(QStringLiteral("a b")), QStringLiteral("a b"));
+    EXPECT_EQ(trimEntered(QStringLiteral(" \x1f ")), QString());
+    EXPECT_EQ(trimEntered(QStringLiteral(" 가나 ")), QStringLiteral("가나"));
 }
 
 TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
@@ -27,7 +27,7 @@ TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
         MessageRecorder boxes;
         session.operatorNumber = 0;
         const QString typed = QString::fromUtf8(row.typed);
-        EXPECT_EQ(TryOperatorLogin(session, row.position, typed), row.ok) << row.typed;
+        EXPECT_EQ(tryOperatorLogin(session, row.position, typed), row.ok) << row.typed;
         EXPECT_EQ(session.operatorNumber, row.ok ? row.position + 1 : 0) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()}) << row.typed;
     }
@@ -40,12 +40,12 @@ TEST(OperatorLogin, FactoryAccountsAreHashedAndStillLogIn) {
     MessageRecorder boxes;
     for (int n = 1; n <= 4; ++n) {
         const QString stored = db.storedPassword(n);
-        EXPECT_TRUE(IsHashedPassword(stored)) << n;
+        EXPECT_TRUE(isHashedPassword(stored)) << n;
         EXPECT_FALSE(stored.contains(QString(4, QChar(u'0' + n)))) << n;
     }
-    EXPECT_TRUE(TryOperatorLogin(session, 1, QStringLiteral("2222")));
+    EXPECT_TRUE(tryOperatorLogin(session, 1, QStringLiteral("2222")));
     EXPECT_EQ(session.operatorNumber, 2);
-    EXPECT_FALSE(TryOperatorLogin(session, 0, QStringLiteral("2222")));
+    EXPECT_FALSE(tryOperatorLogin(session, 0, QStringLiteral("2222")));
     EXPECT_EQ(session.operatorNumber, 2); // a failed login changes nothing
 }
 
@@ -64,7 +64,7 @@ TEST(PasswordChange, OrderOfChecksAndTheirMessages) {
     db.setPlainPassword(1, QStringLiteral("ABC"));
     for (const auto& row : table) {
         MessageRecorder boxes;
-        EXPECT_FALSE(ChangeOperatorPassword(*db.list, 0, QString::fromUtf8(row.old), QString::fromUtf8(row.fresh),
+        EXPECT_FALSE(changeOperatorPassword(*db.list, 0, QString::fromUtf8(row.old), QString::fromUtf8(row.fresh),
                                             QString::fromUtf8(row.confirm)))
             << row.old << "/" << row.fresh << "/" << row.confirm;
         EXPECT_EQ(boxes.infos, QStringList{row.message}) << row.old << "/" << row.fresh << "/" << row.confirm;
@@ -80,19 +80,19 @@ TEST(PasswordChange, NewPasswordIsStoredHashedAndReplacesTheOldOne) {
     const QString firstBefore = db.storedPassword(1);
     session.operatorNumber = 1;
     MessageRecorder boxes;
-    ASSERT_TRUE(ChangeOperatorPassword(*db.list, 2, QStringLiteral(" abc "), QStringLiteral(" neu7 "),
+    ASSERT_TRUE(changeOperatorPassword(*db.list, 2, QStringLiteral(" abc "), QStringLiteral(" neu7 "),
                                        QStringLiteral("neu7")));
     EXPECT_EQ(boxes.infos, QStringList{LoginTexts::passwordChanged()});
     EXPECT_EQ(session.operatorNumber, 1); // a change logs nobody in
 
     const QString stored = db.storedPassword(3);
-    EXPECT_TRUE(IsHashedPassword(stored));
+    EXPECT_TRUE(isHashedPassword(stored));
     EXPECT_FALSE(stored.contains(QStringLiteral("neu7"), Qt::CaseInsensitive));
     EXPECT_FALSE(stored.contains(u'\''));
     // The accounts were reloaded: the list holds the stored form, not the typed text.
-    EXPECT_EQ(OperatorAccounts.at(2), QStringLiteral("설치기사=") + stored);
-    EXPECT_TRUE(CheckOperatorPassword(2, QStringLiteral("NEU7"))); // letters fold as before
-    EXPECT_FALSE(CheckOperatorPassword(2, QStringLiteral("ABC")));
+    EXPECT_EQ(operatorAccounts.at(2), QStringLiteral("설치기사=") + stored);
+    EXPECT_TRUE(checkOperatorPassword(2, QStringLiteral("NEU7"))); // letters fold as before
+    EXPECT_FALSE(checkOperatorPassword(2, QStringLiteral("ABC")));
     EXPECT_EQ(db.storedPassword(1), firstBefore); // other rows untouched
 }
 
@@ -101,10 +101,10 @@ TEST(PasswordChange, EmptyNewPasswordIsAccepted) {
     AdminDatabase db;
     db.setPlainPassword(2, QStringLiteral("X"));
     MessageRecorder boxes;
-    ASSERT_TRUE(ChangeOperatorPassword(*db.list, 1, QStringLiteral("x"), QStringLiteral("   "), QString()));
-    EXPECT_TRUE(IsHashedPassword(db.storedPassword(2)));
-    EXPECT_TRUE(CheckOperatorPassword(1, QString()));
-    EXPECT_FALSE(CheckOperatorPassword(1, QStringLiteral("x")));
+    ASSERT_TRUE(changeOperatorPassword(*db.list, 1, QStringLiteral("x"), QStringLiteral("   "), QString()));
+    EXPECT_TRUE(isHashedPassword(db.storedPassword(2)));
+    EXPECT_TRUE(checkOperatorPassword(1, QString()));
+    EXPECT_FALSE(checkOperatorPassword(1, QStringLiteral("x")));
 }
 
 TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
@@ -117,19 +117,19 @@ TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
         "Create Trigger EMP_NO_PASS For Emp Before Update As Begin Exception E_NO_PASS; End"));
     MessageRecorder boxes;
     // As the system always did, the operator is told of success all the same.
-    EXPECT_TRUE(ChangeOperatorPassword(*db.list, 0, QStringLiteral("abc"), QStringLiteral("999"),
+    EXPECT_TRUE(changeOperatorPassword(*db.list, 0, QStringLiteral("abc"), QStringLiteral("999"),
                                        QStringLiteral("999")));
     EXPECT_EQ(boxes.infos, QStringList{LoginTexts::passwordChanged()});
     EXPECT_EQ(db.list->failedWrites(), 1); // rolled back and logged
     EXPECT_EQ(db.storedPassword(1), QStringLiteral("ABC"));
-    EXPECT_TRUE(CheckOperatorPassword(0, QStringLiteral("abc")));
-    EXPECT_FALSE(CheckOperatorPassword(0, QStringLiteral("999")));
+    EXPECT_TRUE(checkOperatorPassword(0, QStringLiteral("abc")));
+    EXPECT_FALSE(checkOperatorPassword(0, QStringLiteral("999")));
 }
 
 TEST(PasswordChange, SetOperatorPasswordWritesOnlyThatRow) {
     AdminDatabase db;
-    db.list->SetOperatorPassword(4, QStringLiteral("it's"));
+    db.list->setOperatorPassword(4, QStringLiteral("it's"));
     EXPECT_EQ(db.list->failedWrites(), 0);
     EXPECT_EQ(db.storedPassword(4), QStringLiteral("its")); // quotes are removed, never doubled
-    EXPECT_TRUE(IsHashedPassword(db.storedPassword(3)));
+    EXPECT_TRUE(isHashedPassword(db.storedPassword(3)));
 }

@@ -25,8 +25,8 @@ TEST(ReservedCommands, AllowedSetsAndPreselectedAccounts) {
         {C::Backup, {3, 4}, 3},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(RuleOf(row.command).allowed, row.allowed) << nameOf(row.command);
-        EXPECT_EQ(RuleOf(row.command).preselected, row.preselected) << nameOf(row.command);
+        EXPECT_EQ(ruleOf(row.command).allowed, row.allowed) << nameOf(row.command);
+        EXPECT_EQ(ruleOf(row.command).preselected, row.preselected) << nameOf(row.command);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(ReservedCommands, LoginRuleByCommandModeAndLoggedInOperator) {
         session.localMode = row.local;
         session.operatorNumber = row.before;
         ScriptedLogin login(row.loginAs);
-        const ReservedOutcome out = PassReservedRule(row.command, session, login);
+        const ReservedOutcome out = passReservedRule(row.command, session, login);
         const std::string where = std::string(nameOf(row.command)) + (row.local ? " local" : " remote") +
                                   " before " + std::to_string(row.before) + " login " + std::to_string(row.loginAs);
         EXPECT_EQ(login.asked, row.asked < 0 ? QList<int>{} : QList<int>{row.asked}) << where;
@@ -95,7 +95,7 @@ TEST(ReservedCommands, OperatorThreeOpensEveryCommandWithoutADialog) {
     for (C c : {C::OperatorOptions, C::RoomRates, C::ToolWindowsHome, C::InstallerConfig, C::Minimise}) {
         session.operatorNumber = 3;
         ScriptedLogin login(1);
-        EXPECT_TRUE(PassReservedRule(c, session, login).run) << nameOf(c);
+        EXPECT_TRUE(passReservedRule(c, session, login).run) << nameOf(c);
         EXPECT_TRUE(login.asked.isEmpty()) << nameOf(c);
         EXPECT_EQ(session.operatorNumber, 3) << nameOf(c);
     }
@@ -106,26 +106,26 @@ TEST(ReservedCommands, LoginToggleFollowsTheRealLoginState) {
     Session session;
     session.localMode = true;
     QList<bool> shown;
-    SetLoginStateView([&](bool in) { shown << in; });
+    setLoginStateView([&](bool in) { shown << in; });
 
     // Logged in: a click logs out at once, without a dialog.
     session.operatorNumber = 2;
     ScriptedLogin cancel(0);
-    EXPECT_FALSE(LoginToggleClicked(session, cancel));
+    EXPECT_FALSE(loginToggleClicked(session, cancel));
     EXPECT_EQ(session.operatorNumber, 0);
     EXPECT_TRUE(cancel.asked.isEmpty());
     // Logged out: a click asks with the first account; cancelled stays up.
-    EXPECT_FALSE(LoginToggleClicked(session, cancel));
+    EXPECT_FALSE(loginToggleClicked(session, cancel));
     EXPECT_EQ(cancel.asked, QList<int>{0});
     ScriptedLogin asTwo(2);
-    EXPECT_TRUE(LoginToggleClicked(session, asTwo));
+    EXPECT_TRUE(loginToggleClicked(session, asTwo));
     EXPECT_EQ(session.operatorNumber, 2);
     // The daily list logs out before asking; a failed login there leaves the
     // toggle up as well, although that command does not own the toggle.
-    EXPECT_FALSE(PassReservedRule(C::HideOrDeleteStays, session, cancel).loggedIn);
+    EXPECT_FALSE(passReservedRule(C::HideOrDeleteStays, session, cancel).loggedIn);
     EXPECT_EQ(shown, (QList<bool>{false, false, true, false}));
 
-    SetLoginStateView({});
+    setLoginStateView({});
     session.operatorNumber = 1;
-    EXPECT_FALSE(LoginToggleClicked(session, cancel)); // no view installed: still fine
+    EXPECT_FALSE(loginToggleClicked(session, cancel)); // no view installed: still fine
 }

@@ -42,21 +42,21 @@ void chop(const QString& file, qint64 keep) {
 }
 
 TEST(DatabaseBackup, NamesSortByTimeAndTheNewestThirtyStay) {
-    EXPECT_EQ(BackupFileName(TDateTime::fromDate(2024, 7, 9, 5, 0, 3)), QStringLiteral("innboard-20240709-050003.fbk"));
-    EXPECT_EQ(BackupFolderFor(QStringLiteral("/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
-    EXPECT_EQ(BackupFolderFor(QStringLiteral("127.0.0.1/3051:/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
+    EXPECT_EQ(backupFileName(DateTime::fromDate(2024, 7, 9, 5, 0, 3)), QStringLiteral("innboard-20240709-050003.fbk"));
+    EXPECT_EQ(backupFolderFor(QStringLiteral("/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
+    EXPECT_EQ(backupFolderFor(QStringLiteral("127.0.0.1/3051:/x/data/innboard.gdb")), QStringLiteral("/x/data/backup"));
     QTemporaryDir dir;
     for (int i = 0; i < 33; ++i) {
-        QFile f(dir.filePath(BackupFileName(TDateTime::fromDate(2024, 7, 1, 5, 0, 0).addDays(i))));
+        QFile f(dir.filePath(backupFileName(DateTime::fromDate(2024, 7, 1, 5, 0, 0).addDays(i))));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QFile other(dir.filePath("notes.txt"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    const QStringList removed = PruneBackups(dir.path(), 30);
+    const QStringList removed = pruneBackups(dir.path(), 30);
     ASSERT_EQ(removed.size(), 3);
     EXPECT_TRUE(removed[0].endsWith("innboard-20240701-050000.fbk"));
     EXPECT_TRUE(removed[2].endsWith("innboard-20240703-050000.fbk"));
-    EXPECT_EQ(BackupsIn(dir.path()).size(), 30);
+    EXPECT_EQ(backupsIn(dir.path()).size(), 30);
     EXPECT_TRUE(QFile::exists(dir.filePath("notes.txt")));
 }
 
@@ -70,7 +70,7 @@ TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup
     QStringList lines;
     // The board keeps writing stays while the backup runs, from the moment
     // the backup's own transaction has started (its first bytes arrive then).
-    const BackupOutcome r = BackupDatabase(db.name(), Account, out.filePath("backup"), [&](const QString& line) {
+    const BackupOutcome r = backupDatabase(db.name(), Account, out.filePath("backup"), [&](const QString& line) {
         lines << line;
         if (!line.startsWith(QStringLiteral("백업 중")) || written >= 20) return;
         if (written == 0) atBackup = countsOf(db);
@@ -84,7 +84,7 @@ TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup
     EXPECT_EQ(now.stays, atBackup.stays + written);
 
     const QString target = out.filePath("restored.gdb");
-    const BackupOutcome restored = RestoreDatabase(r.file, target, Account);
+    const BackupOutcome restored = restoreDatabase(r.file, target, Account);
     ASSERT_TRUE(restored.ok) << qPrintable(restored.message);
     Database copy(target, Account.user, Account.password);
     const Counts inCopy = countsOf(copy);
@@ -95,7 +95,7 @@ TEST(DatabaseBackup, OnlineBackupWhileTheBoardWritesRestoresTheMomentOfTheBackup
     copy.close();
 
     // The restore never overwrites a file.
-    const BackupOutcome again = RestoreDatabase(r.file, target, Account);
+    const BackupOutcome again = restoreDatabase(r.file, target, Account);
     EXPECT_FALSE(again.ok);
     EXPECT_TRUE(again.message.contains(QStringLiteral("이미 있습니다")));
 }
@@ -104,7 +104,7 @@ TEST(DatabaseBackup, DamagedBackupsAreRefusedAndLeaveNoDatabase) {
     RoomFixture b(2);
     writeStay(b.list->db(), 1);
     QTemporaryDir out;
-    const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.path());
+    const BackupOutcome r = backupDatabase(b.list->db().name(), Account, out.path());
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     const qint64 size = QFileInfo(r.file).size();
     EXPECT_TRUE(QFile::exists(r.file + ".sha256"));
@@ -128,7 +128,7 @@ TEST(DatabaseBackup, DamagedBackupsAreRefusedAndLeaveNoDatabase) {
             f.write(QByteArray(1, char(b ^ 0x5a)));
         }
         const QString target = out.filePath(QString::fromUtf8(c.name) + ".gdb");
-        const BackupOutcome restored = RestoreDatabase(damaged, target, Account);
+        const BackupOutcome restored = restoreDatabase(damaged, target, Account);
         EXPECT_FALSE(restored.ok) << c.name;
         EXPECT_TRUE(restored.message.contains(QStringLiteral("복원 실패"))) << qPrintable(restored.message);
         EXPECT_FALSE(QFile::exists(target)) << c.name;
@@ -142,7 +142,7 @@ TEST(DatabaseBackup, BackupsTakeTheModeOfTheDatabaseFile) {
         TestSupport::FreshDatabase fresh;
         ASSERT_EQ(::chmod(QFile::encodeName(fresh.path()).constData(), mode), 0);
         QTemporaryDir out;
-        const BackupOutcome r = BackupDatabase(fresh.path(), Account, out.path());
+        const BackupOutcome r = backupDatabase(fresh.path(), Account, out.path());
         ASSERT_TRUE(r.ok) << qPrintable(r.message);
         EXPECT_EQ(modeOf(r.file), mode) << std::oct << mode;
         EXPECT_EQ(modeOf(r.file + ".sha256"), mode) << std::oct << mode;
@@ -153,11 +153,11 @@ TEST(DatabaseBackup, ARestoreSaysWhatIsWrongBeforeItWritesAnything) {
     RoomFixture b(2);
     writeStay(b.list->db(), 1);
     QTemporaryDir out;
-    const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.path());
+    const BackupOutcome r = backupDatabase(b.list->db().name(), Account, out.path());
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
 
     // A target folder that does not exist is named, and the backup is not blamed.
-    const BackupOutcome missing = RestoreDatabase(r.file, out.filePath("no/such/folder/r.gdb"), Account);
+    const BackupOutcome missing = restoreDatabase(r.file, out.filePath("no/such/folder/r.gdb"), Account);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.contains(QStringLiteral("대상 폴더가 없습니다: ") + out.filePath("no/such/folder")))
         << qPrintable(missing.message);
@@ -169,7 +169,7 @@ TEST(DatabaseBackup, ARestoreSaysWhatIsWrongBeforeItWritesAnything) {
     ASSERT_TRUE(QFile::copy(r.file, plain));
     chop(plain, QFileInfo(r.file).size() - 83);
     QStringList lines;
-    const BackupOutcome restored = RestoreDatabase(plain, out.filePath("plain.gdb"), Account,
+    const BackupOutcome restored = restoreDatabase(plain, out.filePath("plain.gdb"), Account,
                                                    [&](const QString& line) { lines << line; });
     ASSERT_TRUE(restored.ok) << qPrintable(restored.message);
     EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("검사값이 없는 백업"))) << qPrintable(lines.join(u'\n'));
@@ -182,7 +182,7 @@ TEST(BackupTool, ACutDatabaseFileIsNamedAndNeverCrashesTheCommand) {
     TestSupport::FreshDatabase fresh;
     {
         auto db = fresh.open();
-        WriteDemoBoard(*db);
+        writeDemoBoard(*db);
     }
     chop(fresh.path(), QFileInfo(fresh.path()).size() / 2);
     const QString tool = (TestSupport::binaryDir() + QStringLiteral("/innboard-backup"));
@@ -197,7 +197,7 @@ TEST(BackupTool, ACutDatabaseFileIsNamedAndNeverCrashesTheCommand) {
         const QString said = QString::fromUtf8(p.readAllStandardError());
         ASSERT_TRUE(said.contains(QStringLiteral("데이터베이스 파일이 손상되었습니다"))) << qPrintable(said);
     }
-    EXPECT_TRUE(BackupsIn(out.filePath("b")).isEmpty());
+    EXPECT_TRUE(backupsIn(out.filePath("b")).isEmpty());
     EXPECT_EQ(QDir(out.filePath("b")).entryList(QDir::Files).size(), 0);
 }
 
@@ -207,7 +207,7 @@ TEST(DatabaseBackup, AFolderThatCannotBeWrittenIsNamed) {
     QFile blocker(out.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    const BackupOutcome r = BackupDatabase(b.list->db().name(), Account, out.filePath("blocked/backup"));
+    const BackupOutcome r = backupDatabase(b.list->db().name(), Account, out.filePath("blocked/backup"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("백업 실패"))) << qPrintable(r.message);
     EXPECT_TRUE(r.message.contains(out.filePath("blocked/backup")));
@@ -217,7 +217,7 @@ TEST(BackupTool, BacksUpAndRestoresThroughTheCommand) {
     TestSupport::FreshDatabase fresh;
     {
         auto db = fresh.open();
-        WriteDemoBoard(*db);
+        writeDemoBoard(*db);
         writeStay(*db, 3);
     }
     const QString tool = (TestSupport::binaryDir() + QStringLiteral("/innboard-backup"));
@@ -227,7 +227,7 @@ TEST(BackupTool, BacksUpAndRestoresThroughTheCommand) {
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData() << p.readAllStandardOutput().constData();
-    const QStringList backups = BackupsIn(out.filePath("b"));
+    const QStringList backups = backupsIn(out.filePath("b"));
     ASSERT_EQ(backups.size(), 1);
 
     p.start(tool, {QStringLiteral("--restore"), backups[0], out.filePath("r.gdb")});
@@ -252,8 +252,8 @@ TEST(DatabaseBackup, ThePurgeAtFiveTellsTheBoardItIsTimeForTheBackup) {
     } observer;
     RoomFixture b(1);
     b.list->setObserver(&observer);
-    b.list->HandleMinute(TDateTime::fromDate(2024, 7, 11, 4, 59));
+    b.list->handleMinute(DateTime::fromDate(2024, 7, 11, 4, 59));
     EXPECT_EQ(observer.purged, 0);
-    b.list->HandleMinute(TDateTime::fromDate(2024, 7, 11, 5, 0));
+    b.list->handleMinute(DateTime::fromDate(2024, 7, 11, 5, 0));
     EXPECT_EQ(observer.purged, 1);
 }

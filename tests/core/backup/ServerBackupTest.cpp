@@ -35,14 +35,14 @@ TEST(ServerBackup, BacksUpAndRestoresThroughTheServerWhileADeskIsConnected) {
     writeStay(desk); // the server holds the file open from here on
 
     QTemporaryDir out;
-    const BackupOutcome r = BackupDatabase(server.databaseName(fresh.path()), account, out.filePath("b"));
+    const BackupOutcome r = backupDatabase(server.databaseName(fresh.path()), account, out.filePath("b"));
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_EQ(modeOf(r.file), 0660u);
     EXPECT_EQ(modeOf(r.file + ".sha256"), 0660u);
     EXPECT_FALSE(QFile::exists(r.file + ".part"));
 
     const QString target = out.filePath("restored.gdb");
-    const BackupOutcome restored = RestoreDatabase(r.file, server.databaseName(target), account);
+    const BackupOutcome restored = restoreDatabase(r.file, server.databaseName(target), account);
     ASSERT_TRUE(restored.ok) << qPrintable(restored.message);
     Database copy(server.databaseName(target), account.user, account.password);
     EXPECT_EQ(staysIn(copy), 1);
@@ -50,7 +50,7 @@ TEST(ServerBackup, BacksUpAndRestoresThroughTheServerWhileADeskIsConnected) {
     EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.restoring-*")}, QDir::Files).size(), 0);
 
     // What a person can act on is said plainly, before the engine's own words.
-    const BackupOutcome refused = BackupDatabase(server.databaseName(fresh.path()), {account.user, QStringLiteral("wrong")},
+    const BackupOutcome refused = backupDatabase(server.databaseName(fresh.path()), {account.user, QStringLiteral("wrong")},
                                                  out.filePath("b"));
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.message.contains(QStringLiteral("암호가 맞지 않습니다"))) << qPrintable(refused.message);
@@ -82,7 +82,7 @@ TEST(ServerBackup, TheCommandGoesThroughTheServerTheSettingsName) {
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    const QStringList backups = BackupsIn(out.filePath("b"));
+    const QStringList backups = backupsIn(out.filePath("b"));
     ASSERT_EQ(backups.size(), 1);
 
     p.start(tool, {QStringLiteral("--restore"), backups[0], out.filePath("r.gdb")});

@@ -7,7 +7,7 @@ QMap<QDate, QString> holidaysOf(int year) {
     HolidayTable table;
     QMap<QDate, QString> found;
     for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1))
-        if (const auto name = table.Holiday(d)) found.insert(d, *name);
+        if (const auto name = table.holiday(d)) found.insert(d, *name);
     return found;
 }
 }
@@ -24,7 +24,7 @@ TEST(Holidays, LunarHolidaysFallOnTheirSolarDays) {
     HolidayTable holidays;
     for (const auto& c : table) {
         SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
-        const auto name = holidays.Holiday(c.day);
+        const auto name = holidays.holiday(c.day);
         if (c.name) EXPECT_EQ(name, QString::fromUtf8(c.name));
         else EXPECT_FALSE(name);
     }
@@ -34,7 +34,7 @@ TEST(Holidays, EveryYearHasTheNineSolarDays) {
     // 추석 falls on none of the solar days of these years.
     for (int year : {1991, 2024, 2044, 2100}) {
         const QMap<QDate, QString> found = holidaysOf(year);
-        for (const TLegalHoliday& h : LegalHolidays)
+        for (const LegalHoliday& h : LegalHolidays)
             if (!h.lunar) EXPECT_EQ(found.value(QDate(year, h.month, h.day)), QString::fromUtf8(h.name)) << year;
     }
 }
@@ -48,9 +48,9 @@ TEST(Holidays, LunarHolidaysOnlyWhereTheTableReaches) {
 
 TEST(Holidays, TheWorkingCopyFollowsTheYearAskedFor) {
     HolidayTable table;
-    EXPECT_EQ(table.Holiday(QDate(2024, 2, 10)), QStringLiteral("설날"));
+    EXPECT_EQ(table.holiday(QDate(2024, 2, 10)), QStringLiteral("설날"));
     EXPECT_EQ(table.year(), 2024);
-    EXPECT_FALSE(table.Holiday(QDate(2025, 2, 10)));
+    EXPECT_FALSE(table.holiday(QDate(2025, 2, 10)));
     EXPECT_EQ(table.year(), 2025);
-    EXPECT_EQ(table.Holiday(QDate(2024, 2, 10)), QStringLiteral("설날"));
+    EXPECT_EQ(table.holiday(QDate(2024, 2, 10)), QStringLiteral("설날"));
 }

@@ -19,11 +19,11 @@ struct LunarDay {
 std::vector<LunarDay> walkYear(int year) {
     std::vector<LunarDay> days;
     int month = 0;
-    for (unsigned char code : LunarTable::Rows[year - LunarTable::FirstYear]) {
+    for (unsigned char code : LunarTable::rows[year - LunarTable::FirstYear]) {
         if (code == 0) break;
-        const bool leap = LunarTable::IsLeap(code);
+        const bool leap = LunarTable::isLeap(code);
         if (!leap) ++month;
-        for (int d = 1; d <= LunarTable::MonthDays(code); ++d) days.push_back({month, d, leap});
+        for (int d = 1; d <= LunarTable::monthDays(code); ++d) days.push_back({month, d, leap});
     }
     return days;
 }
@@ -43,7 +43,7 @@ TEST(LunarTable, AgreesWithIcusKoreanCalendarDayByDay) {
     ASSERT_TRUE(U_SUCCESS(status));
     int compared = 0, differing = 0;
     for (int year = LunarTable::FirstYear; year <= LunarTable::LastYear; ++year) {
-        const QDate newYear = *LunarTable::NewYear(year);
+        const QDate newYear = *LunarTable::lunarNewYear(year);
         const std::vector<LunarDay> days = walkYear(year);
         for (size_t i = 0; i < days.size(); i += 3) {
             const QDate solar = newYear.addDays(qint64(i));

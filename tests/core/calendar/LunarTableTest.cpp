@@ -13,7 +13,7 @@ using namespace LunarTable;
 
 std::array<int, 13> row(int year) {
     std::array<int, 13> r{};
-    for (int i = 0; i < 13; ++i) r[size_t(i)] = Rows[year - FirstYear][i];
+    for (int i = 0; i < 13; ++i) r[size_t(i)] = rows[year - FirstYear][i];
     return r;
 }
 
@@ -48,7 +48,7 @@ TEST(LunarTable, OneRowPerYearWithValidCodesAndTheLeapMonthInPlace) {
         int leaps = 0;
         for (int i = 0; i < 13; ++i) {
             EXPECT_TRUE(r[size_t(i)] >= (i == 12 ? 0 : 1) && r[size_t(i)] <= 4);
-            if (IsLeap(Rows[year - FirstYear][i])) {
+            if (isLeap(rows[year - FirstYear][i])) {
                 ++leaps;
                 EXPECT_GT(i, 0) << "a leap month repeats the month before it";
                 (r[size_t(i)] == 3 ? shortLeaps : longLeaps)++;
@@ -57,8 +57,8 @@ TEST(LunarTable, OneRowPerYearWithValidCodesAndTheLeapMonthInPlace) {
         EXPECT_LE(leaps, 1);
         EXPECT_EQ(r[12] != 0, leaps == 1) << "the 13th place is used exactly by a leap year";
         leapYears += leaps;
-        minDays = std::min(minDays, YearDays(year));
-        maxDays = std::max(maxDays, YearDays(year));
+        minDays = std::min(minDays, yearDays(year));
+        maxDays = std::max(maxDays, yearDays(year));
     }
     EXPECT_EQ(leapYears, 60);
     EXPECT_EQ(shortLeaps, 49);
@@ -80,8 +80,8 @@ TEST(LunarTable, AgreesWithThePublishedListExceptTheEndOf2042) {
     ASSERT_EQ(listed.size(), YearCount);
     for (const ListedYear& y : listed) {
         SCOPED_TRACE(y.year);
-        EXPECT_EQ(NewYear(y.year), y.newYear);
-        EXPECT_EQ(YearDays(y.year), y.days);
+        EXPECT_EQ(lunarNewYear(y.year), y.newYear);
+        EXPECT_EQ(yearDays(y.year), y.days);
         QString codes;
         for (int c : row(y.year)) codes += QString::number(c);
         if (y.year == 2042) {
@@ -92,7 +92,7 @@ TEST(LunarTable, AgreesWithThePublishedListExceptTheEndOf2042) {
         }
     }
     // The year after the table starts where the last row ends.
-    EXPECT_EQ(NewYear(2043)->addDays(YearDays(2043)), QDate(2044, 1, 30));
+    EXPECT_EQ(lunarNewYear(2043)->addDays(yearDays(2043)), QDate(2044, 1, 30));
 }
 
 TEST(LunarTable, ConvertsOrdinaryMonthsAndRefusesWhatDoesNotExist) {
@@ -106,9 +106,9 @@ TEST(LunarTable, ConvertsOrdinaryMonthsAndRefusesWhatDoesNotExist) {
         {2043, 12, 1, QDate(2043, 12, 31)}, // the last month of the table
         {2043, 12, 30, QDate(2044, 1, 29)},
     };
-    for (const auto& c : table) EXPECT_EQ(LunarToSolar(c.y, c.m, c.d), c.solar) << c.y << '-' << c.m << '-' << c.d;
+    for (const auto& c : table) EXPECT_EQ(lunarToSolar(c.y, c.m, c.d), c.solar) << c.y << '-' << c.m << '-' << c.d;
     const struct { int y, m, d; } refused[] = {
         {1880, 1, 1}, {2044, 1, 1}, {2024, 13, 1}, {2024, 0, 1}, {2024, 1, 0}, {2043, 12, 31}, {2043, 1, 30},
     };
-    for (const auto& c : refused) EXPECT_FALSE(LunarToSolar(c.y, c.m, c.d)) << c.y << '-' << c.m << '-' << c.d;
+    for (const auto& c : refused) EXPECT_FALSE(lunarToSolar(c.y, c.m, c.d)) << c.y << '-' << c.m << '-' << c.d;
 }

@@ -12,7 +12,7 @@ QVector<ConfigTile> typedTiles(int n) {
     g.height = 90;
     g.areaWidth = 1280;
     g.areaHeight = 900;
-    const QVector<QPoint> at = GenerateTilePositions(g);
+    const QVector<QPoint> at = generateTilePositions(g);
     QVector<ConfigTile> tiles;
     for (int i = 0; i < n; ++i)
         tiles << ConfigTile{QString::number(201 + i), QString::number(i + 1), 0, at[i].x(), at[i].y()};
@@ -34,40 +34,40 @@ TEST(RoomLayout, TilesFillTheWorkAreaRowByRowRightOfTheToolColumn) {
     g.areaWidth = 800;
     g.areaHeight = 500;
     g.freeLeft = 170;
-    const QVector<QPoint> at = GenerateTilePositions(g);
+    const QVector<QPoint> at = generateTilePositions(g);
     // Columns 170, 300, 430, 560 (690 would end past 800); rows 1, 171 (341 would end past 500).
     ASSERT_EQ(at.size(), 8);
     EXPECT_EQ(at[0], QPoint(170, 1));
     EXPECT_EQ(at[3], QPoint(560, 1));
     EXPECT_EQ(at[4], QPoint(170, 171));
     g.areaHeight = 100; // too small for one tile
-    EXPECT_TRUE(GenerateTilePositions(g).isEmpty());
+    EXPECT_TRUE(generateTilePositions(g).isEmpty());
     g.height = 75; // not a tile size
     g.areaHeight = 500;
-    EXPECT_TRUE(GenerateTilePositions(g).isEmpty());
+    EXPECT_TRUE(generateTilePositions(g).isEmpty());
 }
 
 TEST(RoomLayout, TileWidthsAndRoomTypes) {
     const int heights[] = {160, 150, 140, 130, 120, 110, 100, 90, 65, 75};
     const int widths[] = {120, 112, 105, 97, 90, 82, 75, 67, 160, 0};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(TileWidthFor(heights[i]), widths[i]) << heights[i];
-    EXPECT_EQ(RoomTypeOf(QStringLiteral("101")), 1);
-    EXPECT_EQ(RoomTypeOf(QStringLiteral("특1")), 1);
-    EXPECT_EQ(RoomTypeOf(QStringLiteral("101호")), 2);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(tileWidthFor(heights[i]), widths[i]) << heights[i];
+    EXPECT_EQ(roomTypeOf(QStringLiteral("101")), 1);
+    EXPECT_EQ(roomTypeOf(QStringLiteral("특1")), 1);
+    EXPECT_EQ(roomTypeOf(QStringLiteral("101호")), 2);
 }
 
 TEST(RoomLayout, FactoryToolWindowsAndStatusListKeepTheirColumn) {
-    TGlobal g(nullptr);
+    SettingsRecord g(nullptr);
     g.applyFactoryValues();
-    g.StatusLeft = 1;
-    g.StatusWidth = 160;
-    g.TimeWidth = g.TimeHeight = 2; // both floating
-    ToolMargins m = ToolMarginsOf(g);
+    g.statusLeft = 1;
+    g.statusWidth = 160;
+    g.timeWidth = g.timeHeight = 2; // both floating
+    ToolMargins m = toolMarginsOf(g);
     EXPECT_GE(m.left, 161);
     EXPECT_EQ(m.top, 0);
     EXPECT_EQ(m.bottom, 0);
-    g.TimeWidth = g.TimeHeight = 1; // both docked as bars
-    m = ToolMarginsOf(g);
+    g.timeWidth = g.timeHeight = 1; // both docked as bars
+    m = toolMarginsOf(g);
     EXPECT_GE(m.top, 22);
     EXPECT_GE(m.bottom, 27);
     LayoutGrid grid;
@@ -76,7 +76,7 @@ TEST(RoomLayout, FactoryToolWindowsAndStatusListKeepTheirColumn) {
     grid.areaHeight = 700 - m.bottom;
     grid.freeLeft = m.left;
     grid.freeTop = m.top;
-    for (const QPoint& p : GenerateTilePositions(grid)) {
+    for (const QPoint& p : generateTilePositions(grid)) {
         EXPECT_GE(p.x(), m.left);
         EXPECT_GE(p.y(), m.top);
         EXPECT_LE(p.y() + 160, 700 - m.bottom);
@@ -110,13 +110,13 @@ TEST(RoomConfigChecks, SignalsAndOrderNumbers) {
         {tiles({{"", 0}, {"", 0}, {"0", 0}, {"1", 0}}), false, nullptr},
     };
     for (const auto& c : cases) {
-        const QString m = CheckTiles(c.tiles, c.byOrder);
+        const QString m = checkTiles(c.tiles, c.byOrder);
         if (c.mentions) EXPECT_TRUE(m.contains(QString::fromUtf8(c.mentions))) << qPrintable(m);
         else EXPECT_TRUE(m.isEmpty()) << qPrintable(m);
     }
-    EXPECT_EQ(StoredSignal(QStringLiteral("7")), 135);
-    EXPECT_EQ(StoredSignal(QStringLiteral("x")), 128);
-    EXPECT_EQ(StoredSignal(QString()), 128);
+    EXPECT_EQ(storedSignal(QStringLiteral("7")), 135);
+    EXPECT_EQ(storedSignal(QStringLiteral("x")), 128);
+    EXPECT_EQ(storedSignal(QString()), 128);
 }
 
 TEST(RoomConfigSave, ThirtyRoomsWrittenAndShownOnTheBoard) {
@@ -128,7 +128,7 @@ TEST(RoomConfigSave, ThirtyRoomsWrittenAndShownOnTheBoard) {
     LayoutSettings s;
     s.height = 90;
     s.x = 3;
-    const ConfigOutcome r = SaveLayout(*b.list, tiles, s);
+    const ConfigOutcome r = saveLayout(*b.list, tiles, s);
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_EQ(r.rooms, 30);
     EXPECT_EQ(b.count("RConfig"), 30);
@@ -140,13 +140,13 @@ TEST(RoomConfigSave, ThirtyRoomsWrittenAndShownOnTheBoard) {
     EXPECT_EQ(b.scalar("Select ROrder From RGlobal"), 2);
     // The board's rooms are made anew, numbered without gaps.
     ASSERT_EQ(b.list->count(), 30);
-    EXPECT_EQ(b.list->Rooms(3)->Num, QStringLiteral("205"));
-    EXPECT_EQ(b.list->Rooms(3)->Signal, 128 + 5);
-    EXPECT_EQ(b.list->Rooms(4)->Num, QStringLiteral("특실"));
-    EXPECT_EQ(b.list->Rooms(4)->RType, 2);
-    EXPECT_EQ(b.list->Rooms(0)->Status, 1);
-    EXPECT_EQ(b.list->Rooms(0)->Rest, 20000);
-    EXPECT_EQ(b.list->Global->RCount, 30);
+    EXPECT_EQ(b.list->roomAt(3)->roomNumber, QStringLiteral("205"));
+    EXPECT_EQ(b.list->roomAt(3)->signalCode, 128 + 5);
+    EXPECT_EQ(b.list->roomAt(4)->roomNumber, QStringLiteral("특실"));
+    EXPECT_EQ(b.list->roomAt(4)->roomType, 2);
+    EXPECT_EQ(b.list->roomAt(0)->statusCode, 1);
+    EXPECT_EQ(b.list->roomAt(0)->dayUseWeekdayRate, 20000);
+    EXPECT_EQ(b.list->settingsRecord->roomCount, 30);
 }
 
 TEST(RoomConfigSave, HandTypedOrderNumbersBecomeTheRoomIndexes) {
@@ -157,14 +157,14 @@ TEST(RoomConfigSave, HandTypedOrderNumbersBecomeTheRoomIndexes) {
     tiles[2].order = 2;
     LayoutSettings s;
     s.byOrder = true;
-    ASSERT_TRUE(SaveLayout(*b.list, tiles, s).ok);
-    EXPECT_EQ(b.list->Rooms(0)->Num, QStringLiteral("202"));
-    EXPECT_EQ(b.list->Rooms(2)->Num, QStringLiteral("201"));
+    ASSERT_TRUE(saveLayout(*b.list, tiles, s).ok);
+    EXPECT_EQ(b.list->roomAt(0)->roomNumber, QStringLiteral("202"));
+    EXPECT_EQ(b.list->roomAt(2)->roomNumber, QStringLiteral("201"));
     EXPECT_EQ(b.scalar("Select ROrder From RGlobal"), 1);
 
     EmptyBoard c;
     tiles[2].order = 3; // 3, 1, 3: duplicate and 2 skipped
-    const ConfigOutcome r = SaveLayout(*c.list, tiles, s);
+    const ConfigOutcome r = saveLayout(*c.list, tiles, s);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("순서번호")));
     EXPECT_EQ(c.count("RConfig"), 0);
@@ -175,7 +175,7 @@ TEST(RoomConfigSave, AFailureInTheMiddleLeavesEverythingAsBefore) {
     // A leftover rate row of room 17 makes the 17th insert fail.
     b.list->db().write("Insert Into RMoney(RIndex, Rest, Sleep) Values(17, 1, 2)");
     const int settingsBefore = b.scalar("Select RCount From RGlobal");
-    const ConfigOutcome r = SaveLayout(*b.list, typedTiles(30), LayoutSettings{});
+    const ConfigOutcome r = saveLayout(*b.list, typedTiles(30), LayoutSettings{});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("저장하지 못했습니다"))) << qPrintable(r.message);
     EXPECT_EQ(b.count("RConfig"), 0);
@@ -187,22 +187,22 @@ TEST(RoomConfigSave, AFailureInTheMiddleLeavesEverythingAsBefore) {
 
 TEST(RoomConfigSave, NumbersOnlyChangesNumbersSignalsAndTypesNotPositions) {
     RoomFixture b(3);
-    const int left = b.room(2).RLeft;
+    const int left = b.room(2).tileLeft;
     QVector<ConfigTile> tiles{{QStringLiteral("301"), QStringLiteral("11"), 0, 0, 0},
                               {QStringLiteral("302호"), QStringLiteral("12"), 0, 999, 999},
                               {QString(), QStringLiteral("13"), 0, 0, 0}};
-    const ConfigOutcome r = SaveNumbersOnly(*b.list, tiles);
+    const ConfigOutcome r = saveNumbersOnly(*b.list, tiles);
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     ASSERT_EQ(b.list->count(), 3);
-    EXPECT_EQ(b.room(1).Num, QStringLiteral("301"));
-    EXPECT_EQ(b.room(2).Num, QStringLiteral("302호"));
-    EXPECT_EQ(b.room(2).RType, 2);
-    EXPECT_EQ(b.room(2).Signal, 140);
-    EXPECT_EQ(b.room(2).RLeft, left);
-    EXPECT_EQ(b.room(3).Num, QStringLiteral("103")); // empty number: room kept
+    EXPECT_EQ(b.room(1).roomNumber, QStringLiteral("301"));
+    EXPECT_EQ(b.room(2).roomNumber, QStringLiteral("302호"));
+    EXPECT_EQ(b.room(2).roomType, 2);
+    EXPECT_EQ(b.room(2).signalCode, 140);
+    EXPECT_EQ(b.room(2).tileLeft, left);
+    EXPECT_EQ(b.room(3).roomNumber, QStringLiteral("103")); // empty number: room kept
 
     tiles[1].signal = QStringLiteral("11"); // same as room 1
-    const ConfigOutcome dup = SaveNumbersOnly(*b.list, tiles);
+    const ConfigOutcome dup = saveNumbersOnly(*b.list, tiles);
     EXPECT_FALSE(dup.ok);
     EXPECT_TRUE(dup.message.contains(QStringLiteral("301호와 302호"))) << qPrintable(dup.message);
     EXPECT_EQ(b.scalar("Select Signal From RConfig Where RIndex = 2"), 140);
@@ -220,24 +220,24 @@ TEST(RoomConfigCopy, RoomsStatusesRatesAndSettingsComeFromTheOtherFile) {
     source.list->db().close();
 
     EmptyBoard b;
-    const ConfigOutcome r = CopyConfigFrom(*b.list, file);
+    const ConfigOutcome r = copyConfigFrom(*b.list, file);
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_EQ(r.rooms, 4);
     ASSERT_EQ(b.list->count(), 4);
-    EXPECT_EQ(b.room(4).Num, QStringLiteral("104"));
-    EXPECT_EQ(b.room(4).Signal, 132);
-    EXPECT_EQ(b.room(3).Status, 3);
-    EXPECT_EQ(b.room(2).Rest, 33000);
-    EXPECT_EQ(b.room(4).Rest, 20000);  // defaults where the source had none
-    EXPECT_EQ(b.room(4).Sleep, 40000);
+    EXPECT_EQ(b.room(4).roomNumber, QStringLiteral("104"));
+    EXPECT_EQ(b.room(4).signalCode, 132);
+    EXPECT_EQ(b.room(3).statusCode, 3);
+    EXPECT_EQ(b.room(2).dayUseWeekdayRate, 33000);
+    EXPECT_EQ(b.room(4).dayUseWeekdayRate, 20000);  // defaults where the source had none
+    EXPECT_EQ(b.room(4).overnightWeekdayRate, 40000);
     EXPECT_EQ(b.count("RMoney"), 4);
     EXPECT_EQ(b.count("RConfig Where RLeft is null and RIndex = 1"), 1); // NULL stays NULL
     EXPECT_EQ(b.count("RGlobal Where Sun is null"), 1);
-    EXPECT_EQ(b.list->Global->RName, QStringLiteral("it's"));
-    EXPECT_EQ(b.list->Global->RHeight, 120);
-    EXPECT_EQ(b.list->Global->X, 7);
+    EXPECT_EQ(b.list->settingsRecord->businessName, QStringLiteral("it's"));
+    EXPECT_EQ(b.list->settingsRecord->tileHeightSetting, 120);
+    EXPECT_EQ(b.list->settingsRecord->boardColumns, 7);
 
-    const ConfigOutcome again = CopyConfigFrom(*b.list, file);
+    const ConfigOutcome again = copyConfigFrom(*b.list, file);
     EXPECT_FALSE(again.ok);
     EXPECT_TRUE(again.message.contains(QStringLiteral("이미 객실이 있습니다")));
     EXPECT_EQ(b.count("RConfig"), 4);
@@ -248,15 +248,15 @@ TEST(RoomConfigSave, RoomsWithoutASignalAreSavedAndKeptByNumbersOnly) {
     QVector<ConfigTile> tiles = typedTiles(3);
     tiles[0].signal.clear();
     tiles[2].signal.clear();
-    const ConfigOutcome r = SaveLayout(*b.list, tiles, LayoutSettings{});
+    const ConfigOutcome r = saveLayout(*b.list, tiles, LayoutSettings{});
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
-    EXPECT_EQ(b.room(1).Signal, 128);
-    EXPECT_EQ(b.room(3).Signal, 128);
+    EXPECT_EQ(b.room(1).signalCode, 128);
+    EXPECT_EQ(b.room(3).signalCode, 128);
     // The form shows code 128 as an empty edit; saving the numbers again keeps it.
     tiles[1].num = QStringLiteral("210");
-    const ConfigOutcome again = SaveNumbersOnly(*b.list, tiles);
+    const ConfigOutcome again = saveNumbersOnly(*b.list, tiles);
     ASSERT_TRUE(again.ok) << qPrintable(again.message);
-    EXPECT_EQ(b.room(2).Num, QStringLiteral("210"));
+    EXPECT_EQ(b.room(2).roomNumber, QStringLiteral("210"));
     EXPECT_EQ(b.scalar("Select Count(*) From RConfig Where Signal = 128"), 2);
 }
 
@@ -274,7 +274,7 @@ TEST(RoomConfigCopy, ASourceWithGapsIsRenumberedAndEachRoomKeepsItsRatesCaptionA
     source.list->db().close();
 
     EmptyBoard b;
-    const ConfigOutcome r = CopyConfigFrom(*b.list, file);
+    const ConfigOutcome r = copyConfigFrom(*b.list, file);
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_TRUE(r.notice.contains(QStringLiteral("1, 2, 3, 5"))) << qPrintable(r.notice);
     ASSERT_EQ(b.list->count(), 4);
@@ -282,26 +282,26 @@ TEST(RoomConfigCopy, ASourceWithGapsIsRenumberedAndEachRoomKeepsItsRatesCaptionA
         {1, "101", "", 20000, 1}, {2, "102", "스파", 22000, 1}, {3, "103", "", 20000, 1}, {4, "104", "VIP", 35000, 2},
     };
     for (const auto& e : rooms) {
-        const TRoom& room = b.room(e.rIndex);
-        EXPECT_EQ(room.RIndex, e.rIndex);
-        EXPECT_EQ(room.Num, QString::fromUtf8(e.num)) << e.rIndex;
-        EXPECT_EQ(room.Caption, QString::fromUtf8(e.caption)) << e.rIndex;
-        EXPECT_EQ(room.Rest, e.rest) << e.rIndex;
-        EXPECT_EQ(room.Status, e.status) << e.rIndex;
-        EXPECT_EQ(room.Signal, 128 + e.rIndex) << e.rIndex;
+        const Room& room = b.room(e.rIndex);
+        EXPECT_EQ(room.roomIndex, e.rIndex);
+        EXPECT_EQ(room.roomNumber, QString::fromUtf8(e.num)) << e.rIndex;
+        EXPECT_EQ(room.tileCaption, QString::fromUtf8(e.caption)) << e.rIndex;
+        EXPECT_EQ(room.dayUseWeekdayRate, e.rest) << e.rIndex;
+        EXPECT_EQ(room.statusCode, e.status) << e.rIndex;
+        EXPECT_EQ(room.signalCode, 128 + e.rIndex) << e.rIndex;
     }
-    EXPECT_EQ(b.room(4).Sleep, 70000);
-    EXPECT_EQ(b.room(4).Memo, QStringLiteral("창가"));
+    EXPECT_EQ(b.room(4).overnightWeekdayRate, 70000);
+    EXPECT_EQ(b.room(4).memoText, QStringLiteral("창가"));
     EXPECT_EQ(b.count("RConfig Where RIndex = 5"), 0);
     EXPECT_EQ(b.count("RMoney"), 4);
-    EXPECT_EQ(b.list->Global->RCount, 4);
+    EXPECT_EQ(b.list->settingsRecord->roomCount, 4);
 
     // A source numbered 1 … n is copied as it is, without a notice.
     RoomFixture plain(2);
     const QString plainFile = plain.list->db().name();
     plain.list->db().close();
     EmptyBoard c;
-    const ConfigOutcome same = CopyConfigFrom(*c.list, plainFile);
+    const ConfigOutcome same = copyConfigFrom(*c.list, plainFile);
     ASSERT_TRUE(same.ok) << qPrintable(same.message);
     EXPECT_TRUE(same.notice.isEmpty()) << qPrintable(same.notice);
 }
@@ -320,7 +320,7 @@ TEST(RoomConfigCopy, AFileTheEngineCannotOpenIsNamedWithItsCause) {
         {notADatabase, "파일을 읽지 못했습니다"},
     };
     for (const auto& c : cases) {
-        const ConfigOutcome r = CopyConfigFrom(*b.list, c.file);
+        const ConfigOutcome r = copyConfigFrom(*b.list, c.file);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.cause))) << qPrintable(r.message);
         EXPECT_TRUE(r.message.contains(c.file));
@@ -332,11 +332,11 @@ TEST(RoomLayout, TheSampleBoardLeavesEveryRoomUncovered) {
     TestSupport::FreshDatabase fresh;
     {
         auto db = fresh.open();
-        WriteDemoBoard(*db);
+        writeDemoBoard(*db);
     }
-    TRoomList list(QString(), fresh.dir());
-    list.LoadAll(true);
-    const ToolMargins m = ToolMarginsOf(*list.Global);
+    RoomList list(QString(), fresh.dir());
+    list.loadAll(true);
+    const ToolMargins m = toolMarginsOf(*list.settingsRecord);
     ASSERT_EQ(list.count(), 20);
-    for (int i = 0; i < list.count(); ++i) EXPECT_GE(list.Rooms(i)->RLeft, m.left) << i;
+    for (int i = 0; i < list.count(); ++i) EXPECT_GE(list.roomAt(i)->tileLeft, m.left) << i;
 }

@@ -26,7 +26,7 @@ TEST(DatabaseFault, CausesFromTheEnginesCodesAndTheSystemsErrorNumber) {
         {"lock conflict", {335544345L /* lock_conflict */}, {}, DbFault::None},
         {"other I/O error", {isc_io_error}, {EIO}, DbFault::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(ClassifyDbFault(c.codes, c.osErrors), c.fault) << c.what;
-    for (DbFault f : {DbFault::ConnectionLost, DbFault::DiskFull, DbFault::ReadOnly}) EXPECT_FALSE(DbFaultText(f).isEmpty());
-    EXPECT_TRUE(DbFaultText(DbFault::None).isEmpty());
+    for (const auto& c : cases) EXPECT_EQ(classifyDbFault(c.codes, c.osErrors), c.fault) << c.what;
+    for (DbFault f : {DbFault::ConnectionLost, DbFault::DiskFull, DbFault::ReadOnly}) EXPECT_FALSE(dbFaultText(f).isEmpty());
+    EXPECT_TRUE(dbFaultText(DbFault::None).isEmpty());
 }

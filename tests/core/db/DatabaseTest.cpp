@@ -9,10 +9,10 @@ using TestSupport::FreshDatabase;
 TEST(Database, WriteThenReadRoundTripsValuesOfEveryKind) {
     FreshDatabase fresh;
     auto db = fresh.open();
-    const TDateTime in = TDateTime::fromDate(2024, 7, 8, 22, 5, 9);
+    const DateTime in = DateTime::fromDate(2024, 7, 8, 22, 5, 9);
     db->write(QStringLiteral("Insert Into Enter(RINDEX, INTYPE, INTIME, INMONEY, CARNUM, MEMO) Values(3, 1, ") +
-              SqlDateTime(in) + QStringLiteral(", 20000, ") + SqlText(QStringLiteral("12가3456")) + u',' +
-              SqlText(QStringLiteral("O'Neil \"손님\" 메모")) + u')');
+              sqlDateTime(in) + QStringLiteral(", 20000, ") + sqlText(QStringLiteral("12가3456")) + u',' +
+              sqlText(QStringLiteral("O'Neil \"손님\" 메모")) + u')');
     const DbResult r = db->read(QStringLiteral("Select Seq, RIndex, InTime, InMoney, CarNum, Memo, OutTime From Enter"));
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_EQ(r.columns.size(), 7);
@@ -40,8 +40,8 @@ TEST(Database, SumsOfMoneyAreWholeNumbersAndDatesComeBackAsDates) {
     EXPECT_EQ(sum.value(0, 0).toInt(), 4000);
     EXPECT_EQ(sum.value(0, 1).toInt(), 2);
     const DbResult k = db->read(QStringLiteral("Select SDate, STime From KReserve"));
-    EXPECT_EQ(k.value(0, 0).toDateTime(), TDateTime::fromDate(2024, 7, 8));
-    EXPECT_EQ(k.value(0, 1).toDateTime(), TDateTime::fromTime(15, 30));
+    EXPECT_EQ(k.value(0, 0).toDateTime(), DateTime::fromDate(2024, 7, 8));
+    EXPECT_EQ(k.value(0, 1).toDateTime(), DateTime::fromTime(15, 30));
 }
 
 TEST(Database, FailingStatementRollsBackTheWholeTransactionAndReachesTheCaller) {

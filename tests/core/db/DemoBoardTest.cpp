@@ -6,16 +6,16 @@ TEST(DemoBoard, TwentyRoomsLoadAsAWorkingBoard) {
     TestSupport::FreshDatabase fresh;
     {
         auto db = fresh.open();
-        WriteDemoBoard(*db);
+        writeDemoBoard(*db);
     }
-    TRoomList list(QString(), fresh.dir());
-    list.LoadAll(true);
+    RoomList list(QString(), fresh.dir());
+    list.loadAll(true);
     ASSERT_EQ(list.count(), 20);
-    EXPECT_EQ(list.Global->RCount, 20);
-    EXPECT_EQ(list.Rooms(0)->Num, QStringLiteral("101"));
-    EXPECT_EQ(list.Rooms(19)->Num, QStringLiteral("120"));
-    EXPECT_EQ(list.Rooms(19)->Signal, 148);
-    EXPECT_EQ(list.Rooms(5)->Top, list.Rooms(0)->Top + 168); // second row
-    EXPECT_EQ(list.Rooms(7)->Rest, 20000);
-    EXPECT_EQ(list.Rooms(7)->Status, 1);
+    EXPECT_EQ(list.settingsRecord->roomCount, 20);
+    EXPECT_EQ(list.roomAt(0)->roomNumber, QStringLiteral("101"));
+    EXPECT_EQ(list.roomAt(19)->roomNumber, QStringLiteral("120"));
+    EXPECT_EQ(list.roomAt(19)->signalCode, 148);
+    EXPECT_EQ(list.roomAt(5)->tileTop, list.roomAt(0)->tileTop + 168); // second row
+    EXPECT_EQ(list.roomAt(7)->dayUseWeekdayRate, 20000);
+    EXPECT_EQ(list.roomAt(7)->statusCode, 1);
 }

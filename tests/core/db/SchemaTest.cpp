@@ -6,7 +6,7 @@
 using TestSupport::FreshDatabase;
 
 TEST(Schema, ScriptSplitterHonoursSetTermAndComments) {
-    const QStringList s = SplitSqlScript(QStringLiteral(
+    const QStringList s = splitSqlScript(QStringLiteral(
         "-- comment\nCREATE TABLE A (X INTEGER);\n\nSET TERM ^ ;\nCREATE TRIGGER T FOR A BEFORE INSERT AS\n"
         "BEGIN X = 1; END^\nSET TERM ; ^\nINSERT INTO A VALUES (1);\n"));
     ASSERT_EQ(s.size(), 3);

@@ -16,7 +16,7 @@ namespace {
 struct OldInstallation {
     OldInstallation() {
         QDir(dir.path()).mkpath(QStringLiteral("data"));
-        CreateInstallation(path(), LocalSettings::databaseUser(), LocalSettings::databasePassword(), false, false);
+        createInstallation(path(), LocalSettings::databaseUser(), LocalSettings::databasePassword(), false, false);
     }
     QString path() const { return dir.filePath(QStringLiteral("data/innboard.gdb")); }
     std::unique_ptr<Database> open() const {
@@ -34,28 +34,28 @@ TEST(SchemaUpgrade, VersionOneFileIsUpgradedOnceAndKeepsItsRows) {
     OldInstallation old;
     {
         auto db = old.open();
-        ASSERT_EQ(SchemaVersionOf(*db), 1);
+        ASSERT_EQ(schemaVersionOf(*db), 1);
         EXPECT_FALSE(hasIndex(*db, QStringLiteral("Room_Seq_Desc")));
         db->write(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(0, 1, 3, 2, '2026-01-01 10:00:00')"));
-        EXPECT_EQ(UpgradeSchema(*db), ProgramSchemaVersion() - 1);
+        EXPECT_EQ(upgradeSchema(*db), programSchemaVersion() - 1);
     }
     auto db = old.open();
-    EXPECT_EQ(SchemaVersionOf(*db), ProgramSchemaVersion());
+    EXPECT_EQ(schemaVersionOf(*db), programSchemaVersion());
     EXPECT_TRUE(hasIndex(*db, QStringLiteral("Room_Seq_Desc")));
     EXPECT_EQ(db->read(QStringLiteral("Select Count(*) From Room")).value(0, 0).toInt(), 1);
-    EXPECT_EQ(UpgradeSchema(*db), 0); // nothing left to do
+    EXPECT_EQ(upgradeSchema(*db), 0); // nothing left to do
 }
 
 TEST(SchemaUpgrade, StartUpUpgradesAnOldFileBeforeLoading) {
     OldInstallation old;
     MessageRecorder messages;
-    TRoomList list(QString(), old.dir.path() + u'/');
+    RoomList list(QString(), old.dir.path() + u'/');
     try {
-        list.LoadAll(false);
+        list.loadAll(false);
     } catch (const LoadError&) {
         // The program folder has no door pictures; the upgrade step ran before that.
     }
-    EXPECT_EQ(SchemaVersionOf(list.db()), ProgramSchemaVersion());
+    EXPECT_EQ(schemaVersionOf(list.db()), programSchemaVersion());
 }
 
 TEST(SchemaUpgrade, NewerFileIsRefusedWithAMessageAndLeftAlone) {
@@ -65,15 +65,15 @@ TEST(SchemaUpgrade, NewerFileIsRefusedWithAMessageAndLeftAlone) {
         db->write(QStringLiteral("COMMENT ON DATABASE IS 'innboard schema 999'"));
     }
     auto db = fresh.open();
-    EXPECT_THROW(UpgradeSchema(*db), SchemaTooNew);
-    EXPECT_EQ(SchemaVersionOf(*db), 999);
+    EXPECT_THROW(upgradeSchema(*db), SchemaTooNew);
+    EXPECT_EQ(schemaVersionOf(*db), 999);
     db->close();
-    TRoomList list(QString(), fresh.dir());
+    RoomList list(QString(), fresh.dir());
     try {
-        list.LoadAll(false);
+        list.loadAll(false);
         FAIL() << "a newer file was loaded";
     } catch (const LoadError& e) {
         EXPECT_TRUE(e.message.contains(QStringLiteral("새 버전"))) << e.message.toStdString();
     }
-    EXPECT_EQ(SchemaVersionOf(list.db()), 999);
+    EXPECT_EQ(schemaVersionOf(list.db()), 999);
 }

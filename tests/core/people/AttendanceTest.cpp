@@ -14,21 +14,21 @@ struct Staff : AdminDatabase {
         for (int i = 0; i < count; ++i) {
             Employee e;
             e.name = QString::fromUtf8(names[i]);
-            Employees::Save(*list, e);
+            Employees::save(*list, e);
         }
     }
     std::optional<Attendance::DayRow> enter(int employee, Side side, QDate day, int h, int m) {
-        return Attendance::Enter(*list, employee, side, day, QTime(h, m));
+        return Attendance::enter(*list, employee, side, day, QTime(h, m));
     }
     int rowCount() { return list->db().read(QStringLiteral("Select count(*) From EmpWork")).value(0, 0).toInt(); }
 };
-TDateTime at(int y, int mo, int d, int h, int mi) { return TDateTime::fromDate(y, mo, d, h, mi); }
+DateTime at(int y, int mo, int d, int h, int mi) { return DateTime::fromDate(y, mo, d, h, mi); }
 }
 
 TEST(Attendance, OneRowPerDayOfTheMonthAndTwoColumnsPerEmployee) {
     Staff staff;
     for (const auto& [year, days] : {std::pair{2024, 29}, std::pair{2025, 28}}) {
-        const Attendance::Sheet s = Attendance::Build(staff.list->db(), EmployeeNames, year, 2);
+        const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, year, 2);
         EXPECT_EQ(s.title, QStringLiteral("출퇴근 관리"));
         EXPECT_EQ(s.dateText, QString::number(year) + QStringLiteral("년 2월"));
         EXPECT_EQ(s.heads, (QStringList{QStringLiteral("날짜"), QStringLiteral("김 출근"), QStringLiteral("퇴근"),
@@ -45,10 +45,10 @@ TEST(Attendance, ClockInAndOutShareTheDaysRow) {
     ASSERT_TRUE(staff.enter(6, Side::Out, day, 18, 30));
     ASSERT_TRUE(staff.enter(6, Side::In, day, 8, 55)); // a second clock-in overwrites the first
     EXPECT_EQ(staff.rowCount(), 1);
-    const Attendance::Sheet s = Attendance::Build(staff.list->db(), EmployeeNames, 2024, 2);
+    const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
     EXPECT_EQ(s.rows[28], (QStringList{QStringLiteral("29일"), {}, {}, QStringLiteral("02-29 08:55"), QStringLiteral("02-29 18:30")}));
     // Shown again in the next month: nothing there.
-    EXPECT_EQ(Attendance::Build(staff.list->db(), EmployeeNames, 2024, 3).rows[0][3], QString());
+    EXPECT_EQ(Attendance::build(staff.list->db(), employeeNames, 2024, 3).rows[0][3], QString());
 }
 
 TEST(Attendance, AClockOutAfterMidnightStaysUnderTheShiftsDay) {
@@ -58,10 +58,10 @@ TEST(Attendance, AClockOutAfterMidnightStaysUnderTheShiftsDay) {
     const auto row = staff.enter(5, Side::Out, day, 6, 10);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->eTime, at(2024, 3, 1, 6, 10));
-    const Attendance::Sheet feb = Attendance::Build(staff.list->db(), EmployeeNames, 2024, 2);
+    const Attendance::Sheet feb = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
     EXPECT_EQ(feb.rows[28][1], QStringLiteral("02-29 22:00"));
     EXPECT_EQ(feb.rows[28][2], QStringLiteral("03-01 06:10"));
-    EXPECT_TRUE(Attendance::Build(staff.list->db(), EmployeeNames, 2024, 3).rows[0][2].isEmpty());
+    EXPECT_TRUE(Attendance::build(staff.list->db(), employeeNames, 2024, 3).rows[0][2].isEmpty());
 }
 
 TEST(Attendance, AClockOutEnteredFirstGetsItsRowAndMovesWithALaterClockIn) {
@@ -87,22 +87,22 @@ TEST(Attendance, ColumnsBelongToEmployeesInListOrder) {
     const struct { int column; int employee; Side side; } owned[] = {
         {1, 5, Side::In}, {2, 5, Side::Out}, {3, 9, Side::In}, {4, 9, Side::Out}};
     for (const auto& c : owned) {
-        const auto t = Attendance::TargetOfColumn(c.column, names);
+        const auto t = Attendance::targetOfColumn(c.column, names);
         ASSERT_TRUE(t) << c.column;
         EXPECT_EQ(t->employee, c.employee);
         EXPECT_EQ(t->side, c.side);
     }
-    for (int column : {-1, 0, 5, 6}) EXPECT_FALSE(Attendance::TargetOfColumn(column, names)) << column;
-    EXPECT_FALSE(Attendance::TargetOfColumn(1, {}));
+    for (int column : {-1, 0, 5, 6}) EXPECT_FALSE(Attendance::targetOfColumn(column, names)) << column;
+    EXPECT_FALSE(Attendance::targetOfColumn(1, {}));
 }
 
 TEST(Attendance, ThePrintoutCarriesTheFirstSixEmployees) {
     Staff staff(7);
     ASSERT_TRUE(staff.enter(10, Side::In, QDate(2024, 2, 1), 9, 0));  // the sixth
     ASSERT_TRUE(staff.enter(11, Side::In, QDate(2024, 2, 1), 9, 0));  // the seventh
-    const Attendance::Sheet s = Attendance::Build(staff.list->db(), EmployeeNames, 2024, 2);
+    const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
     EXPECT_EQ(s.heads.size(), 15);
-    const Attendance::Sheet printed = Attendance::Printed(s);
+    const Attendance::Sheet printed = Attendance::printedPage(s);
     EXPECT_EQ(printed.heads.size(), 13);
     EXPECT_EQ(printed.heads[11], QStringLiteral("강 출근"));
     EXPECT_EQ(printed.rows[0].size(), 13);
@@ -112,8 +112,8 @@ TEST(Attendance, ThePrintoutCarriesTheFirstSixEmployees) {
 TEST(Attendance, ADeletedEmployeeLeavesTheSheetButKeepsTheRows) {
     Staff staff;
     ASSERT_TRUE(staff.enter(5, Side::In, QDate(2024, 2, 1), 9, 0));
-    ASSERT_TRUE(Employees::Delete(*staff.list, 5));
-    const Attendance::Sheet s = Attendance::Build(staff.list->db(), EmployeeNames, 2024, 2);
+    ASSERT_TRUE(Employees::remove(*staff.list, 5));
+    const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
     EXPECT_EQ(s.heads, (QStringList{QStringLiteral("날짜"), QStringLiteral("이 출근"), QStringLiteral("퇴근")}));
     EXPECT_EQ(staff.rowCount(), 1);
 }
@@ -124,7 +124,7 @@ TEST(Attendance, MonthOnTheCommandLine) {
         {"1999-12", {}}, {"2024-2", {}}, {"24-02", {}}, {"2024-02-01", {}}, {"", {}}, {"2024-02; rm", {}},
     };
     for (const auto& c : table) {
-        const std::optional<QDate> m = Attendance::ParseMonth(QString::fromUtf8(c.text));
+        const std::optional<QDate> m = Attendance::parseMonth(QString::fromUtf8(c.text));
         EXPECT_EQ(m.value_or(QDate()), c.month) << c.text;
     }
 }
@@ -134,8 +134,8 @@ TEST(AttendanceReport, TheNamedReportPrintsTheMonthAtTheFixedPlaces) {
     auto db = fresh.open();
     db->write(QStringLiteral("Insert Into Emp(Seq, ID, Name) Values(5, 'kim', '김철수')"));
     ReportRequest request;
-    request.date = TDateTime::fromDate(2024, 2, 1);
-    const std::optional<ReportPage> page = BuildNamedReport(*db, QStringLiteral("attendance"), request);
+    request.date = DateTime::fromDate(2024, 2, 1);
+    const std::optional<ReportPage> page = buildNamedReport(*db, QStringLiteral("attendance"), request);
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(page->title, QStringLiteral("출퇴근 관리"));
     EXPECT_EQ(page->dateText, QStringLiteral("2024년 2월"));

@@ -11,13 +11,13 @@ namespace {
 struct Register : AdminDatabase {
     int add(const char* name, const char* tel = "") {
         int seq = 0;
-        EXPECT_EQ(Customers::Save(*list, Customer{0, QString::fromUtf8(name), QString::fromUtf8(tel), {}, {}}, &seq),
+        EXPECT_EQ(Customers::save(*list, Customer{0, QString::fromUtf8(name), QString::fromUtf8(tel), {}, {}}, &seq),
                   Customers::SaveResult::Saved);
         return seq;
     }
     QStringList names(int tag) {
         QStringList out;
-        for (const QStringList& row : Customers::GroupRows(list->db(), tag)) out << row[1];
+        for (const QStringList& row : Customers::groupRows(list->db(), tag)) out << row[1];
         return out;
     }
 };
@@ -39,7 +39,7 @@ TEST(Customers, GroupsFollowTheStoredByteOrder) {
         {12, {u("힣")}},
         {15, {u("123"), u("Smith"), u("똠방")}},
     };
-    for (const auto& c : cases) EXPECT_EQ(r.names(c.tag), c.names) << Customers::GroupButtonText(c.tag).toStdString();
+    for (const auto& c : cases) EXPECT_EQ(r.names(c.tag), c.names) << Customers::groupButtonText(c.tag).toStdString();
 }
 
 TEST(Customers, DuplicateNamesAreRefusedOnInsertAndOnEditButOwnNameIsKept) {
@@ -47,15 +47,15 @@ TEST(Customers, DuplicateNamesAreRefusedOnInsertAndOnEditButOwnNameIsKept) {
     const int hong = r.add("홍길동", "010-1");
     const int kim = r.add("김철수");
     ASSERT_GT(kim, hong);
-    EXPECT_EQ(Customers::Save(*r.list, Customer{0, u(" 홍길동 "), {}, {}, {}}), Customers::SaveResult::DuplicateName);
-    EXPECT_EQ(Customers::Save(*r.list, Customer{kim, u("홍길동"), {}, {}, {}}), Customers::SaveResult::DuplicateName);
-    EXPECT_EQ(Customers::Save(*r.list, Customer{hong, u("홍길동"), u("010-2"), {}, {}}), Customers::SaveResult::Saved);
-    EXPECT_EQ(Customers::Read(r.list->db(), hong)->tel, u("010-2"));
-    EXPECT_EQ(Customers::Read(r.list->db(), kim)->name, u("김철수"));
+    EXPECT_EQ(Customers::save(*r.list, Customer{0, u(" 홍길동 "), {}, {}, {}}), Customers::SaveResult::DuplicateName);
+    EXPECT_EQ(Customers::save(*r.list, Customer{kim, u("홍길동"), {}, {}, {}}), Customers::SaveResult::DuplicateName);
+    EXPECT_EQ(Customers::save(*r.list, Customer{hong, u("홍길동"), u("010-2"), {}, {}}), Customers::SaveResult::Saved);
+    EXPECT_EQ(Customers::read(r.list->db(), hong)->tel, u("010-2"));
+    EXPECT_EQ(Customers::read(r.list->db(), kim)->name, u("김철수"));
     // Quotes are dropped as every text is stored, and the test compares that form.
     const int oneil = r.add("O'Neil");
-    EXPECT_EQ(Customers::Read(r.list->db(), oneil)->name, u("ONeil"));
-    EXPECT_EQ(Customers::Save(*r.list, Customer{0, u("ONeil"), {}, {}, {}}), Customers::SaveResult::DuplicateName);
+    EXPECT_EQ(Customers::read(r.list->db(), oneil)->name, u("ONeil"));
+    EXPECT_EQ(Customers::save(*r.list, Customer{0, u("ONeil"), {}, {}, {}}), Customers::SaveResult::DuplicateName);
 }
 
 TEST(Customers, TheNewNumberIsTheInsertedRowsAndTheLookupsFollowEveryChange) {
@@ -64,12 +64,12 @@ TEST(Customers, TheNewNumberIsTheInsertedRowsAndTheLookupsFollowEveryChange) {
     r.list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Net) Values(500, '다른손님', 0)"));
     const int seq = r.add("새손님", "010-9");
     EXPECT_NE(seq, 500);
-    EXPECT_EQ(Customers::Read(r.list->db(), seq)->name, u("새손님"));
-    EXPECT_TRUE(CustomerNames.contains(QString::number(seq) + u("=새손님")));
-    EXPECT_TRUE(CustomerPhones.contains(QString::number(seq) + u("=010-9")));
-    Customers::Delete(*r.list, seq);
-    EXPECT_FALSE(Customers::Read(r.list->db(), seq));
-    EXPECT_FALSE(CustomerNames.contains(QString::number(seq) + u("=새손님")));
+    EXPECT_EQ(Customers::read(r.list->db(), seq)->name, u("새손님"));
+    EXPECT_TRUE(customerNames.contains(QString::number(seq) + u("=새손님")));
+    EXPECT_TRUE(customerPhones.contains(QString::number(seq) + u("=010-9")));
+    Customers::remove(*r.list, seq);
+    EXPECT_FALSE(Customers::read(r.list->db(), seq));
+    EXPECT_FALSE(customerNames.contains(QString::number(seq) + u("=새손님")));
 }
 
 TEST(Customers, ARefusedWriteThrowsAndChangesNothing) {
@@ -79,9 +79,9 @@ TEST(Customers, ARefusedWriteThrowsAndChangesNothing) {
         "Create Exception No_Member 'refused'"));
     r.list->db().write(QStringLiteral(
         "Create Trigger Member_Refuse For Member Before Insert Or Update As Begin Exception No_Member; End"));
-    const QStringList before = CustomerNames;
-    EXPECT_THROW(Customers::Save(*r.list, Customer{0, u("김철수"), {}, {}, {}}), DbError);
-    EXPECT_THROW(Customers::Save(*r.list, Customer{seq, u("홍길순"), {}, {}, {}}), DbError);
-    EXPECT_EQ(Customers::Read(r.list->db(), seq)->name, u("홍길동"));
-    EXPECT_EQ(CustomerNames, before);
+    const QStringList before = customerNames;
+    EXPECT_THROW(Customers::save(*r.list, Customer{0, u("김철수"), {}, {}, {}}), DbError);
+    EXPECT_THROW(Customers::save(*r.list, Customer{seq, u("홍길순"), {}, {}, {}}), DbError);
+    EXPECT_EQ(Customers::read(r.list->db(), seq)->name, u("홍길동"));
+    EXPECT_EQ(customerNames, before);
 }

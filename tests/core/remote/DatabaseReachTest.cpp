@@ -12,18 +12,18 @@ TEST(DatabaseReach, OpensOnTheServerOrSaysWhyNot) {
     FirebirdServer server;
     ASSERT_TRUE(server.ok()) << qPrintable(server.error());
     TestSupport::FreshDatabase fresh;
-    const RemoteAddress address = ParseRemoteAddress(server.address());
+    const RemoteAddress address = parseRemoteAddress(server.address());
     QStringList steps;
     auto step = [&steps](const QString& s) { steps << s; };
 
-    DatabaseReach::Result r = DatabaseReach::Open(address, fresh.dir(), server.user(), server.password(), step);
+    DatabaseReach::Result r = DatabaseReach::open(address, fresh.dir(), server.user(), server.password(), step);
     ASSERT_TRUE(r.db) << qPrintable(r.message);
     EXPECT_EQ(r.db->read(QStringLiteral("Select Count(*) From RGlobal")).value(0, 0).toInt(), 1);
     EXPECT_EQ(steps.size(), 2); // what is tried is shown
     r.db.reset();
 
     // The server answers but refuses the account: not "unreachable", the server's reason.
-    r = DatabaseReach::Open(address, fresh.dir(), server.user(), QStringLiteral("wrong"), step);
+    r = DatabaseReach::open(address, fresh.dir(), server.user(), QStringLiteral("wrong"), step);
     EXPECT_FALSE(r.db);
     EXPECT_TRUE(r.message.startsWith(QStringLiteral("업소 컴퓨터의 데이터베이스에 접속할 수 없습니다."))) << qPrintable(r.message);
 }
@@ -43,9 +43,9 @@ TEST(DatabaseReach, GivesUpOnAHostThatNeverAnswers) {
         {silent.serverPort(), "데이터베이스가 응답하지 않습니다."},
     };
     for (const auto& c : cases) {
-        const RemoteAddress address = ParseRemoteAddress(QStringLiteral("127.0.0.1/") + QString::number(c.port));
+        const RemoteAddress address = parseRemoteAddress(QStringLiteral("127.0.0.1/") + QString::number(c.port));
         const DatabaseReach::Result r =
-            DatabaseReach::Open(address, QStringLiteral("/nowhere/"), QStringLiteral("SYSDBA"), QStringLiteral("x"), {}, 1500);
+            DatabaseReach::open(address, QStringLiteral("/nowhere/"), QStringLiteral("SYSDBA"), QStringLiteral("x"), {}, 1500);
         EXPECT_FALSE(r.db);
         EXPECT_TRUE(r.message.startsWith(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다."))) << qPrintable(r.message);
         EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.says))) << qPrintable(r.message);
@@ -57,11 +57,11 @@ TEST(DatabaseReach, GivesUpOnAHostThatNeverAnswers) {
 TEST(DatabaseReach, GivesUpOnASilentHostWithinFifteenSeconds) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-    const RemoteAddress address = ParseRemoteAddress(QStringLiteral("127.0.0.1/") + QString::number(silent.serverPort()));
+    const RemoteAddress address = parseRemoteAddress(QStringLiteral("127.0.0.1/") + QString::number(silent.serverPort()));
     QElapsedTimer clock;
     clock.start();
     const DatabaseReach::Result r =
-        DatabaseReach::Open(address, QStringLiteral("/nowhere/"), QStringLiteral("SYSDBA"), QStringLiteral("x"), {});
+        DatabaseReach::open(address, QStringLiteral("/nowhere/"), QStringLiteral("SYSDBA"), QStringLiteral("x"), {});
     const qint64 ms = clock.elapsed();
     EXPECT_FALSE(r.db);
     EXPECT_TRUE(r.message.startsWith(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다."))) << qPrintable(r.message);

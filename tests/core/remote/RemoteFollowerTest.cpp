@@ -48,16 +48,16 @@ TEST(RemoteFollower, NoticesReloadOnlyTheRoomsTheyName) {
     }
     QTest::qWaitFor([&] { return f.observer.lines == QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}); }, 3000);
     EXPECT_EQ(f.observer.lines, QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}));
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(f.room(r).Status, r == 3 || r == 5 ? 4 : 1) << r;
-    EXPECT_EQ(f.list->MarkedRoom, 4); // list position of room 5, marked last
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(f.room(r).statusCode, r == 3 || r == 5 ? 4 : 1) << r;
+    EXPECT_EQ(f.list->markedRoom, 4); // list position of room 5, marked last
     // Day-use, overnight and checkout are announced; a door opening too; other actions are not.
     const struct { int action; bool announced; } actions[] = {{1, true}, {2, true}, {14, true}, {24, true}, {25, false}, {9, false}};
     for (const auto& a : actions) {
         f.observer.announced.clear();
         changeAtFrontDesk(f, 2, 4, a.action);
         relay.send("2\n");
-        QTest::qWaitFor([&] { return f.room(2).RAction == a.action; }, 3000);
-        EXPECT_EQ(f.room(2).RAction, a.action);
+        QTest::qWaitFor([&] { return f.room(2).actionCode == a.action; }, 3000);
+        EXPECT_EQ(f.room(2).actionCode, a.action);
         QTest::qWait(20);
         EXPECT_EQ(f.observer.announced.size(), a.announced ? 1u : 0u) << a.action;
     }
@@ -81,14 +81,14 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
     changeAtFrontDesk(f, 2, 5, 2);
     QTest::qWait(NoticeLink::RetryMs + 500); // one failed retry: still said only once
     EXPECT_EQ(lost.count(), 1);
-    EXPECT_EQ(f.room(2).Status, 1);
+    EXPECT_EQ(f.room(2).statusCode, 1);
 
     // Back on the same port: the client reconnects and reads every room again.
     ASSERT_TRUE(relay.listen(port));
     ASSERT_TRUE(relay.accept());
     QTest::qWaitFor([&] { return back.count() == 1; }, NoticeLink::RetryMs + 3000);
     EXPECT_EQ(back.count(), 1);
-    EXPECT_EQ(f.room(2).Status, 5);
+    EXPECT_EQ(f.room(2).statusCode, 5);
     relay.send("2\n");
     QTest::qWaitFor([&] { return f.observer.lines.size() == 1; }, 3000);
     EXPECT_EQ(f.observer.lines.size(), 1); // notices flow again
@@ -100,17 +100,17 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
 TEST(RemoteFollower, ANoticeOfANewStayBringsTheStayAndItsGuest) {
     RoomFixture client(2);
     client.putInStatus(1, stLeft, itDayUse);
-    const int oldStay = client.room(1).ESeq;
+    const int oldStay = client.room(1).staySeq;
     ASSERT_GT(oldStay, 0);
-    TRoomList desk(QString(), client.fresh.dir()); // the front desk, on the same database
-    desk.LoadAll(true);
-    TRoom& atDesk = *desk.roomByIndex(1);
-    atDesk.FinishStay(commAuto);
-    atDesk.CarNum = QStringLiteral("12가3456");
-    atDesk.Man = 2;
-    atDesk.Woman = 1;
-    atDesk.CheckIn(itOvernight, commAuto);
-    ASSERT_GT(atDesk.ESeq, oldStay);
+    RoomList desk(QString(), client.fresh.dir()); // the front desk, on the same database
+    desk.loadAll(true);
+    Room& atDesk = *desk.roomByIndex(1);
+    atDesk.finishStay(commAuto);
+    atDesk.carNumber = QStringLiteral("12가3456");
+    atDesk.maleGuests = 2;
+    atDesk.femaleGuests = 1;
+    atDesk.checkIn(itOvernight, commAuto);
+    ASSERT_GT(atDesk.staySeq, oldStay);
 
     RelayStandIn relay;
     ASSERT_TRUE(relay.listen());
@@ -118,16 +118,16 @@ TEST(RemoteFollower, ANoticeOfANewStayBringsTheStayAndItsGuest) {
     follower.open();
     ASSERT_TRUE(relay.accept());
     relay.send("1\n");
-    TRoom& atClient = client.room(1);
-    QTest::qWaitFor([&] { return atClient.ESeq == atDesk.ESeq; }, 3000);
-    EXPECT_EQ(atClient.ESeq, atDesk.ESeq);
-    EXPECT_EQ(atClient.Status, stOvernight);
-    EXPECT_EQ(atClient.CarNum, QStringLiteral("12가3456"));
-    EXPECT_EQ(atClient.Man, 2);
-    EXPECT_EQ(atClient.Woman, 1);
-    EXPECT_EQ(atClient.TotalMoney, 40000);
+    Room& atClient = client.room(1);
+    QTest::qWaitFor([&] { return atClient.staySeq == atDesk.staySeq; }, 3000);
+    EXPECT_EQ(atClient.staySeq, atDesk.staySeq);
+    EXPECT_EQ(atClient.statusCode, stOvernight);
+    EXPECT_EQ(atClient.carNumber, QStringLiteral("12가3456"));
+    EXPECT_EQ(atClient.maleGuests, 2);
+    EXPECT_EQ(atClient.femaleGuests, 1);
+    EXPECT_EQ(atClient.totalAmount, 40000);
     EXPECT_EQ(client.observer.lines, QStringList{QStringLiteral("101:2")});
-    const auto detail = LoadStayDetail(client.list->db(), {QStringLiteral("101"), QStringLiteral("102")}, {}, atClient.ESeq);
+    const auto detail = loadStayDetail(client.list->db(), {QStringLiteral("101"), QStringLiteral("102")}, {}, atClient.staySeq);
     ASSERT_TRUE(detail.has_value());
     EXPECT_EQ(detail->carNum, QStringLiteral("12가3456"));
     EXPECT_EQ(detail->person, QStringLiteral("남2 여1"));

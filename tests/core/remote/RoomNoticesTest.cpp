@@ -26,7 +26,7 @@ TEST(RoomNotices, OnlyPlainNumbersWithinTheRoomsCount) {
         {"1234567890", {}},      // too long to be a room
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseRoomNotices(c.text, 20), c.rooms) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(parseRoomNotices(c.text, 20), c.rooms) << c.text;
 }
 
 TEST(RoomNotices, ABufferWaitsForTheLineBreakOrAFlush) {

@@ -9,18 +9,18 @@
 
 namespace {
 using namespace DailyStayColumn;
-const TDateTime Close = TDateTime::fromTime(10, 0);
+const DateTime Close = DateTime::fromTime(10, 0);
 const QStringList Rooms{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
 
-TDateTime at(int d, int h, int mi = 0, int s = 0) { return TDateTime::fromDate(2024, 7, d, h, mi, s); }
+DateTime at(int d, int h, int mi = 0, int s = 0) { return DateTime::fromDate(2024, 7, d, h, mi, s); }
 
 class DailyStays : public ::testing::Test {
 protected:
     void SetUp() override { db = fresh.open(); }
     void TearDown() override { Clock::reset(); }
-    DailyStayReport build(TDateTime now, TDateTime picked, int op = 2, bool byRoom = false) {
+    DailyStayReport build(DateTime now, DateTime picked, int op = 2, bool byRoom = false) {
         Clock::set(now);
-        return BuildDailyStays(*db, Rooms, DailyStayQueryFor(Close, picked, op, byRoom));
+        return buildDailyStays(*db, Rooms, dailyStayQueryFor(Close, picked, op, byRoom));
     }
     QList<int> seqs(const DailyStayReport& r) {
         QList<int> out;
@@ -40,7 +40,7 @@ TEST_F(DailyStays, BusinessDayRunsFromOneSecondAfterClosingToClosingAndFollowsTh
     const int nextAfter = stay({.in = at(9, 10, 0, 1)});
     const struct {
         const char* name;
-        TDateTime now, picked;
+        DateTime now, picked;
         QList<int> listed;
         const char* range;
     } cases[] = {
@@ -75,19 +75,19 @@ TEST_F(DailyStays, RowsTotalsAndPerTypeCountsAndSums) {
     EXPECT_EQ(r.rows[3].cells[Type], QStringLiteral("대실취소"));
     EXPECT_EQ(r.rows[3].cells[Charge], QString());
     EXPECT_EQ(r.rows[3].cells[Cancel], QStringLiteral("10,000"));
-    EXPECT_EQ(DailyStayTextColour(r.rows[3].cells[Type], false), 0x000000u);
-    EXPECT_EQ(DailyStayTextColour(r.rows[3].cells[Type], true), 0xFFFFFFu);
+    EXPECT_EQ(dailyStayTextColour(r.rows[3].cells[Type], false), 0x000000u);
+    EXPECT_EQ(dailyStayTextColour(r.rows[3].cells[Type], true), 0xFFFFFFu);
     // Any other code: no amount and no count, but its extra charges count; a
     // room index beyond the room list shows no number.
-    EXPECT_EQ(r.rows[4].cells[Charge] + r.rows[4].cells[Cancel] + r.rows[4].cells[Room], QString());
+    EXPECT_EQ(r.rows[4].cells[Charge] + r.rows[4].cells[Cancel] + r.rows[4].cells[DailyStayColumn::Room], QString());
     EXPECT_EQ(r.totals, (QStringList{"합계", "", "", "", "", "", "", "160,000", "8,000", "10,000", ""}));
     for (int t = 0; t < 3; ++t) EXPECT_EQ(r.countText(t), QStringLiteral("1")) << t;
     EXPECT_EQ(r.sumText(0), QStringLiteral("₩20,000"));
     EXPECT_EQ(r.sumText(1), QStringLiteral("₩40,000"));
     EXPECT_EQ(r.sumText(2), QStringLiteral("₩100,000"));
-    EXPECT_EQ(DailyStayTextColour(QStringLiteral("장기숙박"), false), 0xFF0000u);
-    EXPECT_EQ(DailyStayTextColour(QStringLiteral("대실"), false), 0x0000FFu);
-    EXPECT_EQ(DailyStayTextColour(QStringLiteral("대실"), true), 0xFFFFFFu); // a mark reads white on navy
+    EXPECT_EQ(dailyStayTextColour(QStringLiteral("장기숙박"), false), 0xFF0000u);
+    EXPECT_EQ(dailyStayTextColour(QStringLiteral("대실"), false), 0x0000FFu);
+    EXPECT_EQ(dailyStayTextColour(QStringLiteral("대실"), true), 0xFFFFFFu); // a mark reads white on navy
 }
 
 TEST_F(DailyStays, SortByRoomThenCheckIn) {
@@ -123,18 +123,18 @@ TEST_F(DailyStays, EmptyDayShowsOnlyTheTotalsRowWithEmptySums) {
         EXPECT_EQ(r.countText(t), QString());
         EXPECT_EQ(r.sumText(t), QStringLiteral("₩"));
     }
-    const ReportPage page = DailyStaysPage(r, QStringLiteral("2024-07-08"));
+    const ReportPage page = dailyStaysPage(r, QStringLiteral("2024-07-08"));
     EXPECT_EQ(page.bands().size(), 2); // heads and totals
     EXPECT_TRUE(page.landscape);
     EXPECT_EQ(page.bandWidth(), 1047);
 }
 
 TEST_F(DailyStays, HideMarksStayChargesAndEventsDeleteRemovesThemOthersMayDoNeither) {
-    EXPECT_EQ(StayRemovalFor(1), StayRemoval::Hide);
-    EXPECT_EQ(StayRemovalFor(3), StayRemoval::Delete);
-    EXPECT_EQ(StayRemovalFor(4), StayRemoval::Delete);
-    EXPECT_FALSE(StayRemovalFor(0));
-    EXPECT_FALSE(StayRemovalFor(2));
+    EXPECT_EQ(stayRemovalFor(1), StayRemoval::Hide);
+    EXPECT_EQ(stayRemovalFor(3), StayRemoval::Delete);
+    EXPECT_EQ(stayRemovalFor(4), StayRemoval::Delete);
+    EXPECT_FALSE(stayRemovalFor(0));
+    EXPECT_FALSE(stayRemovalFor(2));
 
     for (StayRemoval how : {StayRemoval::Hide, StayRemoval::Delete}) {
         const int a = stay({.in = at(8, 11), .finish = at(8, 13)});
@@ -144,7 +144,7 @@ TEST_F(DailyStays, HideMarksStayChargesAndEventsDeleteRemovesThemOthersMayDoNeit
             StayRows::addCharge(*db, s, 1, 3000, at(8, 12));
             StayRows::addEvent(*db, s, 1, 1, at(8, 12));
         }
-        ASSERT_TRUE(RemoveStays(*db, how, {a, b}));
+        ASSERT_TRUE(removeStays(*db, how, {a, b}));
         const QString in = QStringLiteral(" In (") + QString::number(a) + u',' + QString::number(b) + u')';
         const QString net = how == StayRemoval::Hide ? QStringLiteral(" and Net = 1") : QString();
         EXPECT_EQ(StayRows::count(*db, "Select Count(*) From Enter Where Seq" + in + net), how == StayRemoval::Hide ? 2 : 0);
@@ -166,7 +166,7 @@ TEST_F(DailyStays, FailedRemovalRollsEverythingBackAndSaysSo) {
     db->write(QStringLiteral("Create Exception Room_Locked 'room events are locked'"));
     db->write(QStringLiteral("Create Trigger Room_NoDelete For Room Before Delete As Begin Exception Room_Locked; End"));
     QString error;
-    EXPECT_FALSE(RemoveStays(*db, StayRemoval::Delete, {a}, &error));
+    EXPECT_FALSE(removeStays(*db, StayRemoval::Delete, {a}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("locked"), Qt::CaseInsensitive)) << error.toStdString();
     EXPECT_EQ(StayRows::count(*db, "Select Count(*) From Enter"), 1);
     EXPECT_EQ(StayRows::count(*db, "Select Count(*) From Cash"), 1);
@@ -175,7 +175,7 @@ TEST_F(DailyStays, FailedRemovalRollsEverythingBackAndSaysSo) {
 
 TEST_F(DailyStays, ReportCommandDayBeginsAtThatDatesClosingTimeWhateverTheClock) {
     Clock::set(at(20, 3));
-    const DailyStayQuery q = BusinessDayBeginningOn(Close, at(8, 17), false);
+    const DailyStayQuery q = businessDayBeginningOn(Close, at(8, 17), false);
     EXPECT_EQ(q.start, at(8, 10, 0, 1));
     EXPECT_EQ(q.end, at(9, 10, 0, 0));
 }
@@ -183,8 +183,8 @@ TEST_F(DailyStays, ReportCommandDayBeginsAtThatDatesClosingTimeWhateverTheClock)
 TEST(RoomNumbers, ByPositionFromTheBoardOrTheConfigurationWithABoundsCheck) {
     RoomFixture f(3);
     const QStringList numbers{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
-    EXPECT_EQ(RoomNumbersOf(*f.list), numbers);
-    EXPECT_EQ(LoadRoomNumbers(f.list->db()), numbers);
-    EXPECT_EQ(RoomNumberAt(numbers, 3), QStringLiteral("103"));
-    for (int outside : {0, -1, 4, 1000}) EXPECT_EQ(RoomNumberAt(numbers, outside), QString()) << outside;
+    EXPECT_EQ(roomNumbersOf(*f.list), numbers);
+    EXPECT_EQ(loadRoomNumbers(f.list->db()), numbers);
+    EXPECT_EQ(roomNumberAt(numbers, 3), QStringLiteral("103"));
+    for (int outside : {0, -1, 4, 1000}) EXPECT_EQ(roomNumberAt(numbers, outside), QString()) << outside;
 }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h, mi); }
 const DailyStayQuery Day{at(8, 10).addSecs(1), at(9, 10), false, false};
 
 QStringList numbered(int n, const QString& prefix = QString()) {
@@ -19,10 +19,10 @@ QStringList numbered(int n, const QString& prefix = QString()) {
 class DayRoomsTest : public ::testing::Test {
 protected:
     void SetUp() override { db = fresh.open(); }
-    DayRoomSheet build(const QStringList& rooms, TDateTime now = at(9, 9), bool withHidden = false) {
+    DayRoomSheet build(const QStringList& rooms, DateTime now = at(9, 9), bool withHidden = false) {
         DailyStayQuery q = Day;
         q.withHidden = withHidden;
-        return BuildDayRooms(*db, rooms, q, now);
+        return buildDayRooms(*db, rooms, q, now);
     }
     int stay(StaySpec s) { return StayRows::addStay(*db, s); }
     TestSupport::FreshDatabase fresh;
@@ -92,7 +92,7 @@ TEST_F(DayRoomsTest, TurnoverSharesOfTheRoomMinutes) {
         const char* name;
         int rooms;
         std::vector<StaySpec> stays;
-        TDateTime now;
+        DateTime now;
         QStringList counts, rates;
     };
     std::vector<StaySpec> twelve;
@@ -133,7 +133,7 @@ TEST_F(DayRoomsTest, TurnoverSharesOfTheRoomMinutes) {
 TEST_F(DayRoomsTest, PrintedLandscapeEachStayAsItsTypeOverItsTime) {
     stay({.rIndex = 13, .inType = 2, .in = at(8, 22, 5)});
     const DayRoomSheet s = build(numbered(13));
-    const ReportPage page = DayRoomsPage(s, QStringLiteral("2024-07-08"));
+    const ReportPage page = dayRoomsPage(s, QStringLiteral("2024-07-08"));
     EXPECT_TRUE(page.landscape);
     EXPECT_EQ(page.title, QStringLiteral("일일 입실내역(객실별)"));
     ASSERT_EQ(page.columns.size(), 13);

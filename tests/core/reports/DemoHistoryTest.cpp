@@ -13,10 +13,10 @@
 TEST(DemoHistory, StaysChargesAndEventsAgreeAndNothingLiesInTheFuture) {
     TestSupport::FreshDatabase fresh;
     auto db = fresh.open();
-    WriteDemoBoard(*db, 5);
-    const TDateTime now = TDateTime::fromDate(2024, 7, 10, 15, 0);
+    writeDemoBoard(*db, 5);
+    const DateTime now = DateTime::fromDate(2024, 7, 10, 15, 0);
     int reported = 0;
-    const DemoHistoryCounts c = WriteDemoHistory(*db, 5, 4, now, [&](int done, int days) {
+    const DemoHistoryCounts c = writeDemoHistory(*db, 5, 4, now, [&](int done, int days) {
         EXPECT_EQ(days, 4);
         reported = done;
     });
@@ -69,44 +69,44 @@ bool lastActionFits(int status, int action) {
 
 TEST(DemoHistory, TheBoardShowsEveryOpenStayAndNoOtherAndTheEventsAgree) {
     // An afternoon in the middle of the business day and a night before its end.
-    for (const TDateTime now : {TDateTime::fromDate(2024, 7, 10, 15, 0), TDateTime::fromDate(2024, 7, 11, 3, 40)}) {
+    for (const DateTime now : {DateTime::fromDate(2024, 7, 10, 15, 0), DateTime::fromDate(2024, 7, 11, 3, 40)}) {
         SCOPED_TRACE(now.format(QStringLiteral("yyyy-mm-dd hh:nn")).toStdString());
         TestSupport::FreshDatabase fresh;
         const int rooms = 12;
         {
             auto db = fresh.open();
-            WriteDemoBoard(*db, rooms);
-            WriteDemoHistory(*db, rooms, 3, now);
+            writeDemoBoard(*db, rooms);
+            writeDemoHistory(*db, rooms, 3, now);
         }
-        TRoomList list(QString(), fresh.dir());
-        list.LoadAll(true);
+        RoomList list(QString(), fresh.dir());
+        list.loadAll(true);
         ASSERT_EQ(list.count(), rooms);
         auto n = [&](const QString& sql) { return StayRows::count(list.db(), sql); };
         int openTiles = 0;
         for (int i = 0; i < rooms; ++i) {
-            const TRoom& r = *list.Rooms(i);
-            const QString room = QString::number(r.RIndex);
-            SCOPED_TRACE(r.Num.toStdString());
+            const Room& r = *list.roomAt(i);
+            const QString room = QString::number(r.roomIndex);
+            SCOPED_TRACE(r.roomNumber.toStdString());
             const int openStays = n("Select Count(*) From Enter Where FinishTime is null and RIndex = " + room);
             ASSERT_LE(openStays, 1);
             if (openStays == 1) {
                 ++openTiles;
-                EXPECT_EQ(r.ESeq, n("Select Seq From Enter Where FinishTime is null and RIndex = " + room));
-                EXPECT_EQ(r.InType, n("Select InType From Enter Where Seq = " + QString::number(r.ESeq)));
-                EXPECT_TRUE(r.Status == r.InType + 3 || r.Status == stOut || r.Status == stLeft || r.Status == stCleaning)
-                    << int(r.Status);
+                EXPECT_EQ(r.staySeq, n("Select Seq From Enter Where FinishTime is null and RIndex = " + room));
+                EXPECT_EQ(r.inTypeCode, n("Select InType From Enter Where Seq = " + QString::number(r.staySeq)));
+                EXPECT_TRUE(r.statusCode == r.inTypeCode + 3 || r.statusCode == stOut || r.statusCode == stLeft || r.statusCode == stCleaning)
+                    << int(r.statusCode);
             } else {
-                EXPECT_EQ(r.ESeq, 0);
-                EXPECT_EQ(r.Status, stVacant);
+                EXPECT_EQ(r.staySeq, 0);
+                EXPECT_EQ(r.statusCode, stVacant);
             }
             // The room's last event, by number as the signal history reads it, fits the tile.
             const int last = n("Select First 1 RAction From Room Where RIndex = " + room + " Order By Seq Desc");
-            EXPECT_TRUE(lastActionFits(r.Status, last)) << "status " << int(r.Status) << ", last event " << last;
+            EXPECT_TRUE(lastActionFits(r.statusCode, last)) << "status " << int(r.statusCode) << ", last event " << last;
             EXPECT_EQ(n("Select RAction From RStatus Where RIndex = " + room), last);
         }
         EXPECT_GT(openTiles, 0);
         // The status list's newest lines come from many rooms, newest first.
-        const QVector<RoomEventLine> latest = LatestRoomEvents(list, 30);
+        const QVector<RoomEventLine> latest = latestRoomEvents(list, 30);
         ASSERT_EQ(latest.size(), 30);
         QSet<int> roomsSeen;
         for (int i = 0; i < latest.size(); ++i) {

@@ -8,8 +8,8 @@
 
 namespace {
 using namespace MonthStayColumn;
-const TDateTime Close = TDateTime::fromTime(10, 0);
-TDateTime at(int m, int d, int h, int mi = 0, int s = 0) { return TDateTime::fromDate(2024, m, d, h, mi, s); }
+const DateTime Close = DateTime::fromTime(10, 0);
+DateTime at(int m, int d, int h, int mi = 0, int s = 0) { return DateTime::fromDate(2024, m, d, h, mi, s); }
 
 class MonthStaysTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ TEST_F(MonthStaysTest, FebruaryOfALeapYearRunsFromClosingTimeToClosingTime) {
     stay({.inType = 2, .in = at(2, 29, 9, 0)});     // day 28
     stay({.inType = 3, .in = at(3, 1, 10, 0, 0)});  // day 29
     stay({.inType = 1, .in = at(3, 1, 10, 0, 1)});  // March
-    const MonthStaySheet s = BuildMonthStays(*db, Close, 2024, 2, false);
+    const MonthStaySheet s = buildMonthStays(*db, Close, 2024, 2, false);
     ASSERT_EQ(s.days.size(), 29);
     EXPECT_EQ(s.rangeText(), QStringLiteral("02-01 10:00 ~ 03-01 10:00"));
     EXPECT_EQ(s.monthText(), QStringLiteral("2024년 2월"));
@@ -36,10 +36,10 @@ TEST_F(MonthStaysTest, FebruaryOfALeapYearRunsFromClosingTimeToClosingTime) {
     EXPECT_EQ(s.days[28].cells().mid(0, 4), (QStringList{"29일", "0", "0", "1"}));
     EXPECT_EQ(s.totals.cells().mid(0, 4), (QStringList{"합계", "1", "2", "1"}));
 
-    const MonthDayRange d29 = MonthDay(Close, 2024, 2, 29);
+    const MonthDayRange d29 = monthDay(Close, 2024, 2, 29);
     EXPECT_EQ(d29.start, at(2, 29, 10, 0, 1));
     EXPECT_EQ(d29.end, at(3, 1, 10, 0, 0));
-    EXPECT_EQ(BuildMonthStays(*db, Close, 2023, 2, false).days.size(), 28);
+    EXPECT_EQ(buildMonthStays(*db, Close, 2023, 2, false).days.size(), 28);
 }
 
 TEST_F(MonthStaysTest, CountsAndMoneyByTypeCardSumAndTotals) {
@@ -50,15 +50,15 @@ TEST_F(MonthStaysTest, CountsAndMoneyByTypeCardSumAndTotals) {
     stay({.inType = 8, .in = at(7, 31, 12), .inMoney = 10000, .addMoney = 0});
     stay({.inType = 9, .in = at(7, 31, 13), .inMoney = 99000, .addMoney = 1000, .cashType = 3}); // no type: card only
     stay({.inType = 1, .in = at(7, 31, 14), .inMoney = 20000, .hidden = true});
-    const MonthStaySheet s = BuildMonthStays(*db, Close, 2024, 7, false);
+    const MonthStaySheet s = buildMonthStays(*db, Close, 2024, 7, false);
     ASSERT_EQ(s.days.size(), 31);
     EXPECT_EQ(s.days[2].cells(), (QStringList{"3일", "1", "1", "0", "1", "60000", "3000", "63000", "50000", "85000"}));
     EXPECT_EQ(s.days[30].cells(), (QStringList{"31일", "0", "0", "0", "1", "0", "0", "0", "10000", "99000"}));
     EXPECT_EQ(s.totals.cells(), (QStringList{"합계", "1", "1", "0", "2", "60000", "3000", "63000", "60000", "184000"}));
     // Operators 3 and 4 see the hidden stay.
-    EXPECT_EQ(BuildMonthStays(*db, Close, 2024, 7, true).totals.value(DayUse), 2);
+    EXPECT_EQ(buildMonthStays(*db, Close, 2024, 7, true).totals.value(DayUse), 2);
 
-    const ReportPage page = MonthStaysPage(s);
+    const ReportPage page = monthStaysPage(s);
     EXPECT_TRUE(page.landscape);
     EXPECT_EQ(page.title, QStringLiteral("월별 입실내역"));
     EXPECT_EQ(page.dateText, QStringLiteral("2024년 7월"));
@@ -70,7 +70,7 @@ TEST_F(MonthStaysTest, CountsAndMoneyByTypeCardSumAndTotals) {
 TEST(MonthStayTexts, ScreenGroupsDigitsAndPickerRunsTenYearsAhead) {
     const struct { const char* cell; const char* shown; } cells[] = {
         {"184000", "184,000"}, {"1234567", "1,234,567"}, {"0", "0"}, {"", "0"}, {"12x", "0"}, {"999", "999"}};
-    for (const auto& c : cells) EXPECT_EQ(MonthStayShown(QString::fromUtf8(c.cell)), QString::fromUtf8(c.shown)) << c.cell;
-    EXPECT_EQ(MonthPickerFirstYear(), 2000);
-    EXPECT_EQ(MonthPickerLastYear(TDateTime::fromDate(2026, 12, 14)), 2036);
+    for (const auto& c : cells) EXPECT_EQ(monthStayShown(QString::fromUtf8(c.cell)), QString::fromUtf8(c.shown)) << c.cell;
+    EXPECT_EQ(monthPickerFirstYear(), 2000);
+    EXPECT_EQ(monthPickerLastYear(DateTime::fromDate(2026, 12, 14)), 2036);
 }

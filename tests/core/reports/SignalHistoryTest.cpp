@@ -11,19 +11,19 @@ using namespace SignalColumn;
 const QStringList Rooms{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
 constexpr int Auto = 2, Manual = 1;
 
-TDateTime at(int h, int mi, int s = 0) { return TDateTime::fromDate(2024, 7, 8, h, mi, s); }
+DateTime at(int h, int mi, int s = 0) { return DateTime::fromDate(2024, 7, 8, h, mi, s); }
 
 class SignalHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override { db = fresh.open(); }
-    SignalHistory list(SignalQuery q = {}, TDateTime now = at(11, 0)) {
+    SignalHistory list(SignalQuery q = {}, DateTime now = at(11, 0)) {
         if (!q.start.isSet()) {
             q.start = at(0, 0);
             q.end = at(23, 59, 59);
         }
-        return ListRoomSignals(*db, Rooms, q, now);
+        return listRoomSignals(*db, Rooms, q, now);
     }
-    int event(int rIndex, int action, TDateTime when, int comm = Auto, bool hidden = false) {
+    int event(int rIndex, int action, DateTime when, int comm = Auto, bool hidden = false) {
         return StayRows::addEvent(*db, 7, rIndex, action, when, comm, hidden);
     }
     static QStringList column(const SignalHistory& h, int c) {
@@ -111,12 +111,12 @@ TEST_F(SignalHistoryTest, OneRoomTheDayRangeAndHiddenEvents) {
 
 TEST_F(SignalHistoryTest, PrintedPageRunsTheVisibleColumnsWithinHalfAPortraitPage) {
     event(1, 1, at(10, 0));
-    const ReportPage page = SignalHistoryPage(list(), QStringLiteral("2024-07-08"));
+    const ReportPage page = signalHistoryPage(list(), QStringLiteral("2024-07-08"));
     EXPECT_FALSE(page.landscape);
     EXPECT_EQ(page.form, ReportPage::Form::DayInOut);
     EXPECT_EQ(page.newspaperColumns, 2);
     EXPECT_EQ(page.title, QStringLiteral("전체객실 신호내역"));
-    EXPECT_EQ(page.heads, SignalHeads());
+    EXPECT_EQ(page.heads, signalHeads());
     ASSERT_EQ(page.columns.size(), Count);
     const ReportColumn& last = page.columns.back();
     EXPECT_EQ(last.left, 320);

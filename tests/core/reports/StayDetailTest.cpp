@@ -8,7 +8,7 @@
 namespace {
 const QStringList Rooms{QStringLiteral("101"), QStringLiteral("102")};
 const QStringList Customers{QStringLiteral("3=김철수"), QStringLiteral("7=이영희")};
-TDateTime at(int d, int h, int mi = 0, int s = 0) { return TDateTime::fromDate(2024, 7, d, h, mi, s); }
+DateTime at(int d, int h, int mi = 0, int s = 0) { return DateTime::fromDate(2024, 7, d, h, mi, s); }
 
 class StayDetailTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ TEST_F(StayDetailTest, UpperPanelTimesAndGuests) {
     const int seq = StayRows::addStay(*db, {.rIndex = 2, .inType = 2, .in = at(8, 22), .out = at(9, 9, 30),
                                             .inMoney = 1234567, .cashType = 3, .member = 7, .man = 2, .woman = 1,
                                             .carNum = QStringLiteral("12가3456"), .memo = QStringLiteral("조용한 방")});
-    const auto d = LoadStayDetail(*db, Rooms, Customers, seq);
+    const auto d = loadStayDetail(*db, Rooms, Customers, seq);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->roomNum, QStringLiteral("102"));
     EXPECT_EQ(d->inType, 2);
@@ -50,7 +50,7 @@ TEST_F(StayDetailTest, EventsInTimeOrderWithTheTimeToTheNextOne) {
     StayRows::addEvent(*db, seq, 1, 1, at(8, 10, 0, 0), 2);
     StayRows::addEvent(*db, seq, 1, 24, at(8, 10, 0, 7), 2);
     StayRows::addEvent(*db, seq, 1, 31, at(13, 12, 0, 7), 2); // 120 hours later
-    const auto d = LoadStayDetail(*db, Rooms, Customers, seq);
+    const auto d = loadStayDetail(*db, Rooms, Customers, seq);
     ASSERT_TRUE(d);
     EXPECT_EQ(column(d->events, 0), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(column(d->events, 1), (QStringList{"대실", "문열림", "청소", "청소완료"}));
@@ -64,7 +64,7 @@ TEST_F(StayDetailTest, ChargesInTimeOrderAndAGoneGoodsRowLeavesTheNameEmpty) {
     db->write(QStringLiteral("Insert Into Goods(Seq, Name, InPrice, OutPrice, Mode, Etc) Values(50, '맥주', 0, 3000, 2, '')"));
     StayRows::addCharge(*db, seq, 50, 3000, at(8, 11, 30), 2);
     StayRows::addCharge(*db, seq, 999, 1500, at(8, 10, 45), 3);
-    const auto d = LoadStayDetail(*db, Rooms, Customers, seq);
+    const auto d = loadStayDetail(*db, Rooms, Customers, seq);
     ASSERT_TRUE(d);
     ASSERT_EQ(d->charges.size(), 2);
     EXPECT_EQ(d->charges[0], (QStringList{"1", "", "07-08 10:45", "1,500", "카드"}));
@@ -75,15 +75,15 @@ TEST_F(StayDetailTest, HiddenStayOpensWithEverythingAndAGoneStayGivesNothing) {
     const int seq = StayRows::addStay(*db, {.rIndex = 7, .inType = 5, .in = at(8, 10), .hidden = true});
     StayRows::addCharge(*db, seq, 1, 1000, at(8, 11), 1, true);
     StayRows::addEvent(*db, seq, 7, 5, at(8, 11), 1, true);
-    const auto d = LoadStayDetail(*db, Rooms, Customers, seq);
+    const auto d = loadStayDetail(*db, Rooms, Customers, seq);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->charges.size(), 1);
     EXPECT_EQ(d->events.size(), 1);
     EXPECT_EQ(d->roomNum, QString()); // beyond the room list
     EXPECT_EQ(d->member, QString());
     EXPECT_EQ(d->person, QStringLiteral("남0 여0"));
-    EXPECT_FALSE(LoadStayDetail(*db, Rooms, Customers, seq + 100));
-    EXPECT_EQ(StayGoneText(), QStringLiteral("입실정보가 시간경과로 인해 삭제 되었습니다"));
+    EXPECT_FALSE(loadStayDetail(*db, Rooms, Customers, seq + 100));
+    EXPECT_EQ(stayGoneText(), QStringLiteral("입실정보가 시간경과로 인해 삭제 되었습니다"));
 }
 
 TEST(StayDetailColours, FirstMatchingPartOfTheActionNameWins) {
@@ -93,5 +93,5 @@ TEST(StayDetailColours, FirstMatchingPartOfTheActionNameWins) {
         {"문열림", 0x800080},   {"정산", 0x808080},   {"공사중", 0x000000},   {"모닝콜", 0x000000},
         {"후불", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(SignalTextColour(QString::fromUtf8(c.name)), c.colour) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(signalTextColour(QString::fromUtf8(c.name)), c.colour) << c.name;
 }

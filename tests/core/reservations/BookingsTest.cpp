@@ -29,7 +29,7 @@ struct BookingFixture : RoomFixture {
     BookingFixture() : RoomFixture(3) {
         list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel, Net) Values(9, '홍길동', '010-1111-2222', 0)"));
         list->db().write(QStringLiteral("Set Generator Gen_Member To 9"));
-        list->LoadCustomers();
+        list->loadCustomers();
     }
 };
 }
@@ -50,7 +50,7 @@ TEST(Bookings, OverlapIsRefusedAndTheNightsAroundAreFree) {
         BookingFixture f;
         f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 9, '2024-07-12', '2024-07-12')"));
         f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(3, 9, '2024-07-05', '2024-07-20')"));
-        const BookResult r = Book(*f.list, booking(c.rIndex, july(c.first), c.nights));
+        const BookResult r = book(*f.list, booking(c.rIndex, july(c.first), c.nights));
         const QString label = QStringLiteral("room %1 from %2, %3 nights").arg(c.rIndex).arg(c.first).arg(c.nights);
         EXPECT_EQ(r.outcome, c.saved ? Outcome::Saved : Outcome::Overlap) << qPrintable(label);
         EXPECT_EQ(f.count(QStringLiteral("KReserve")), c.saved ? 3 : 2) << qPrintable(label);
@@ -64,7 +64,7 @@ TEST(Bookings, StoredRowCarriesTheSpanArrivalMoneyAndMemo) {
     b.arrival = QTime(21, 30);
     b.conCost = 10000;
     b.memo = QStringLiteral("늦게 도착 '창가'");
-    const BookResult r = Book(*f.list, b);
+    const BookResult r = book(*f.list, b);
     ASSERT_EQ(r.outcome, Outcome::Saved) << qPrintable(r.error);
     ASSERT_GT(r.seq, 0);
     const DbResult row = f.list->db().read(
@@ -100,7 +100,7 @@ TEST(Bookings, CustomerChosenTypedOrMissing) {
         NewBooking b = booking(1, july(10), 2, c.member);
         b.typedName = QString::fromUtf8(c.typed);
         b.tel = QStringLiteral(" 010-3333-4444 ");
-        const BookResult r = Book(*f.list, b);
+        const BookResult r = book(*f.list, b);
         EXPECT_EQ(r.outcome, c.outcome) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Member")), c.members) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("KReserve")), c.outcome == Outcome::Saved ? 1 : 0) << c.name;
@@ -117,7 +117,7 @@ TEST(Bookings, TypedNewCustomerIsRegisteredWithTheBookingAndItsNumber) {
     NewBooking b = booking(1, july(10), 1, 0);
     b.typedName = QStringLiteral(" 김영희 ");
     b.tel = QStringLiteral(" 010-3333-4444 ");
-    const BookResult r = Book(*f.list, b);
+    const BookResult r = book(*f.list, b);
     ASSERT_EQ(r.outcome, Outcome::Saved) << qPrintable(r.error);
     EXPECT_TRUE(r.newCustomer);
     ASSERT_GT(r.member, 8);
@@ -127,8 +127,8 @@ TEST(Bookings, TypedNewCustomerIsRegisteredWithTheBookingAndItsNumber) {
     EXPECT_EQ(m.value(0, 1).toText(), QStringLiteral("010-3333-4444"));
     EXPECT_EQ(f.scalar(QStringLiteral("Select Member From KReserve Where Seq = ") + QString::number(r.seq)), r.member);
     // The lookup lists the dialogs pick from know the new customer at once.
-    EXPECT_TRUE(CustomerNames.contains(QString::number(r.member) + QStringLiteral("=김영희")));
-    EXPECT_TRUE(CustomerPhones.contains(QString::number(r.member) + QStringLiteral("=010-3333-4444")));
+    EXPECT_TRUE(customerNames.contains(QString::number(r.member) + QStringLiteral("=김영희")));
+    EXPECT_TRUE(customerPhones.contains(QString::number(r.member) + QStringLiteral("=010-3333-4444")));
 }
 
 TEST(Bookings, FailedBookingLeavesNeitherBookingNorNewCustomer) {
@@ -136,7 +136,7 @@ TEST(Bookings, FailedBookingLeavesNeitherBookingNorNewCustomer) {
     NewBooking b = booking(1, july(10), 1, 0);
     b.typedName = QStringLiteral("김영희");
     b.memo = QString(201, u'x'); // longer than the memo column: the database refuses the booking
-    const BookResult r = Book(*f.list, b);
+    const BookResult r = book(*f.list, b);
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(r.message().startsWith(QStringLiteral("예약을 저장하지 못했습니다.")));
@@ -144,7 +144,7 @@ TEST(Bookings, FailedBookingLeavesNeitherBookingNorNewCustomer) {
     EXPECT_EQ(f.count(QStringLiteral("Member")), 9);
 
     // A room that is not configured cannot be booked.
-    EXPECT_EQ(Book(*f.list, booking(9, july(10), 1)).outcome, Outcome::Failed);
+    EXPECT_EQ(book(*f.list, booking(9, july(10), 1)).outcome, Outcome::Failed);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
 }
 
@@ -153,8 +153,8 @@ TEST(Bookings, TwoDesksBookingTheSameNightOneWins) {
         BookingFixture f;
         auto desk1 = f.fresh.open(), desk2 = f.fresh.open();
         BookResult r1, r2;
-        std::thread t1([&] { r1 = Book(*desk1, booking(1, july(10), 2)); });
-        std::thread t2([&] { r2 = Book(*desk2, booking(1, july(11), 2)); });
+        std::thread t1([&] { r1 = book(*desk1, booking(1, july(10), 2)); });
+        std::thread t2([&] { r2 = book(*desk2, booking(1, july(11), 2)); });
         t1.join();
         t2.join();
         const int saved = (r1.outcome == Outcome::Saved) + (r2.outcome == Outcome::Saved);
@@ -175,7 +175,7 @@ TEST(Bookings, ADeskThatWaitsForTheRoomSeesTheOtherDesksNights) {
     held->exec(QStringLiteral("Select RIndex From RConfig Where RIndex = 1 With Lock"));
     held->exec(QStringLiteral("Insert Into KReserve(RIndex, Member, SDate, EDate) Values(1, 9, '2024-07-10', '2024-07-10')"));
     BookResult second;
-    std::thread t([&] { second = Book(*desk2, booking(1, july(10), 1)); });
+    std::thread t([&] { second = book(*desk2, booking(1, july(10), 1)); });
     QThread::msleep(300);
     held->commit();
     t.join();
@@ -190,10 +190,10 @@ TEST(Bookings, ReadingUpdatingAndTheNightsAhead) {
     BookingFixture f;
     NewBooking b = booking(1, july(10), 3);
     b.arrival = QTime(20, 15);
-    const BookResult r = Book(*f.list, b);
+    const BookResult r = book(*f.list, b);
     ASSERT_EQ(r.outcome, Outcome::Saved);
     // Opened on the second night of three: two nights are still ahead.
-    const std::optional<Booking> got = Covering(f.list->db(), 1, july(11));
+    const std::optional<Booking> got = covering(f.list->db(), 1, july(11));
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->seq, r.seq);
     EXPECT_EQ(got->first, july(10));
@@ -201,25 +201,25 @@ TEST(Bookings, ReadingUpdatingAndTheNightsAhead) {
     EXPECT_EQ(got->arrival, QTime(20, 15));
     EXPECT_EQ(got->tel, QStringLiteral("010-1111-2222"));
     EXPECT_EQ(got->nights(), 3);
-    EXPECT_EQ(NightsFrom(*got, july(11)), 2);
-    EXPECT_EQ(NightsFrom(*got, july(12)), 1);
-    EXPECT_FALSE(Covering(f.list->db(), 1, july(13)).has_value());
-    EXPECT_FALSE(Covering(f.list->db(), 2, july(11)).has_value());
+    EXPECT_EQ(nightsFrom(*got, july(11)), 2);
+    EXPECT_EQ(nightsFrom(*got, july(12)), 1);
+    EXPECT_FALSE(covering(f.list->db(), 1, july(13)).has_value());
+    EXPECT_FALSE(covering(f.list->db(), 2, july(11)).has_value());
 
-    EXPECT_TRUE(Update(f.list->db(), r.seq, 1, 90000, 20000, QStringLiteral("현금")));
-    const std::optional<Booking> changed = Covering(f.list->db(), 1, july(10));
+    EXPECT_TRUE(update(f.list->db(), r.seq, 1, 90000, 20000, QStringLiteral("현금")));
+    const std::optional<Booking> changed = covering(f.list->db(), 1, july(10));
     ASSERT_TRUE(changed.has_value());
     EXPECT_EQ(changed->cost, 90000);
     EXPECT_EQ(changed->conCost, 20000);
     EXPECT_EQ(changed->memo, QStringLiteral("현금"));
     EXPECT_EQ(changed->last, july(12)) << "the span is not the dialog's to change";
     f.list->db().write(QStringLiteral("Delete From KReserve"));
-    EXPECT_FALSE(Update(f.list->db(), r.seq, 1, 1, 1, QString())) << "a booking cancelled meanwhile";
+    EXPECT_FALSE(update(f.list->db(), r.seq, 1, 1, 1, QString())) << "a booking cancelled meanwhile";
 }
 
 TEST(Bookings, CostIsTheOvernightRateForEachNight) {
     const struct { int rate, nights, cost; } cases[] = {
         {40000, 1, 40000}, {40000, 3, 120000}, {0, 5, 0}, {400000, 3, 1000000}, {40000, 365, 1000000},
     };
-    for (const auto& c : cases) EXPECT_EQ(StayCost(c.rate, c.nights), c.cost) << c.rate << " x " << c.nights;
+    for (const auto& c : cases) EXPECT_EQ(stayCost(c.rate, c.nights), c.cost) << c.rate << " x " << c.nights;
 }

@@ -8,19 +8,19 @@
 using namespace Reservations;
 
 namespace {
-TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h, mi); }
 
 // Stands in for the reservation dialog: saves the prepared booking and
 // answers OK only when it was written, with its first night and arrival.
 struct BookingDesk : RecordingObserver {
-    TRoomList* list = nullptr;
+    RoomList* list = nullptr;
     NewBooking next;
     BookResult result;
-    bool reserveDialog(TRoom& room, TDateTime, int, TDateTime& arrival) override {
-        next.rIndex = room.RIndex;
-        result = Book(*list, next);
+    bool reserveDialog(Room& room, DateTime, int, DateTime& arrival) override {
+        next.rIndex = room.roomIndex;
+        result = book(*list, next);
         if (result.outcome != Outcome::Saved) return false;
-        arrival = TDateTime::fromQDateTime(QDateTime(next.first, next.arrival));
+        arrival = DateTime::fromQDateTime(QDateTime(next.first, next.arrival));
         return true;
     }
 };
@@ -48,23 +48,23 @@ struct BoardFixture : RoomFixture {
 
 TEST(ReservationBoard, BookingForTodayReservesTheVacantRoomAndItsCancelReleasesIt) {
     BoardFixture f;
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     f.prepare(QDate(2024, 7, 10), 1);
-    r.ReserveRoom(Clock::now(), 1);
-    EXPECT_EQ(r.Status, stReserved);
-    EXPECT_EQ(r.InType, itOvernight);
-    EXPECT_EQ(r.RAction, 20);
-    EXPECT_EQ(r.STime, at(10, 19, 30)) << "the state time is the arrival";
+    r.reserveRoom(Clock::now(), 1);
+    EXPECT_EQ(r.statusCode, stReserved);
+    EXPECT_EQ(r.inTypeCode, itOvernight);
+    EXPECT_EQ(r.actionCode, 20);
+    EXPECT_EQ(r.statusTime, at(10, 19, 30)) << "the state time is the arrival";
     EXPECT_EQ(f.storedStatus(), stReserved);
     EXPECT_EQ(f.scalar(QStringLiteral("Select InType From RStatus Where RIndex = 1")), itOvernight);
     EXPECT_EQ(f.events(20), 1);
     EXPECT_EQ(f.desk.lines.last(), QStringLiteral("101:20"));
 
     Clock::set(at(10, 20));
-    r.CancelReservation(Clock::now());
-    EXPECT_EQ(r.Status, stVacant);
-    EXPECT_EQ(r.RAction, 21);
-    EXPECT_EQ(r.STime, at(10, 20));
+    r.cancelReservation(Clock::now());
+    EXPECT_EQ(r.statusCode, stVacant);
+    EXPECT_EQ(r.actionCode, 21);
+    EXPECT_EQ(r.statusTime, at(10, 20));
     EXPECT_EQ(f.storedStatus(), stVacant);
     EXPECT_EQ(f.events(21), 1);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
@@ -73,32 +73,32 @@ TEST(ReservationBoard, BookingForTodayReservesTheVacantRoomAndItsCancelReleasesI
 
 TEST(ReservationBoard, BookingForAnotherDayLeavesTheRoomAsItIs) {
     BoardFixture f;
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     f.prepare(QDate(2024, 7, 11), 2);
-    r.ReserveRoom(TDateTime::fromDate(2024, 7, 11), 2);
+    r.reserveRoom(DateTime::fromDate(2024, 7, 11), 2);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Saved);
-    EXPECT_EQ(r.Status, stVacant);
+    EXPECT_EQ(r.statusCode, stVacant);
     EXPECT_EQ(f.storedStatus(), stVacant);
     EXPECT_EQ(f.events(20), 0);
 
     // A reserved room stays reserved when another day's booking is cancelled.
     f.prepare(QDate(2024, 7, 10), 1);
-    r.ReserveRoom(Clock::now(), 1);
-    ASSERT_EQ(r.Status, stReserved);
+    r.reserveRoom(Clock::now(), 1);
+    ASSERT_EQ(r.statusCode, stReserved);
     f.messages.answer = true;
-    r.CancelReservation(TDateTime::fromDate(2024, 7, 12));
-    EXPECT_EQ(r.Status, stReserved);
+    r.cancelReservation(DateTime::fromDate(2024, 7, 12));
+    EXPECT_EQ(r.statusCode, stReserved);
     EXPECT_EQ(f.events(21), 0);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
 }
 
 TEST(ReservationBoard, FailedBookingLeavesTheRoomVacant) {
     BoardFixture f;
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     f.prepare(QDate(2024, 7, 10), 1, QString(201, u'x')); // the database refuses this memo
-    r.ReserveRoom(Clock::now(), 1);
+    r.reserveRoom(Clock::now(), 1);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Failed);
-    EXPECT_EQ(r.Status, stVacant);
+    EXPECT_EQ(r.statusCode, stVacant);
     EXPECT_EQ(f.storedStatus(), stVacant);
     EXPECT_EQ(f.events(20), 0);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
@@ -106,32 +106,32 @@ TEST(ReservationBoard, FailedBookingLeavesTheRoomVacant) {
     // An overlapping booking is not written either, and an occupied room is never reserved.
     f.prepare(QDate(2024, 7, 10), 1);
     f.putInStatus(1, stOvernight, itOvernight);
-    TRoom& occupied = f.room(1);
-    occupied.ReserveRoom(Clock::now(), 1);
+    Room& occupied = f.room(1);
+    occupied.reserveRoom(Clock::now(), 1);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Saved);
-    EXPECT_EQ(occupied.Status, stOvernight);
-    occupied.ReserveRoom(Clock::now(), 1);
+    EXPECT_EQ(occupied.statusCode, stOvernight);
+    occupied.reserveRoom(Clock::now(), 1);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Overlap);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
 }
 
 TEST(ReservationBoard, CancellingSeveralNightsAsksFirst) {
     BoardFixture f;
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     f.prepare(QDate(2024, 7, 10), 3);
-    r.ReserveRoom(Clock::now(), 1);
-    ASSERT_EQ(r.Status, stReserved);
+    r.reserveRoom(Clock::now(), 1);
+    ASSERT_EQ(r.statusCode, stReserved);
     f.messages.answer = false;
-    r.CancelReservation(Clock::now());
+    r.cancelReservation(Clock::now());
     ASSERT_EQ(f.messages.confirms.size(), 1);
     EXPECT_TRUE(f.messages.confirms[0].contains(QStringLiteral("2024-07-10 ~ 2024-07-12 (3박)")))
         << qPrintable(f.messages.confirms[0]);
-    EXPECT_EQ(r.Status, stReserved);
+    EXPECT_EQ(r.statusCode, stReserved);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
     f.messages.answer = true;
-    r.CancelReservation(TDateTime::fromDate(2024, 7, 11)); // from its second night: the whole booking goes
+    r.cancelReservation(DateTime::fromDate(2024, 7, 11)); // from its second night: the whole booking goes
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
-    EXPECT_EQ(r.Status, stReserved) << "not today's night: the room keeps its state";
+    EXPECT_EQ(r.statusCode, stReserved) << "not today's night: the room keeps its state";
 }
 
 TEST(ReservationBoard, CleaningEndsReservedWhenTodayIsBooked) {
@@ -142,9 +142,9 @@ TEST(ReservationBoard, CleaningEndsReservedWhenTodayIsBooked) {
         BoardFixture f;
         f.prepare(QDate::fromString(QString::fromLatin1(c.first), Qt::ISODate), c.nights);
         f.desk.next.rIndex = 1;
-        ASSERT_EQ(Book(*f.list, f.desk.next).outcome, Outcome::Saved);
+        ASSERT_EQ(book(*f.list, f.desk.next).outcome, Outcome::Saved);
         f.putInStatus(1, stCleaning, itDayUse);
-        f.room(1).FinishStay(commAuto);
-        EXPECT_EQ(f.room(1).Status, c.status) << c.first;
+        f.room(1).finishStay(commAuto);
+        EXPECT_EQ(f.room(1).statusCode, c.status) << c.first;
     }
 }

@@ -24,7 +24,7 @@ struct MonthDatabase {
     }
     // Booked days of a room in a month, as "name@day" texts.
     QStringList booked(int year, int month, int position) {
-        const MonthGrid g = BuildMonth(*db, Rooms, year, month);
+        const MonthGrid g = buildMonth(*db, Rooms, year, month);
         QStringList out;
         for (int d = 1; d <= g.days(); ++d)
             if (const MonthCell* c = g.cell(position, d); c && c->booked()) out << c->name + u'@' + QString::number(d);
@@ -62,7 +62,7 @@ TEST(ReservationMonth, CellsKnowTheirBookingAndCustomer) {
     m.book(2, 2, "2024-07-10", "2024-07-11");
     m.book(3, 99, "2024-07-10", "2024-07-10"); // a customer deleted since
     m.book(9, 1, "2024-07-10", "2024-07-10"); // a room no longer on the board
-    const MonthGrid g = BuildMonth(*m.db, Rooms, 2024, 7);
+    const MonthGrid g = buildMonth(*m.db, Rooms, 2024, 7);
     ASSERT_EQ(g.cells.size(), 3);
     const MonthCell* kim = g.cell(1, 11);
     ASSERT_NE(kim, nullptr);
@@ -85,19 +85,19 @@ TEST(ReservationMonth, WeekdaysInKoreanWhateverTheLocale) {
         QLocale::setDefault(locale);
         // 2024-07-07 is a Sunday.
         QStringList week;
-        for (int d = 7; d <= 13; ++d) week << WeekdayName(QDate(2024, 7, d));
+        for (int d = 7; d <= 13; ++d) week << weekdayName(QDate(2024, 7, d));
         EXPECT_EQ(week.join(u','), QStringLiteral("일,월,화,수,목,금,토")) << qPrintable(locale.name());
     }
     QLocale::setDefault(before);
-    EXPECT_TRUE(IsSunday(QDate(2024, 7, 7)));
-    EXPECT_TRUE(IsSaturday(QDate(2024, 7, 13)));
-    EXPECT_FALSE(IsSunday(QDate(2024, 7, 13)));
+    EXPECT_TRUE(isSunday(QDate(2024, 7, 7)));
+    EXPECT_TRUE(isSaturday(QDate(2024, 7, 13)));
+    EXPECT_FALSE(isSunday(QDate(2024, 7, 13)));
 }
 
 TEST(ReservationMonth, PrintedCopyAndPageFitTheBand) {
     MonthDatabase m;
     m.book(3, 1, "2024-07-31", "2024-07-31");
-    const PrintedMonth printed = Printed(BuildMonth(*m.db, Rooms, 2024, 7), QStringLiteral("예약등록/조회"));
+    const PrintedMonth printed = printedPage(buildMonth(*m.db, Rooms, 2024, 7), QStringLiteral("예약등록/조회"));
     EXPECT_EQ(printed.dateText, QStringLiteral("2024년 7월"));
     ASSERT_EQ(printed.heads.size(), 32);
     EXPECT_EQ(printed.heads.first(), QStringLiteral("날짜"));
@@ -107,7 +107,7 @@ TEST(ReservationMonth, PrintedCopyAndPageFitTheBand) {
     EXPECT_EQ(printed.rows[3].first(), QStringLiteral("103"));
     EXPECT_EQ(printed.rows[3].last(), QStringLiteral("홍길동"));
 
-    const ReportPage page = MonthPage(printed);
+    const ReportPage page = monthPage(printed);
     ASSERT_EQ(page.columns.size(), 32);
     EXPECT_TRUE(page.landscape);
     for (int i = 1; i < page.columns.size(); ++i)
@@ -117,8 +117,8 @@ TEST(ReservationMonth, PrintedCopyAndPageFitTheBand) {
     EXPECT_GE(last.width, 30);
 
     // A shorter month leaves the last columns empty.
-    const PrintedMonth february = Printed(BuildMonth(*m.db, Rooms, 2023, 2), QStringLiteral("예약등록/조회"));
-    EXPECT_EQ(MonthPage(february).heads.size(), 29);
+    const PrintedMonth february = printedPage(buildMonth(*m.db, Rooms, 2023, 2), QStringLiteral("예약등록/조회"));
+    EXPECT_EQ(monthPage(february).heads.size(), 29);
 }
 
 TEST(ReservationMonth, TheNamedReportPrintsTheCalendarToPdf) {
@@ -128,10 +128,10 @@ TEST(ReservationMonth, TheNamedReportPrintsTheCalendarToPdf) {
     m.book(1, 2, "2024-07-01", "2024-07-01");
     m.book(3, 1, "2024-07-31", "2024-07-31");
     ReportRequest request;
-    request.date = TDateTime::fromDate(2024, 7, 1);
-    const std::optional<ReportPage> page = BuildNamedReport(*m.db, QStringLiteral("reservations"), request);
+    request.date = DateTime::fromDate(2024, 7, 1);
+    const std::optional<ReportPage> page = buildNamedReport(*m.db, QStringLiteral("reservations"), request);
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(page->title, QStringLiteral("예약등록/조회"));
     EXPECT_EQ(page->rows.size(), 4);
-    EXPECT_TRUE(ReportNames().contains(QStringLiteral("reservations")));
+    EXPECT_TRUE(reportNames().contains(QStringLiteral("reservations")));
 }

@@ -7,15 +7,15 @@
 using namespace RoomDisplay;
 
 namespace {
-const TDateTime Now = TDateTime::fromDate(2024, 7, 10, 14, 0, 0);
-TDateTime minutesAgo(int m) { return Now.addSecs(-60 * int64_t(m)); }
+const DateTime Now = DateTime::fromDate(2024, 7, 10, 14, 0, 0);
+DateTime minutesAgo(int m) { return Now.addSecs(-60 * int64_t(m)); }
 }
 
 TEST(RoomDisplay, ColoursGivenAsBgrIntegers) {
-    EXPECT_EQ(FromBgr(14277285), 0xA5DAD9u);
-    EXPECT_EQ(FromBgr(7489844), 0x344972u);
-    EXPECT_EQ(FromBgr(33023), 0xFF8000u);
-    EXPECT_EQ(FromBgr(8421504), 0x808080u);
+    EXPECT_EQ(fromBgr(14277285), 0xA5DAD9u);
+    EXPECT_EQ(fromBgr(7489844), 0x344972u);
+    EXPECT_EQ(fromBgr(33023), 0xFF8000u);
+    EXPECT_EQ(fromBgr(8421504), 0x808080u);
 }
 
 TEST(RoomDisplay, BandColoursByStatus) {
@@ -28,14 +28,14 @@ TEST(RoomDisplay, BandColoursByStatus) {
         {12, 0x008000, keep, 0x008000},    {13, 0x008000, keep, 0x008000},
     };
     for (const auto& c : cases) {
-        const auto bands = BandColoursOf(c.status);
+        const auto bands = bandColoursOf(c.status);
         ASSERT_TRUE(bands) << c.status;
         EXPECT_EQ(bands->top, c.top) << c.status;
         EXPECT_EQ(bands->topHighlight, c.highlight) << c.status;
         EXPECT_EQ(bands->bottomHighlight, c.bottom) << c.status;
     }
-    EXPECT_FALSE(BandColoursOf(14));
-    EXPECT_FALSE(BandColoursOf(-1));
+    EXPECT_FALSE(bandColoursOf(14));
+    EXPECT_FALSE(bandColoursOf(-1));
 }
 
 TEST(RoomDisplay, ModeSymbolByInTypeWithRepairAndReservationFirst) {
@@ -47,56 +47,56 @@ TEST(RoomDisplay, ModeSymbolByInTypeWithRepairAndReservationFirst) {
         {9, 3, "◎", 0xFF0000, "장기숙박 모드"},
     };
     for (const auto& c : cases) {
-        const auto m = ModeSymbolOf(c.status, c.inType);
+        const auto m = modeSymbolOf(c.status, c.inType);
         ASSERT_TRUE(m) << c.status << '/' << c.inType;
         EXPECT_EQ(m->text, QString::fromUtf8(c.text)) << c.status << '/' << c.inType;
         EXPECT_EQ(m->colour, c.colour) << c.status << '/' << c.inType;
         EXPECT_EQ(m->hint, QString::fromUtf8(c.hint)) << c.status << '/' << c.inType;
     }
-    EXPECT_FALSE(ModeSymbolOf(1, 0)) << "no in-type: the button keeps what it shows";
-    EXPECT_FALSE(ModeSymbolOf(0, 4));
+    EXPECT_FALSE(modeSymbolOf(1, 0)) << "no in-type: the button keeps what it shows";
+    EXPECT_FALSE(modeSymbolOf(0, 4));
 }
 
 TEST(RoomDisplay, NumberColourByOrigin) {
-    EXPECT_EQ(NumberColourOf(1), std::optional<Rgb>(Colour::Green));
-    EXPECT_EQ(NumberColourOf(2), std::optional<Rgb>(Colour::Black));
-    EXPECT_FALSE(NumberColourOf(0));
-    EXPECT_FALSE(NumberColourOf(3));
+    EXPECT_EQ(numberColourOf(1), std::optional<Rgb>(Colour::green));
+    EXPECT_EQ(numberColourOf(2), std::optional<Rgb>(Colour::Black));
+    EXPECT_FALSE(numberColourOf(0));
+    EXPECT_FALSE(numberColourOf(3));
 }
 
 TEST(RoomDisplay, InTimeShownOutsideVacantRepairAndReserved) {
-    for (int s = 0; s <= 13; ++s) EXPECT_EQ(InTimeShown(s), s == 0 || s >= 4) << s;
-    EXPECT_EQ(InTimeText(TDateTime::fromDate(2024, 7, 10, 9, 5, 59)), QStringLiteral("09:05"));
-    EXPECT_EQ(InTimeText(TDateTime()), QString()) << "a room without a check-in shows no time";
+    for (int s = 0; s <= 13; ++s) EXPECT_EQ(inTimeShown(s), s == 0 || s >= 4) << s;
+    EXPECT_EQ(inTimeText(DateTime::fromDate(2024, 7, 10, 9, 5, 59)), QStringLiteral("09:05"));
+    EXPECT_EQ(inTimeText(DateTime()), QString()) << "a room without a check-in shows no time";
     const struct { bool call, bar; LabelLook look; } cases[] = {
-        {false, false, {Colour::Silver, std::nullopt}},
-        {true, false, {Colour::Black, Colour::Lime}},
+        {false, false, {Colour::silver, std::nullopt}},
+        {true, false, {Colour::Black, Colour::lime}},
         {false, true, {Colour::White, Colour::Black}},
         {true, true, {Colour::White, Colour::Fuchsia}},
     };
-    for (const auto& c : cases) EXPECT_EQ(InTimeLook(c.call, c.bar), c.look) << c.call << c.bar;
+    for (const auto& c : cases) EXPECT_EQ(inTimeLook(c.call, c.bar), c.look) << c.call << c.bar;
 }
 
 TEST(RoomDisplay, HoursAndMinutesHaveAtLeastTwoDigitsEach) {
     const struct { int minutes; const char* text; } cases[] = {
         {0, "00:00"}, {5, "00:05"}, {60, "01:00"}, {125, "02:05"}, {599, "09:59"}, {6000, "100:00"}, {6061, "101:01"},
     };
-    for (const auto& c : cases) EXPECT_EQ(HoursMinutesText(c.minutes), QString::fromUtf8(c.text)) << c.minutes;
+    for (const auto& c : cases) EXPECT_EQ(hoursMinutesText(c.minutes), QString::fromUtf8(c.text)) << c.minutes;
 }
 
 TEST(RoomDisplay, ElapsedCountsWholeMinutes) {
-    EXPECT_EQ(ElapsedMinutes(minutesAgo(125).addSecs(-59), Now), 125);
-    EXPECT_EQ(ElapsedMinutes(minutesAgo(125).addSecs(1), Now), 124);
-    EXPECT_EQ(ElapsedMinutes(Now.addSecs(3600), Now), 0) << "a start in the future counts as nothing";
+    EXPECT_EQ(elapsedMinutes(minutesAgo(125).addSecs(-59), Now), 125);
+    EXPECT_EQ(elapsedMinutes(minutesAgo(125).addSecs(1), Now), 124);
+    EXPECT_EQ(elapsedMinutes(Now.addSecs(3600), Now), 0) << "a start in the future counts as nothing";
 }
 
 TEST(RoomDisplay, ElapsedTextColourAndBlinkByStatus) {
-    const TDateTime arrival = TDateTime::fromDate(2024, 7, 10, 18, 30);
-    const TDateTime plannedEnd = TDateTime::fromDate(2024, 7, 13, 12, 0);
+    const DateTime arrival = DateTime::fromDate(2024, 7, 10, 18, 30);
+    const DateTime plannedEnd = DateTime::fromDate(2024, 7, 13, 12, 0);
     const struct {
         const char* name;
         int status, inType;
-        TDateTime sTime;
+        DateTime sTime;
         int restOut;
         const char* text;
         Rgb colour;
@@ -104,9 +104,9 @@ TEST(RoomDisplay, ElapsedTextColourAndBlinkByStatus) {
     } cases[] = {
         {"overnight 125 min", 5, 2, minutesAgo(125), 180, "02:05", Colour::White, false},
         {"overnight 100 h", 5, 2, minutesAgo(6000), 180, "100:00", Colour::White, false},
-        {"vacant 3 h", 1, 1, minutesAgo(180), 180, "03:00", Colour::Lime, false},
+        {"vacant 3 h", 1, 1, minutesAgo(180), 180, "03:00", Colour::lime, false},
         {"vacant 2 h 59", 1, 1, minutesAgo(179), 180, "02:59", Colour::White, false},
-        {"repair 3 h", 2, 1, minutesAgo(180), 180, "03:00", Colour::Lime, false},
+        {"repair 3 h", 2, 1, minutesAgo(180), 180, "03:00", Colour::lime, false},
         {"day-use 5 h is not lime", 4, 1, minutesAgo(300), 0, "05:00", Colour::White, false},
         {"day-use before limit", 4, 1, minutesAgo(179), 180, "02:59", Colour::White, false},
         {"day-use at limit", 4, 1, minutesAgo(180), 180, "03:00", Colour::White, true},
@@ -120,33 +120,33 @@ TEST(RoomDisplay, ElapsedTextColourAndBlinkByStatus) {
         {"cleaning out, long stay", 11, 3, plannedEnd, 180, "07-13", Colour::White, false},
         {"cleaning, overnight", 9, 2, minutesAgo(4), 180, "00:04", Colour::White, false},
         {"error status", 0, 0, minutesAgo(61), 180, "01:01", Colour::White, false},
-        {"no status time", 1, 1, TDateTime(), 180, "", Colour::White, false},
+        {"no status time", 1, 1, DateTime(), 180, "", Colour::White, false},
     };
     for (const auto& c : cases) {
-        TRoom r(1, nullptr);
-        r.Status = uint8_t(c.status);
-        r.InType = uint8_t(c.inType);
-        r.STime = c.sTime;
-        const Elapsed e = ElapsedOf(r, Now, c.restOut);
+        Room r(1, nullptr);
+        r.statusCode = uint8_t(c.status);
+        r.inTypeCode = uint8_t(c.inType);
+        r.statusTime = c.sTime;
+        const Elapsed e = elapsedOf(r, Now, c.restOut);
         EXPECT_EQ(e.text, QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(e.colour, c.colour) << c.name;
         EXPECT_EQ(e.blinking, c.blinking) << c.name;
     }
-    EXPECT_EQ(ElapsedLook({QString(), Colour::Lime, false}, true), (LabelLook{Colour::Lime, Colour::Black}));
-    EXPECT_EQ(ElapsedLook({QString(), Colour::White, false}, false), (LabelLook{Colour::White, std::nullopt}));
+    EXPECT_EQ(elapsedLook({QString(), Colour::lime, false}, true), (LabelLook{Colour::lime, Colour::Black}));
+    EXPECT_EQ(elapsedLook({QString(), Colour::White, false}, false), (LabelLook{Colour::White, std::nullopt}));
 }
 
 TEST(RoomDisplay, MoneyHasThousandsSeparators) {
     const struct { int won; const char* text; } cases[] = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {40000, "40,000"}, {1234567, "1,234,567"}, {-20000, "-20,000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MoneyText(c.won), QString::fromUtf8(c.text)) << c.won;
+    for (const auto& c : cases) EXPECT_EQ(moneyText(c.won), QString::fromUtf8(c.text)) << c.won;
 }
 
 TEST(RoomDisplay, ViewOptionTexts) {
     const char* texts[] = {"표시안함", "문자표시", "차량번호", "입실인원", "입금합계", "후불금액", "숙박요금", "대실요금"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(ViewOptionText(i), QString::fromUtf8(texts[i]));
-    EXPECT_TRUE(ViewOptionText(8).isEmpty());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(viewOptionText(i), QString::fromUtf8(texts[i]));
+    EXPECT_TRUE(viewOptionText(8).isEmpty());
 }
 
 TEST(RoomDisplay, InformationByViewOption) {
@@ -178,15 +178,15 @@ TEST(RoomDisplay, InformationByViewOption) {
         {6, 1, 1, 1, true, "40,000", false, "현재 객실의 기본 숙박요금"},
         {7, 1, 1, 1, true, "20,000", false, "현재 객실의 기본 대실요금"},
     };
-    TRoom& r = f.room(1);
-    r.CarNum = QStringLiteral("12-3456");
-    r.TotalMoney = 1234567;
-    r.OutMoney = 35000;
+    Room& r = f.room(1);
+    r.carNumber = QStringLiteral("12-3456");
+    r.totalAmount = 1234567;
+    r.deferred = 35000;
     for (const auto& c : cases) {
-        r.Status = uint8_t(c.status);
-        r.Man = c.man;
-        r.Woman = c.woman;
-        const Information info = InformationOf(r, c.viewOpt, false);
+        r.statusCode = uint8_t(c.status);
+        r.maleGuests = c.man;
+        r.femaleGuests = c.woman;
+        const Information info = informationOf(r, c.viewOpt, false);
         const QString name = QStringLiteral("view %1, status %2").arg(c.viewOpt).arg(c.status);
         EXPECT_EQ(info.shown, c.shown) << qPrintable(name);
         EXPECT_EQ(info.text, c.text ? std::optional<QString>(QString::fromUtf8(c.text)) : std::nullopt) << qPrintable(name);
@@ -195,48 +195,48 @@ TEST(RoomDisplay, InformationByViewOption) {
         EXPECT_FALSE(info.barLook) << qPrintable(name);
     }
     // At a weekend-rate time the rates follow (Saturday night with the Saturday flag).
-    f.list->Global->Sat = 1;
-    Clock::set(TDateTime::fromDate(2024, 7, 6, 20, 0));
-    EXPECT_EQ(InformationOf(r, 6, false).text, QStringLiteral("50,000"));
-    EXPECT_EQ(InformationOf(r, 7, false).text, QStringLiteral("25,000"));
+    f.list->settingsRecord->saturdayRates = 1;
+    Clock::set(DateTime::fromDate(2024, 7, 6, 20, 0));
+    EXPECT_EQ(informationOf(r, 6, false).text, QStringLiteral("50,000"));
+    EXPECT_EQ(informationOf(r, 7, false).text, QStringLiteral("25,000"));
 }
 
 TEST(RoomDisplay, BarTextModeColoursTheLabelByStatus) {
-    TRoom r(1, nullptr);
+    Room r(1, nullptr);
     const struct { int status; Rgb background; } cases[] = {
-        {0, Colour::Board}, {1, Colour::Green},   {2, Colour::Green}, {3, Colour::Green},  {4, Colour::Blue},
+        {0, Colour::Board}, {1, Colour::green},   {2, Colour::green}, {3, Colour::green},  {4, Colour::blue},
         {5, Colour::Red},   {6, Colour::Red},     {7, Colour::Purple}, {8, Colour::Yellow}, {9, Colour::Gray},
         {13, Colour::Gray},
     };
     for (const auto& c : cases) {
-        r.Status = uint8_t(c.status);
-        const Information info = InformationOf(r, 1, true);
+        r.statusCode = uint8_t(c.status);
+        const Information info = informationOf(r, 1, true);
         ASSERT_TRUE(info.barLook) << c.status;
         EXPECT_EQ(*info.barLook, (LabelLook{Colour::White, c.background})) << c.status;
-        EXPECT_EQ(info.text, StatusLabel(c.status));
+        EXPECT_EQ(info.text, statusLabel(c.status));
     }
-    r.Status = 4;
-    EXPECT_FALSE(InformationOf(r, 1, false).barLook) << "upright tiles keep the label transparent";
+    r.statusCode = 4;
+    EXPECT_FALSE(informationOf(r, 1, false).barLook) << "upright tiles keep the label transparent";
 }
 
 TEST(RoomDisplay, DoorPictureHintAndQuestion) {
-    EXPECT_TRUE(DoorShownClosed(1));
-    EXPECT_FALSE(DoorShownClosed(2));
-    EXPECT_FALSE(DoorShownClosed(0));
-    EXPECT_EQ(DoorHint(1), QStringLiteral("현재 문닫힘"));
-    EXPECT_EQ(DoorHint(2), QStringLiteral("현재 문열림"));
-    EXPECT_EQ(DoorHint(0), QStringLiteral("현재 문열림"));
-    EXPECT_EQ(DoorQuestion(QStringLiteral("101"), 1), QStringLiteral("[101]호 문을 수동으로 열림 상태로 지정 하겠습니까?"));
-    EXPECT_EQ(DoorQuestion(QStringLiteral("101"), 2), QStringLiteral("[101]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?"));
-    EXPECT_TRUE(DoorQuestion(QStringLiteral("101"), 0).isEmpty());
-    EXPECT_EQ(DoorStateAfterClick(1), 2);
-    EXPECT_EQ(DoorStateAfterClick(2), 1);
-    EXPECT_EQ(DoorStateAfterClick(3), 0);
+    EXPECT_TRUE(doorShownClosed(1));
+    EXPECT_FALSE(doorShownClosed(2));
+    EXPECT_FALSE(doorShownClosed(0));
+    EXPECT_EQ(doorHint(1), QStringLiteral("현재 문닫힘"));
+    EXPECT_EQ(doorHint(2), QStringLiteral("현재 문열림"));
+    EXPECT_EQ(doorHint(0), QStringLiteral("현재 문열림"));
+    EXPECT_EQ(doorQuestion(QStringLiteral("101"), 1), QStringLiteral("[101]호 문을 수동으로 열림 상태로 지정 하겠습니까?"));
+    EXPECT_EQ(doorQuestion(QStringLiteral("101"), 2), QStringLiteral("[101]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?"));
+    EXPECT_TRUE(doorQuestion(QStringLiteral("101"), 0).isEmpty());
+    EXPECT_EQ(doorStateAfterClick(1), 2);
+    EXPECT_EQ(doorStateAfterClick(2), 1);
+    EXPECT_EQ(doorStateAfterClick(3), 0);
 }
 
 TEST(RoomDisplay, CaptionShownWhenSetAndTheTileHasRoom) {
-    EXPECT_FALSE(CaptionShown(QString(), 160));
-    EXPECT_TRUE(CaptionShown(QStringLiteral("VIP"), 160));
-    EXPECT_TRUE(CaptionShown(QStringLiteral("VIP"), 90));
-    EXPECT_FALSE(CaptionShown(QStringLiteral("VIP"), 65));
+    EXPECT_FALSE(captionShown(QString(), 160));
+    EXPECT_TRUE(captionShown(QStringLiteral("VIP"), 160));
+    EXPECT_TRUE(captionShown(QStringLiteral("VIP"), 90));
+    EXPECT_FALSE(captionShown(QStringLiteral("VIP"), 65));
 }

@@ -28,26 +28,26 @@ TEST(RoomEvent, EveryOperationIsAllOrNothing) {
         RoomFixture f(1);
         f.putInStatus(1, c.status, c.inType);
         const int stays = f.count(QStringLiteral("Enter"));
-        const int eSeq = f.room(1).ESeq;
+        const int eSeq = f.room(1).staySeq;
         const int doorBefore = f.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex=1"));
         refuse(f, "Room");
-        f.room(1).HandleSignalValue(c.value);
+        f.room(1).handleSignalValue(c.value);
         EXPECT_EQ(f.count(QStringLiteral("Room")), 0) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Enter")), stays) << c.name;
         EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), c.status) << c.name;
         EXPECT_EQ(f.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex=1")), doorBefore) << c.name;
         EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where CleanTime is not null or FinishTime is not null")), 0)
             << c.name;
-        EXPECT_EQ(f.room(1).Status, c.status) << c.name;
-        EXPECT_EQ(f.room(1).ESeq, eSeq) << c.name;
+        EXPECT_EQ(f.room(1).statusCode, c.status) << c.name;
+        EXPECT_EQ(f.room(1).staySeq, eSeq) << c.name;
     }
 }
 
 TEST(RoomEvent, CountersOfAFailedCheckInAreNotKept) {
     RoomFixture f(2);
     refuse(f, "Room");
-    f.room(1).HandleSignalValue(3);
-    EXPECT_EQ(f.list->Global->RestCnt, 0);
+    f.room(1).handleSignalValue(3);
+    EXPECT_EQ(f.list->settingsRecord->dayUseCount, 0);
     EXPECT_EQ(f.scalar(QStringLiteral("Select RestCnt From RGlobal")), 0);
 }
 
@@ -55,59 +55,59 @@ TEST(RoomEvent, SettlementThatFailsCanBeRetriedOnce) {
     RoomFixture f(1);
     // A memo over the column's 200 bytes: the stay's insert fails.
     const QString tooLong(300, u'x');
-    EXPECT_FALSE(f.room(1).ApplySettlement(0, 1, 0, 20000, 1, 0, tooLong));
-    EXPECT_EQ(f.room(1).Status, 1);
-    EXPECT_EQ(f.room(1).TotalMoney, 0);
-    EXPECT_EQ(f.room(1).ESeq, 0);
+    EXPECT_FALSE(f.room(1).applySettlement(0, 1, 0, 20000, 1, 0, tooLong));
+    EXPECT_EQ(f.room(1).statusCode, 1);
+    EXPECT_EQ(f.room(1).totalAmount, 0);
+    EXPECT_EQ(f.room(1).staySeq, 0);
     EXPECT_EQ(f.count(QStringLiteral("Enter")), 0);
     // The retry with a memo that fits: one stay, the price once.
-    EXPECT_TRUE(f.room(1).ApplySettlement(0, 1, 0, 20000, 1, 0, QStringLiteral("ok")));
+    EXPECT_TRUE(f.room(1).applySettlement(0, 1, 0, 20000, 1, 0, QStringLiteral("ok")));
     EXPECT_EQ(f.count(QStringLiteral("Enter")), 1);
-    EXPECT_EQ(f.room(1).TotalMoney, 20000);
+    EXPECT_EQ(f.room(1).totalAmount, 20000);
     EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 20000);
 }
 
 TEST(RoomEvent, SettlementOfAnOpenStayThatFailsKeepsTheStoredMoney) {
     RoomFixture f(1);
-    f.room(1).HandleSignalValue(3);
-    ASSERT_TRUE(f.room(1).ApplySettlement(f.room(1).ESeq, 1, 0, 20000, 1, 0, QString()));
+    f.room(1).handleSignalValue(3);
+    ASSERT_TRUE(f.room(1).applySettlement(f.room(1).staySeq, 1, 0, 20000, 1, 0, QString()));
     refuse(f, "Room");
-    EXPECT_FALSE(f.room(1).ApplySettlement(f.room(1).ESeq, 1, 0, 35000, 2, 0, QString()));
-    EXPECT_EQ(f.room(1).TotalMoney, 20000);
-    EXPECT_EQ(f.room(1).OutMoney, 0);
+    EXPECT_FALSE(f.room(1).applySettlement(f.room(1).staySeq, 1, 0, 35000, 2, 0, QString()));
+    EXPECT_EQ(f.room(1).totalAmount, 20000);
+    EXPECT_EQ(f.room(1).deferred, 0);
     EXPECT_EQ(f.scalar(QStringLiteral("Select InMoney From Enter")), 20000);
 }
 
 TEST(RoomEvent, LongStayPlannedEndSurvivesARestart) {
     RoomFixture f(1);
-    f.room(1).HandleSignalValue(3); // a day-use check-in
-    ASSERT_TRUE(f.room(1).ApplySettlement(f.room(1).ESeq, 3, 4, 160000, 1, 0, QString()));
-    const TDateTime end = Clock::now().addDays(4);
-    EXPECT_EQ(f.room(1).STime, end);
+    f.room(1).handleSignalValue(3); // a day-use check-in
+    ASSERT_TRUE(f.room(1).applySettlement(f.room(1).staySeq, 3, 4, 160000, 1, 0, QString()));
+    const DateTime end = Clock::now().addDays(4);
+    EXPECT_EQ(f.room(1).statusTime, end);
     f.reload();
-    EXPECT_EQ(f.room(1).STime, end);
-    EXPECT_EQ(f.room(1).InType, 3);
+    EXPECT_EQ(f.room(1).statusTime, end);
+    EXPECT_EQ(f.room(1).inTypeCode, 3);
     // Settled again on the long stay itself, for six nights.
-    ASSERT_TRUE(f.room(1).ApplySettlement(f.room(1).ESeq, 3, 6, 240000, 1, 0, QString()));
+    ASSERT_TRUE(f.room(1).applySettlement(f.room(1).staySeq, 3, 6, 240000, 1, 0, QString()));
     f.reload();
-    EXPECT_EQ(f.room(1).STime, Clock::now().addDays(6));
+    EXPECT_EQ(f.room(1).statusTime, Clock::now().addDays(6));
 }
 
 TEST(RoomEvent, FailedReservationCheckAfterCleaningIsShownAndTheRoomStays) {
     RoomFixture f(1);
-    TRoom& r = f.room(1);
-    r.HandleSignalValue(3);
-    r.HandleSignalValue(4);
-    r.HandleSignalValue(5);
-    ASSERT_EQ(r.Status, stCleaning);
-    const int stay = r.ESeq;
+    Room& r = f.room(1);
+    r.handleSignalValue(3);
+    r.handleSignalValue(4);
+    r.handleSignalValue(5);
+    ASSERT_EQ(r.statusCode, stCleaning);
+    const int stay = r.staySeq;
     // The bookings table cannot be read: the check fails.
     f.list->db().write(QStringLiteral("ALTER TABLE KReserve ALTER COLUMN SDate TO SDate_Moved"));
-    r.HandleSignalValue(6);
+    r.handleSignalValue(6);
     ASSERT_EQ(f.messages.infos.size(), 1);
     EXPECT_TRUE(f.messages.infos.first().contains(QStringLiteral("예약"))) << f.messages.infos.first().toStdString();
-    EXPECT_EQ(r.Status, stCleaning);
-    EXPECT_EQ(r.ESeq, stay);
+    EXPECT_EQ(r.statusCode, stCleaning);
+    EXPECT_EQ(r.staySeq, stay);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), stCleaning);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where FinishTime is not null")), 0);
 }
@@ -120,32 +120,32 @@ TEST(RoomEvent, FailedReservationCheckAfterCleaningIsShownAndTheRoomStays) {
 TEST(RoomEvent, TheRoomsMoneyFollowsEveryStoredCharge) {
     RoomFixture f(1);
     f.list->db().write(QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('맥주', 3000, 1)"));
-    const SaleGoods beer = LoadSaleGoods(*f.list).value(0);
-    TRoom& r = f.room(1);
-    r.HandleSignalValue(3); // prepaid 20000
+    const SaleGoods beer = loadSaleGoods(*f.list).value(0);
+    Room& r = f.room(1);
+    r.handleSignalValue(3); // prepaid 20000
     auto storedOutMoney = [&] { return f.scalar(QStringLiteral("Select OutMoney From RStatus Where RIndex=1")); };
     {
-        ExtraChargeSession dialog(r, r.ESeq);
+        ExtraChargeSession dialog(r, r.staySeq);
         ASSERT_TRUE(dialog.add(beer, 2, 6000, cashDeferred));
         EXPECT_EQ(storedOutMoney(), 6000) << "stored with the charge, before the dialog closes";
         refuse(f, "RStatus", "UPDATE");
         EXPECT_FALSE(dialog.add(beer, 1, 3000, cashDeferred));
         EXPECT_EQ(f.count(QStringLiteral("Cash")), 1) << "no charge without its money";
-        EXPECT_EQ(r.OutMoney, 6000);
+        EXPECT_EQ(r.deferred, 6000);
         EXPECT_EQ(f.observer.lost, QStringList{QStringLiteral("101 추가요금")});
         dialog.finish(); // the close meets the refusing database once more
-        EXPECT_EQ(r.OutMoney, 6000);
-        EXPECT_EQ(r.TotalMoney, 20000);
+        EXPECT_EQ(r.deferred, 6000);
+        EXPECT_EQ(r.totalAmount, 20000);
     }
     f.list->db().write(QStringLiteral("DROP TRIGGER Refuse_RStatus"));
     {
-        ExtraChargeSession dialog(r, r.ESeq);
+        ExtraChargeSession dialog(r, r.staySeq);
         ASSERT_TRUE(dialog.add(beer, 1, 3000, cashDeferred));
         dialog.finish();
     }
-    EXPECT_EQ(r.OutMoney, 9000);
+    EXPECT_EQ(r.deferred, 9000);
     EXPECT_EQ(storedOutMoney(), 9000);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Sum(Cost) From Cash Where CashType=2")), 9000);
-    EXPECT_EQ(f.scalar(QStringLiteral("Select AddMoney From Enter Where Seq=") + QString::number(r.ESeq)), 9000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select AddMoney From Enter Where Seq=") + QString::number(r.staySeq)), 9000);
     EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 20000);
 }

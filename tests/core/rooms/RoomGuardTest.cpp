@@ -30,16 +30,16 @@ TEST(RoomGuard, AnItemOfAMenuOpenedBeforeAFrameIsRefusedWithWhatHappened) {
     for (const auto& c : cases) {
         RoomFixture f(1);
         if (c.status != 1) f.putInStatus(1, c.status, c.inType);
-        TRoom& r = f.room(1);
+        Room& r = f.room(1);
         const int staysBefore = f.count(QStringLiteral("Enter"));
         RoomGuard menu(r);
-        r.HandleSignalValue(c.frame); // applied at once, while the menu is up
-        EXPECT_EQ(r.Status, c.statusAfter) << c.name;
+        r.handleSignalValue(c.frame); // applied at once, while the menu is up
+        EXPECT_EQ(r.statusCode, c.statusAfter) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Room")), 1) << c.name;
-        EXPECT_TRUE(CarryOutMenuItem(r, QString::fromUtf8(c.item))) << c.name;
+        EXPECT_TRUE(carryOutMenuItem(r, QString::fromUtf8(c.item))) << c.name;
         EXPECT_EQ(f.messages.infos, QStringList{QString::fromUtf8(c.told) + NothingStored}) << c.name;
         // Nothing of the item was written; the room is what the frame made it.
-        EXPECT_EQ(r.Status, c.statusAfter) << c.name;
+        EXPECT_EQ(r.statusCode, c.statusAfter) << c.name;
         EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), c.statusAfter) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Room")), 1) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Enter")), staysBefore + (c.status == 1 && c.frame == 3)) << c.name;
@@ -51,18 +51,18 @@ TEST(RoomGuard, AnItemOfAMenuOpenedBeforeAFrameIsRefusedWithWhatHappened) {
 // vacant room) leaves the dialog's save alone, and is not applied after it.
 TEST(RoomGuard, AFrameThatLeavesTheRoomAsSeenDoesNotStopTheSave) {
     RoomFixture f(1);
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     RoomGuard dialog(r);
-    r.HandleSignalValue(4);
-    r.HandleSignalValue(1); // the door opens: not what the settlement rests on
-    ASSERT_TRUE(r.ApplySettlement(0, itOvernight, 1, 40000, cashPrepaid, 0, QString()));
+    r.handleSignalValue(4);
+    r.handleSignalValue(1); // the door opens: not what the settlement rests on
+    ASSERT_TRUE(r.applySettlement(0, itOvernight, 1, 40000, cashPrepaid, 0, QString()));
     EXPECT_TRUE(f.messages.infos.isEmpty());
-    EXPECT_EQ(r.Status, stOvernight);
+    EXPECT_EQ(r.statusCode, stOvernight);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where OutTime is null and FinishTime is null")), 1);
     // What the dialog wrote is what it now sees: a second change of its own is no conflict.
     EXPECT_FALSE(dialog.changedInMemory());
-    r.HandleSignalValue(4);
-    EXPECT_EQ(r.Status, stLeft);
+    r.handleSignalValue(4);
+    EXPECT_EQ(r.statusCode, stLeft);
 }
 
 // Two front desks on one database server, each with the room's dialog or
@@ -77,16 +77,16 @@ TEST(RoomGuard, TwoDesksOnOneServerOneWinnerNoSecondStayNoMoneyTwice) {
     business.putInStatus(4, stDayUse, itDayUse);
     business.list.reset(); // from now on the server owns the file
     auto desk = [&] {
-        auto list = std::make_unique<TRoomList>(
+        auto list = std::make_unique<RoomList>(
             std::make_unique<Database>(server.databaseName(business.fresh.path()), server.user(), server.password()),
             business.fresh.dir());
-        list->LoadAll(true);
+        list->loadAll(true);
         return list;
     };
     auto a = desk(), b = desk();
     MessageRecorder messages;
 
-    using Op = std::function<void(TRoom&, int price)>;
+    using Op = std::function<void(Room&, int price)>;
     const struct {
         const char* name;
         int rIndex;
@@ -96,20 +96,20 @@ TEST(RoomGuard, TwoDesksOnOneServerOneWinnerNoSecondStayNoMoneyTwice) {
         const char* told;
     } cases[] = {
         {"settlement of a vacant room", 1,
-         [](TRoom& r, int price) { r.ApplySettlement(0, itDayUse, 1, price, cashPrepaid, 0, QString()); }, 1, stDayUse, 30000,
+         [](Room& r, int price) { r.applySettlement(0, itDayUse, 1, price, cashPrepaid, 0, QString()); }, 1, stDayUse, 30000,
          "101호에 손님이 입실했습니다."},
-        {"check-in from the menu", 2, [](TRoom& r, int) { CarryOutMenuItem(r, QStringLiteral("호 대 실")); }, 1, stDayUse, 20000,
+        {"check-in from the menu", 2, [](Room& r, int) { carryOutMenuItem(r, QStringLiteral("호 대 실")); }, 1, stDayUse, 20000,
          "102호에 손님이 입실했습니다."},
-        {"check-out from the menu", 3, [](TRoom& r, int) { CarryOutMenuItem(r, QStringLiteral("호 퇴 실")); }, 1, stLeft, 0,
+        {"check-out from the menu", 3, [](Room& r, int) { carryOutMenuItem(r, QStringLiteral("호 퇴 실")); }, 1, stLeft, 0,
          "103호 손님이 퇴실했습니다."},
         {"settlement of an open stay", 4,
-         [](TRoom& r, int price) { r.ApplySettlement(r.ESeq, itDayUse, 1, price, cashPrepaid, 0, QString()); }, 1,
+         [](Room& r, int price) { r.applySettlement(r.staySeq, itDayUse, 1, price, cashPrepaid, 0, QString()); }, 1,
          stDayUse, 30000, "다른 곳에서 104호 요금을 먼저 바꾸었습니다."},
     };
     for (const auto& c : cases) {
         messages.infos.clear();
-        TRoom& ra = *a->roomByIndex(c.rIndex);
-        TRoom& rb = *b->roomByIndex(c.rIndex);
+        Room& ra = *a->roomByIndex(c.rIndex);
+        Room& rb = *b->roomByIndex(c.rIndex);
         RoomGuard seenAtA(ra), seenAtB(rb);
         c.op(ra, 30000);
         EXPECT_TRUE(messages.infos.isEmpty()) << c.name << qPrintable(messages.infos.join(u'|'));
@@ -124,9 +124,9 @@ TEST(RoomGuard, TwoDesksOnOneServerOneWinnerNoSecondStayNoMoneyTwice) {
         EXPECT_EQ(scalar(QStringLiteral("Select Status From RStatus Where RIndex=")), c.status) << c.name;
         EXPECT_EQ(scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=")), c.money) << c.name;
         // The losing desk shows the room as stored now.
-        EXPECT_EQ(rb.Status, c.status) << c.name;
-        EXPECT_EQ(rb.ESeq, ra.ESeq) << c.name;
-        EXPECT_EQ(rb.TotalMoney, ra.TotalMoney) << c.name;
+        EXPECT_EQ(rb.statusCode, c.status) << c.name;
+        EXPECT_EQ(rb.staySeq, ra.staySeq) << c.name;
+        EXPECT_EQ(rb.totalAmount, ra.totalAmount) << c.name;
     }
     a.reset();
     b.reset();
@@ -140,10 +140,10 @@ TEST(RoomGuard, ADeskThatMeetsTheRoomLockedElsewhereWritesNothing) {
     RoomFixture business(1);
     business.list.reset();
     auto desk = [&] {
-        auto list = std::make_unique<TRoomList>(
+        auto list = std::make_unique<RoomList>(
             std::make_unique<Database>(server.databaseName(business.fresh.path()), server.user(), server.password()),
             business.fresh.dir());
-        list->LoadAll(true);
+        list->loadAll(true);
         return list;
     };
     auto a = desk(), b = desk();
@@ -155,15 +155,15 @@ TEST(RoomGuard, ADeskThatMeetsTheRoomLockedElsewhereWritesNothing) {
     } middle;
     a->setObserver(&middle);
     MessageRecorder messages;
-    TRoom& ra = *a->roomByIndex(1);
-    TRoom& rb = *b->roomByIndex(1);
+    Room& ra = *a->roomByIndex(1);
+    Room& rb = *b->roomByIndex(1);
     RoomGuard seenAtA(ra), seenAtB(rb);
     bool bSaved = true;
-    middle.run = [&] { bSaved = rb.ApplySettlement(0, itOvernight, 1, 40000, cashDeferred, 0, QString()); };
-    EXPECT_TRUE(ra.ApplySettlement(0, itDayUse, 1, 30000, cashPrepaid, 0, QString()));
+    middle.run = [&] { bSaved = rb.applySettlement(0, itOvernight, 1, 40000, cashDeferred, 0, QString()); };
+    EXPECT_TRUE(ra.applySettlement(0, itDayUse, 1, 30000, cashPrepaid, 0, QString()));
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(seenAtB.refused());
-    EXPECT_EQ(messages.infos, QStringList{RoomBusyElsewhereText(QStringLiteral("101"))});
+    EXPECT_EQ(messages.infos, QStringList{roomBusyElsewhereText(QStringLiteral("101"))});
     EXPECT_EQ(a->db().read(QStringLiteral("Select Count(*) From Enter")).value(0, 0).toInt(), 1);
     const DbResult money = a->db().read(QStringLiteral("Select OutMoney, TotalMoney From RStatus Where RIndex=1"));
     EXPECT_EQ(money.value(0, 0).toInt(), 0);

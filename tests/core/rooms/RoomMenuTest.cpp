@@ -37,7 +37,7 @@ TEST(RoomMenu, ItemsByStatusEndWithTheSignalHistory) {
         {13, 1, words({"호 완 료", "-", "호 입실정보"})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RoomMenuTexts(c.status, c.inType, true), c.items + Tail) << c.status << '/' << c.inType;
+        EXPECT_EQ(roomMenuTexts(c.status, c.inType, true), c.items + Tail) << c.status << '/' << c.inType;
 }
 
 TEST(RoomMenu, RemoteWorkstationsGetTheShortMenu) {
@@ -46,7 +46,7 @@ TEST(RoomMenu, RemoteWorkstationsGetTheShortMenu) {
         QStringList expected = history;
         if (s == 3) expected += words({"호 예약정보 수정"});
         else if (s >= 4 && s <= 9) expected += words({"호 입실정보"});
-        EXPECT_EQ(RoomMenuTexts(s, 1, false), expected) << s;
+        EXPECT_EQ(roomMenuTexts(s, 1, false), expected) << s;
     }
 }
 
@@ -54,16 +54,16 @@ TEST(RoomMenu, EveryOfferedTextNamesOneItem) {
     QSet<RoomMenuItem> dialogs;
     for (int s = 0; s <= 13; ++s)
         for (int t = 1; t <= 3; ++t)
-            for (const QString& text : RoomMenuTexts(s, t, true)) {
-                const RoomMenuItem item = RoomMenuItemOf(text);
+            for (const QString& text : roomMenuTexts(s, t, true)) {
+                const RoomMenuItem item = roomMenuItemOf(text);
                 ASSERT_NE(item, RoomMenuItem::None) << qPrintable(text);
-                EXPECT_EQ(RoomMenuText(item), text);
-                if (OpensDialog(item)) dialogs.insert(item);
+                EXPECT_EQ(roomMenuText(item), text);
+                if (opensDialog(item)) dialogs.insert(item);
             }
     EXPECT_EQ(dialogs, (QSet<RoomMenuItem>{RoomMenuItem::EditReservation, RoomMenuItem::Settle, RoomMenuItem::ExtraCharge,
                                            RoomMenuItem::StayDetail, RoomMenuItem::MorningCall,
                                            RoomMenuItem::SignalHistory}));
-    EXPECT_EQ(RoomMenuItemOf(QStringLiteral("101호 대 실")), RoomMenuItem::None) << "texts come without the number";
+    EXPECT_EQ(roomMenuItemOf(QStringLiteral("101호 대 실")), RoomMenuItem::None) << "texts come without the number";
 }
 
 TEST(RoomMenu, PlainItemsAreCarriedOutOnTheRoom) {
@@ -96,16 +96,16 @@ TEST(RoomMenu, PlainItemsAreCarriedOutOnTheRoom) {
     for (const auto& c : cases) {
         RoomFixture f(1);
         f.putInStatus(1, c.status, c.inType);
-        TRoom& r = f.room(1);
-        r.Man = 3;
-        r.CashType = 2;
+        Room& r = f.room(1);
+        r.maleGuests = 3;
+        r.paymentType = 2;
         const QString item = QString::fromUtf8(c.item);
-        EXPECT_TRUE(CarryOutMenuItem(r, item)) << c.item;
-        EXPECT_EQ(r.Status, c.status2) << c.item;
-        EXPECT_EQ(r.RAction, c.action) << c.item;
-        EXPECT_EQ(r.Comm, 1) << c.item;
-        if (c.inType2 >= 0) EXPECT_EQ(r.InType, c.inType2) << c.item;
-        if (c.inMoney >= 0) EXPECT_EQ(r.InMoney, c.inMoney) << c.item;
+        EXPECT_TRUE(carryOutMenuItem(r, item)) << c.item;
+        EXPECT_EQ(r.statusCode, c.status2) << c.item;
+        EXPECT_EQ(r.actionCode, c.action) << c.item;
+        EXPECT_EQ(r.origin, 1) << c.item;
+        if (c.inType2 >= 0) EXPECT_EQ(r.inTypeCode, c.inType2) << c.item;
+        if (c.inMoney >= 0) EXPECT_EQ(r.prepaid, c.inMoney) << c.item;
         EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), c.status2) << c.item;
         EXPECT_EQ(f.scalar(QStringLiteral("Select Max(RAction) From Room")), c.action) << c.item;
         EXPECT_TRUE(f.messages.infos.isEmpty()) << c.item;
@@ -114,43 +114,43 @@ TEST(RoomMenu, PlainItemsAreCarriedOutOnTheRoom) {
 
 TEST(RoomMenu, CheckInFromTheMenuStartsAPrepaidStayForTwo) {
     RoomFixture f(1);
-    TRoom& r = f.room(1);
-    r.Man = 3;
-    r.Woman = 0;
-    r.CashType = 2;
-    ASSERT_TRUE(CarryOutMenuItem(r, QStringLiteral("호 숙 박")));
-    EXPECT_EQ(r.Man, 1);
-    EXPECT_EQ(r.Woman, 1);
-    EXPECT_EQ(r.CashType, 1);
-    const QString stay = QStringLiteral(" From Enter Where Seq=") + QString::number(r.ESeq);
+    Room& r = f.room(1);
+    r.maleGuests = 3;
+    r.femaleGuests = 0;
+    r.paymentType = 2;
+    ASSERT_TRUE(carryOutMenuItem(r, QStringLiteral("호 숙 박")));
+    EXPECT_EQ(r.maleGuests, 1);
+    EXPECT_EQ(r.femaleGuests, 1);
+    EXPECT_EQ(r.paymentType, 1);
+    const QString stay = QStringLiteral(" From Enter Where Seq=") + QString::number(r.staySeq);
     EXPECT_EQ(f.scalar(QStringLiteral("Select CashType") + stay), 1);
     EXPECT_EQ(f.scalar(QStringLiteral("Select InType") + stay), 2);
 }
 
 TEST(RoomMenu, ReservationForTodayAndItsCancellation) {
     RoomFixture f(1);
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     f.observer.reserveAnswer = true;
-    f.observer.reserveArrival = TDateTime::fromDate(2024, 7, 10, 19, 0);
-    ASSERT_TRUE(CarryOutMenuItem(r, QStringLiteral("호 객실예약")));
-    EXPECT_EQ(r.Status, 3);
-    EXPECT_EQ(r.RAction, 20);
-    EXPECT_EQ(r.STime, TDateTime::fromDate(2024, 7, 10, 19, 0));
+    f.observer.reserveArrival = DateTime::fromDate(2024, 7, 10, 19, 0);
+    ASSERT_TRUE(carryOutMenuItem(r, QStringLiteral("호 객실예약")));
+    EXPECT_EQ(r.statusCode, 3);
+    EXPECT_EQ(r.actionCode, 20);
+    EXPECT_EQ(r.statusTime, DateTime::fromDate(2024, 7, 10, 19, 0));
     f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, SDate, EDate) Values(1, '2024-07-10', '2024-07-10')"));
-    ASSERT_TRUE(CarryOutMenuItem(r, QStringLiteral("호 예약취소")));
-    EXPECT_EQ(r.Status, 1);
-    EXPECT_EQ(r.RAction, 21);
+    ASSERT_TRUE(carryOutMenuItem(r, QStringLiteral("호 예약취소")));
+    EXPECT_EQ(r.statusCode, 1);
+    EXPECT_EQ(r.actionCode, 21);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
 }
 
 TEST(RoomMenu, DialogItemsAreLeftToTheBoard) {
     RoomFixture f(1);
     f.putInStatus(1, 4, 1);
-    TRoom& r = f.room(1);
+    Room& r = f.room(1);
     const int events = f.count(QStringLiteral("Room"));
     for (const char* item : {"호 정산", "호 추가요금", "호 입실정보", "호 모닝콜", "호 객실 신호내역", "호 예약정보 수정", "-", "없는 항목"}) {
-        EXPECT_FALSE(CarryOutMenuItem(r, QString::fromUtf8(item))) << item;
-        EXPECT_EQ(r.Status, 4) << item;
+        EXPECT_FALSE(carryOutMenuItem(r, QString::fromUtf8(item))) << item;
+        EXPECT_EQ(r.statusCode, 4) << item;
     }
     EXPECT_EQ(f.count(QStringLiteral("Room")), events);
 }
@@ -160,7 +160,7 @@ TEST(RoomMenu, RecordErrorOfASwitchIsShown) {
     f.putInStatus(1, 4, 1);
     f.list->db().write(QStringLiteral("CREATE EXCEPTION NoChange 'no change'"));
     f.list->db().write(QStringLiteral("CREATE TRIGGER Enter_NoUpdate FOR Enter BEFORE UPDATE AS BEGIN EXCEPTION NoChange; END"));
-    EXPECT_TRUE(CarryOutMenuItem(f.room(1), QStringLiteral("호 숙박전환")));
+    EXPECT_TRUE(carryOutMenuItem(f.room(1), QStringLiteral("호 숙박전환")));
     EXPECT_EQ(f.messages.infos, QStringList{QStringLiteral("003: [체인지 엔터] 함수 에러,  000-000-0000 로 문의 바랍니다.")});
     EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), 4) << "nothing after the failed write";
 }

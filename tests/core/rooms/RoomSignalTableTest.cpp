@@ -50,10 +50,10 @@ TEST(RoomSignals, EveryStatusAndValue) {
         SCOPED_TRACE(QStringLiteral("status %1 value %2").arg(c.status).arg(c.value).toStdString());
         f.putInStatus(1, c.status, inTypeFor(c.status));
         const int stays = f.count(QStringLiteral("Enter")), events = f.count(QStringLiteral("Room"));
-        TRoom& r = f.room(1);
-        r.HandleSignalValue(c.value);
-        EXPECT_EQ(r.Status, c.newStatus);
-        EXPECT_EQ(r.RAction, c.action);
+        Room& r = f.room(1);
+        r.handleSignalValue(c.value);
+        EXPECT_EQ(r.statusCode, c.newStatus);
+        EXPECT_EQ(r.actionCode, c.action);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), c.newStatus);
         EXPECT_EQ(f.count(QStringLiteral("Enter")) - stays, c.newStays);
         EXPECT_EQ(f.count(QStringLiteral("Room")) - events, c.newEvents);
@@ -70,15 +70,15 @@ TEST(RoomSignals, EveryStatusAndValue) {
 
 TEST(RoomSignals, CheckInOfAVacantRoomOnAWeekdayAfternoon) {
     RoomFixture f(1);
-    TRoom& r = f.room(1);
-    r.HandleSignalValue(3);
-    EXPECT_EQ(r.Status, 4);
-    EXPECT_EQ(r.RAction, 1);
-    EXPECT_EQ(r.Comm, 2);
-    EXPECT_EQ(r.CashType, 1);
-    EXPECT_EQ(r.InMoney, 20000);
-    EXPECT_EQ(r.TotalMoney, 20000);
-    EXPECT_EQ(f.scalar(QStringLiteral("Select InMoney From Enter Where Seq=") + QString::number(r.ESeq)), 20000);
+    Room& r = f.room(1);
+    r.handleSignalValue(3);
+    EXPECT_EQ(r.statusCode, 4);
+    EXPECT_EQ(r.actionCode, 1);
+    EXPECT_EQ(r.origin, 2);
+    EXPECT_EQ(r.paymentType, 1);
+    EXPECT_EQ(r.prepaid, 20000);
+    EXPECT_EQ(r.totalAmount, 20000);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select InMoney From Enter Where Seq=") + QString::number(r.staySeq)), 20000);
     EXPECT_EQ(f.scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=1")), 20000);
     EXPECT_EQ(f.observer.lines, QStringList{QStringLiteral("101:1")});
     EXPECT_EQ(f.observer.counted, std::vector<int>{1});
@@ -90,16 +90,16 @@ TEST(RoomSignals, CleaningCycleAfterCheckOutEndsVacantOrReserved) {
         RoomFixture f(1);
         if (reserved)
             f.list->db().write(QStringLiteral("Insert Into KReserve(RIndex, SDate, EDate) Values(1, '2024-07-09', '2024-07-11')"));
-        TRoom& r = f.room(1);
-        r.HandleSignalValue(3);
-        const int stay = r.ESeq;
-        r.HandleSignalValue(4);
-        r.HandleSignalValue(5);
-        EXPECT_EQ(r.Status, 9);
-        r.HandleSignalValue(6);
-        EXPECT_EQ(r.Status, reserved ? 3 : 1);
-        EXPECT_EQ(r.ESeq, 0);
-        EXPECT_EQ(r.InMoney, 0);
+        Room& r = f.room(1);
+        r.handleSignalValue(3);
+        const int stay = r.staySeq;
+        r.handleSignalValue(4);
+        r.handleSignalValue(5);
+        EXPECT_EQ(r.statusCode, 9);
+        r.handleSignalValue(6);
+        EXPECT_EQ(r.statusCode, reserved ? 3 : 1);
+        EXPECT_EQ(r.staySeq, 0);
+        EXPECT_EQ(r.prepaid, 0);
         const QString where = QStringLiteral(" From Enter Where Seq=") + QString::number(stay);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*)") + where + QStringLiteral(" and CleanTime is not null and FinishTime is not null and OutTime is not null")), 1);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Room Where ESeq=") + QString::number(stay) + QStringLiteral(" and RAction in (16, 17)")), 2);
@@ -108,18 +108,18 @@ TEST(RoomSignals, CleaningCycleAfterCheckOutEndsVacantOrReserved) {
 
 TEST(RoomSignals, LongStayEndsOnItsPlannedDay) {
     // Settled on 1 June 15:00 for 2 days: planned end 3 June 15:00.
-    const struct { TDateTime now; int status, action; } cases[] = {
-        {TDateTime::fromDate(2024, 6, 2, 12, 0), 7, 14},
-        {TDateTime::fromDate(2024, 6, 3, 9, 0), 1, 19},
+    const struct { DateTime now; int status, action; } cases[] = {
+        {DateTime::fromDate(2024, 6, 2, 12, 0), 7, 14},
+        {DateTime::fromDate(2024, 6, 3, 9, 0), 1, 19},
     };
     for (const auto& c : cases) {
         RoomFixture f(1, c.now);
         f.putInStatus(1, 9, 3);
-        f.room(1).STime = TDateTime::fromDate(2024, 6, 3, 15, 0);
-        f.room(1).HandleSignalValue(6);
-        EXPECT_EQ(f.room(1).Status, c.status);
-        EXPECT_EQ(f.room(1).RAction, c.action);
-        if (c.status == 7) EXPECT_EQ(f.room(1).STime, TDateTime::fromDate(2024, 6, 3, 15, 0)); // planned end kept
+        f.room(1).statusTime = DateTime::fromDate(2024, 6, 3, 15, 0);
+        f.room(1).handleSignalValue(6);
+        EXPECT_EQ(f.room(1).statusCode, c.status);
+        EXPECT_EQ(f.room(1).actionCode, c.action);
+        if (c.status == 7) EXPECT_EQ(f.room(1).statusTime, DateTime::fromDate(2024, 6, 3, 15, 0)); // planned end kept
     }
 }
 
@@ -133,8 +133,8 @@ TEST(RoomSignals, CheckOutAnnouncesUnpaidAmountThenCheckOutThenVehicle) {
     for (const auto& c : cases) {
         RoomFixture f(1);
         f.putInStatus(1, c.inType + 3, c.inType, c.outMoney);
-        f.room(1).CarNum = QString::fromUtf8(c.car);
-        f.room(1).HandleSignalValue(4);
+        f.room(1).carNumber = QString::fromUtf8(c.car);
+        f.room(1).handleSignalValue(4);
         EXPECT_EQ(f.observer.codes(), c.codes) << c.inType << c.outMoney << c.car;
     }
 }
@@ -142,9 +142,9 @@ TEST(RoomSignals, CheckOutAnnouncesUnpaidAmountThenCheckOutThenVehicle) {
 TEST(RoomSignals, RoomInErrorStatusReactsOnlyToDoors) {
     RoomFixture f(1);
     f.putInStatus(1, 0, 1);
-    for (int v : {3, 4, 5, 6, 7, 9}) f.room(1).HandleSignalValue(v);
+    for (int v : {3, 4, 5, 6, 7, 9}) f.room(1).handleSignalValue(v);
     EXPECT_EQ(f.count(QStringLiteral("Room")), 0);
-    f.room(1).HandleSignalValue(1);
-    EXPECT_EQ(f.room(1).DoorClose, 2);
+    f.room(1).handleSignalValue(1);
+    EXPECT_EQ(f.room(1).doorClosed, 2);
     EXPECT_EQ(f.observer.codes(), std::vector<int>{24});
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 TEST(StatusLines, TextAndColourByFirstMatchingWord) {
-    const TDateTime t = TDateTime::fromDate(2024, 7, 10, 14, 5);
+    const DateTime t = DateTime::fromDate(2024, 7, 10, 14, 5);
     const struct { int action; const char* text; QColor colour; } cases[] = {
         {10, "101 숙박전환|14:05", Qt::red},          {4, "101 대실취소|14:05", Qt::blue},
         {31, "101 청소완료|14:05", QColor(0, 128, 0)}, {24, "101 문열림|14:05", QColor(128, 0, 128)},
@@ -10,9 +10,9 @@ TEST(StatusLines, TextAndColourByFirstMatchingWord) {
         {23, "101 공사완료|14:05", Qt::black},        {0, "101 |14:05", Qt::gray},
     };
     for (const auto& c : cases) {
-        const QString line = StatusLineText(QStringLiteral("101"), c.action, t);
+        const QString line = statusLineText(QStringLiteral("101"), c.action, t);
         EXPECT_EQ(line, QString::fromUtf8(c.text));
-        EXPECT_EQ(StatusLineColor(line), c.colour) << c.action;
+        EXPECT_EQ(statusLineColor(line), c.colour) << c.action;
     }
 }
 
@@ -21,10 +21,10 @@ TEST(StatusLines, VehicleNumbersBothWays) {
         {12, "3456", "12-3456"}, {0, "3456", "-3456"}, {12, "", "12"}, {5, "77", "05-77"}, {0, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CarNumberText(c.area, QString::fromLatin1(c.digits)), QString::fromLatin1(c.stored));
+        EXPECT_EQ(carNumberText(c.area, QString::fromLatin1(c.digits)), QString::fromLatin1(c.stored));
         int area = -1;
         QString digits;
-        SplitCarNumber(QString::fromLatin1(c.stored), area, digits);
+        splitCarNumber(QString::fromLatin1(c.stored), area, digits);
         EXPECT_EQ(area, c.area) << c.stored;
         EXPECT_EQ(digits, QString::fromLatin1(c.digits)) << c.stored;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 using namespace DayLedgerColumn;
-TDateTime at(int d, int h, int mi = 0, int s = 0) { return TDateTime::fromDate(2024, 7, d, h, mi, s); }
+DateTime at(int d, int h, int mi = 0, int s = 0) { return DateTime::fromDate(2024, 7, d, h, mi, s); }
 // The business day of July 8th with closing time 10:00.
 const LedgerRange Day8{at(8, 10, 0, 1), at(9, 10, 0, 0), false};
 
@@ -18,16 +18,16 @@ protected:
     void SetUp() override { db = fresh.open(); }
     int goods(const QString& name, int mode = 1) {
         return db->writeReturning(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values(") +
-                                  SqlText(name) + QStringLiteral(", 0, 1000, ") + QString::number(mode) +
+                                  sqlText(name) + QStringLiteral(", 0, 1000, ") + QString::number(mode) +
                                   QStringLiteral(", '') Returning Seq"))
             .value(0, 0)
             .toInt();
     }
-    void expense(const QString& name, int price, TDateTime when) {
-        db->write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values(") + SqlText(name) +
-                  u',' + QString::number(price) + QStringLiteral(", 1, ") + SqlDateTime(when) + QStringLiteral(", '', 0)"));
+    void expense(const QString& name, int price, DateTime when) {
+        db->write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values(") + sqlText(name) +
+                  u',' + QString::number(price) + QStringLiteral(", 1, ") + sqlDateTime(when) + QStringLiteral(", '', 0)"));
     }
-    DayLedger build(LedgerRange r = Day8) { return BuildDayLedger(*db, Goods::Names(*db), r); }
+    DayLedger build(LedgerRange r = Day8) { return buildDayLedger(*db, Goods::names(*db), r); }
     TestSupport::FreshDatabase fresh;
     std::unique_ptr<Database> db;
 };
@@ -77,8 +77,8 @@ TEST_F(DayLedgerTest, SalesByInTypeThenGoodsBesideExpensesWithTotalsAndSettlemen
     EXPECT_EQ(grid[6], row({"5", "컵라면", "1", "3,000", "", "", "", "", ""}));
     EXPECT_EQ(grid[7], row({"합계", "", "", "106,000", "", "합계", "", "", "58,000"}));
     EXPECT_FALSE(l.sales[2].inTotal);
-    EXPECT_TRUE(IsCancelOrExchange(l.sales[2].name));
-    EXPECT_FALSE(IsCancelOrExchange(l.sales[0].name));
+    EXPECT_TRUE(isCancelOrExchange(l.sales[2].name));
+    EXPECT_FALSE(isCancelOrExchange(l.sales[0].name));
 }
 
 TEST_F(DayLedgerTest, HiddenStaysAndTheirChargesCountOnlyForOperatorsWhoSeeThemExpensesAlways) {
@@ -133,7 +133,7 @@ TEST_F(DayLedgerTest, ChargesOfADeletedItemStayWithAnEmptyName) {
 
 TEST_F(DayLedgerTest, PrintedPageIsThePortraitLedgerWithBothTitleRowsAndTheTotals) {
     expense(QStringLiteral("식대"), 8000, at(8, 13));
-    const ReportPage page = DayLedgerPage(build(), QStringLiteral("2024-07-08"));
+    const ReportPage page = dayLedgerPage(build(), QStringLiteral("2024-07-08"));
     EXPECT_EQ(page.form, ReportPage::Form::DayInOut);
     EXPECT_FALSE(page.landscape);
     EXPECT_EQ(page.title, QStringLiteral("일 판매/지출"));
@@ -141,8 +141,8 @@ TEST_F(DayLedgerTest, PrintedPageIsThePortraitLedgerWithBothTitleRowsAndTheTotal
     QVector<int> lefts;
     for (const ReportColumn& c : page.columns) lefts << c.left;
     EXPECT_EQ(lefts, (QVector<int>{10, 70, 200, 280, 300, 350, 410, 540, 620}));
-    EXPECT_EQ(page.heads, DayLedgerGroupRow());
+    EXPECT_EQ(page.heads, dayLedgerGroupRow());
     ASSERT_EQ(page.bands().size(), 4);
-    EXPECT_EQ(page.bands()[1], DayLedgerHeads());
+    EXPECT_EQ(page.bands()[1], dayLedgerHeads());
     EXPECT_EQ(page.bands().last()[ExpenseAmount], QStringLiteral("8,000"));
 }

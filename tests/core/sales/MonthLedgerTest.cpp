@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-const TDateTime Close = TDateTime::fromTime(10, 0);
+const DateTime Close = DateTime::fromTime(10, 0);
 
 class MonthLedgerTest : public ::testing::Test {
 protected:
     void SetUp() override { db = fresh.open(); }
-    void expense(int price, TDateTime when) {
+    void expense(int price, DateTime when) {
         db->write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values('식대', ") +
-                  QString::number(price) + QStringLiteral(", 1, ") + SqlDateTime(when) + QStringLiteral(", '', 0)"));
+                  QString::number(price) + QStringLiteral(", 1, ") + sqlDateTime(when) + QStringLiteral(", '', 0)"));
     }
     TestSupport::FreshDatabase fresh;
     std::unique_ptr<Database> db;
@@ -22,7 +22,7 @@ protected:
 }
 
 TEST_F(MonthLedgerTest, LeapFebruaryHas29DaysAndTheTotalsSumAllThreeColumns) {
-    const auto feb = [](int d, int h) { return TDateTime::fromDate(2024, 2, d, h); };
+    const auto feb = [](int d, int h) { return DateTime::fromDate(2024, 2, d, h); };
     const int s = StayRows::addStay(*db, {.inType = 1, .in = feb(29, 12), .inMoney = 20000});
     StayRows::addStay(*db, {.inType = 2, .in = feb(1, 22), .inMoney = 45000});
     StayRows::addStay(*db, {.inType = 5, .in = feb(1, 23), .inMoney = 45000}); // cancelled: not a room charge
@@ -31,7 +31,7 @@ TEST_F(MonthLedgerTest, LeapFebruaryHas29DaysAndTheTotalsSumAllThreeColumns) {
     expense(8000, feb(29, 14));
     expense(5000, feb(3, 14));
 
-    const MonthLedger m = BuildMonthLedger(*db, Close, 2024, 2, false);
+    const MonthLedger m = buildMonthLedger(*db, Close, 2024, 2, false);
     ASSERT_EQ(m.days.size(), 29);
     EXPECT_EQ(m.totalsRow(), 31);
     const QVector<QStringList> grid = m.gridRows();
@@ -45,32 +45,32 @@ TEST_F(MonthLedgerTest, LeapFebruaryHas29DaysAndTheTotalsSumAllThreeColumns) {
     EXPECT_EQ(grid[31], (QStringList{QStringLiteral("합계"), QStringLiteral("65,000"), QStringLiteral("4,000"),
                                      QStringLiteral("13,000")}));
     EXPECT_FALSE(m.days[1].room.has_value());
-    EXPECT_EQ(BuildMonthLedger(*db, Close, 2024, 2, true).roomTotal, 95000);
-    EXPECT_EQ(BuildMonthLedger(*db, Close, 2023, 2, false).days.size(), 28);
+    EXPECT_EQ(buildMonthLedger(*db, Close, 2024, 2, true).roomTotal, 95000);
+    EXPECT_EQ(buildMonthLedger(*db, Close, 2023, 2, false).days.size(), 28);
 }
 
 TEST_F(MonthLedgerTest, ADayRunsFromClosingTimeToClosingTimeWhateverTheClockSays) {
-    const auto at = [](int m, int d, int h, int mi = 0, int s = 0) { return TDateTime::fromDate(2024, m, d, h, mi, s); };
+    const auto at = [](int m, int d, int h, int mi = 0, int s = 0) { return DateTime::fromDate(2024, m, d, h, mi, s); };
     StayRows::addStay(*db, {.inType = 1, .in = at(3, 1, 9), .inMoney = 1000});        // last day of February
     StayRows::addStay(*db, {.inType = 1, .in = at(3, 1, 10, 0, 0), .inMoney = 2000});  // still February
     StayRows::addStay(*db, {.inType = 1, .in = at(3, 1, 10, 0, 1), .inMoney = 4000});  // the 1st
     StayRows::addStay(*db, {.inType = 1, .in = at(4, 1, 10, 0, 0), .inMoney = 8000});  // March 31st
     StayRows::addStay(*db, {.inType = 1, .in = at(4, 1, 10, 0, 1), .inMoney = 16000}); // April
-    for (TDateTime now : {at(3, 15, 8), at(3, 15, 20)}) {
+    for (DateTime now : {at(3, 15, 8), at(3, 15, 20)}) {
         Clock::set(now);
-        const MonthLedger march = BuildMonthLedger(*db, Close, 2024, 3, false);
+        const MonthLedger march = buildMonthLedger(*db, Close, 2024, 3, false);
         EXPECT_EQ(march.days[0].room, 4000);
         EXPECT_EQ(march.days[30].room, 8000);
         EXPECT_EQ(march.roomTotal, 12000);
-        EXPECT_EQ(BuildMonthLedger(*db, Close, 2024, 2, false).days[28].room, 3000);
+        EXPECT_EQ(buildMonthLedger(*db, Close, 2024, 2, false).days[28].room, 3000);
     }
     Clock::reset();
-    const LedgerRange first = MonthLedgerDayRange(TDateTime::fromTime(6, 30), 2024, 3, 1, false);
+    const LedgerRange first = monthLedgerDayRange(DateTime::fromTime(6, 30), 2024, 3, 1, false);
     EXPECT_EQ(first.start, at(3, 1, 6, 30, 1));
     EXPECT_EQ(first.end, at(3, 2, 6, 30, 0));
 }
 
 TEST(MonthLedgerYears, PickersRunFrom2000ToTenYearsAfterNow) {
-    EXPECT_EQ(MonthLedgerFirstYear(), 2000);
-    EXPECT_EQ(MonthLedgerLastYear(TDateTime::fromDate(2026, 12, 14)), 2036);
+    EXPECT_EQ(monthLedgerFirstYear(), 2000);
+    EXPECT_EQ(monthLedgerLastYear(DateTime::fromDate(2026, 12, 14)), 2036);
 }

@@ -16,99 +16,99 @@ struct CountingObserver : RoomListObserver {
 
 TEST(SettingsRecord, LoadsTheFactoryRow) {
     FreshDatabase fresh;
-    TRoomList list(QString(), fresh.dir());
-    list.LoadSettings();
-    const TGlobal& g = *list.Global;
-    EXPECT_EQ(g.RName, QString());
-    EXPECT_EQ(g.Comport, QStringLiteral("COM1"));
-    EXPECT_EQ(g.RHeight, 160);
-    EXPECT_EQ(g.SleepTime, TDateTime::fromTime(22, 0));
-    EXPECT_EQ(g.RestTime, TDateTime::fromTime(10, 0));
-    EXPECT_EQ(g.CloseTime, TDateTime::fromTime(10, 0));
-    EXPECT_EQ(g.SaveDay, 2);
-    EXPECT_EQ(g.DelMode, 11);
-    EXPECT_EQ(g.RestOut, 180);
-    EXPECT_EQ(g.StatusTop, 375);
-    EXPECT_EQ(g.StatusHeight, 300);
-    EXPECT_FALSE(IsFlagOn(g.TimeWidth));
-    EXPECT_TRUE(g.PCOn.isSet());
+    RoomList list(QString(), fresh.dir());
+    list.loadSettings();
+    const SettingsRecord& g = *list.settingsRecord;
+    EXPECT_EQ(g.businessName, QString());
+    EXPECT_EQ(g.serialPort, QStringLiteral("COM1"));
+    EXPECT_EQ(g.tileHeightSetting, 160);
+    EXPECT_EQ(g.overnightFrom, DateTime::fromTime(22, 0));
+    EXPECT_EQ(g.dayUseFrom, DateTime::fromTime(10, 0));
+    EXPECT_EQ(g.closingTime, DateTime::fromTime(10, 0));
+    EXPECT_EQ(g.keepingDays, 2);
+    EXPECT_EQ(g.deleteMode, 11);
+    EXPECT_EQ(g.dayUseLimit, 180);
+    EXPECT_EQ(g.statusTop, 375);
+    EXPECT_EQ(g.statusHeight, 300);
+    EXPECT_FALSE(isFlagOn(g.timeWidth));
+    EXPECT_TRUE(g.powerOnStamp.isSet());
 }
 
 TEST(SettingsRecord, SetResetCycleKeepsWeekendFlagsAndSignalSend) {
     FreshDatabase fresh;
-    TRoomList list(QString(), fresh.dir());
-    list.SetSettings({QStringLiteral("RName=") + SqlText(QStringLiteral("호텔 'Blue'")), QStringLiteral("RCount=20"),
-                      QStringLiteral("CloseTime=") + SqlTime(TDateTime::fromTime(11, 30)), QStringLiteral("Sat=2"),
+    RoomList list(QString(), fresh.dir());
+    list.setSettings({QStringLiteral("RName=") + sqlText(QStringLiteral("호텔 'Blue'")), QStringLiteral("RCount=20"),
+                      QStringLiteral("CloseTime=") + sqlTime(DateTime::fromTime(11, 30)), QStringLiteral("Sat=2"),
                       QStringLiteral("Sun=1"), QStringLiteral("SignalSend=1")});
-    list.SetSetting(QStringLiteral("RestOut"), QStringLiteral("240"));
-    list.LoadSettings();
-    EXPECT_EQ(list.Global->RName, QStringLiteral("호텔 Blue"));
-    EXPECT_EQ(list.Global->RCount, 20);
-    EXPECT_EQ(list.Global->CloseTime, TDateTime::fromTime(11, 30));
-    EXPECT_EQ(list.Global->RestOut, 240);
+    list.setSetting(QStringLiteral("RestOut"), QStringLiteral("240"));
+    list.loadSettings();
+    EXPECT_EQ(list.settingsRecord->businessName, QStringLiteral("호텔 Blue"));
+    EXPECT_EQ(list.settingsRecord->roomCount, 20);
+    EXPECT_EQ(list.settingsRecord->closingTime, DateTime::fromTime(11, 30));
+    EXPECT_EQ(list.settingsRecord->dayUseLimit, 240);
 
-    Clock::set(TDateTime::fromDate(2024, 7, 8, 14, 0, 0));
-    ASSERT_TRUE(list.ResetSettings());
+    Clock::set(DateTime::fromDate(2024, 7, 8, 14, 0, 0));
+    ASSERT_TRUE(list.resetSettings());
     Clock::reset();
     // In memory: factory values, the kept columns as they were.
-    EXPECT_EQ(list.Global->RName, QString());
-    EXPECT_EQ(list.Global->RCount, 0);
-    EXPECT_EQ(list.Global->CloseTime, TDateTime::fromTime(10, 0));
-    EXPECT_EQ(list.Global->RestOut, 180);
-    EXPECT_EQ(list.Global->Sat, 2);
-    EXPECT_EQ(list.Global->Sun, 1);
-    EXPECT_EQ(list.Global->SignalSend, 1);
-    EXPECT_FALSE(list.Global->PCOn.isSet());
+    EXPECT_EQ(list.settingsRecord->businessName, QString());
+    EXPECT_EQ(list.settingsRecord->roomCount, 0);
+    EXPECT_EQ(list.settingsRecord->closingTime, DateTime::fromTime(10, 0));
+    EXPECT_EQ(list.settingsRecord->dayUseLimit, 180);
+    EXPECT_EQ(list.settingsRecord->saturdayRates, 2);
+    EXPECT_EQ(list.settingsRecord->fridayRates, 1);
+    EXPECT_EQ(list.settingsRecord->signalSend, 1);
+    EXPECT_FALSE(list.settingsRecord->powerOnStamp.isSet());
     // And the row agrees.
-    list.LoadSettings();
-    EXPECT_EQ(list.Global->RName, QString());
-    EXPECT_EQ(list.Global->RestOut, 180);
-    EXPECT_EQ(list.Global->Sat, 2);
-    EXPECT_EQ(list.Global->Sun, 1);
-    EXPECT_EQ(list.Global->SignalSend, 1);
-    EXPECT_EQ(list.Global->Net, 2);
-    EXPECT_EQ(list.Global->PCOn, TDateTime::fromDate(2024, 7, 8, 14, 0, 0));
+    list.loadSettings();
+    EXPECT_EQ(list.settingsRecord->businessName, QString());
+    EXPECT_EQ(list.settingsRecord->dayUseLimit, 180);
+    EXPECT_EQ(list.settingsRecord->saturdayRates, 2);
+    EXPECT_EQ(list.settingsRecord->fridayRates, 1);
+    EXPECT_EQ(list.settingsRecord->signalSend, 1);
+    EXPECT_EQ(list.settingsRecord->net, 2);
+    EXPECT_EQ(list.settingsRecord->powerOnStamp, DateTime::fromDate(2024, 7, 8, 14, 0, 0));
 }
 
 TEST(SettingsRecord, FailedWritesAreRolledBackAndLeaveTheRecordAlone) {
     FreshDatabase fresh;
-    TRoomList list(QString(), fresh.dir());
-    list.LoadSettings();
-    list.Global->RName = QStringLiteral("메모리");
-    list.SetSetting(QStringLiteral("NoSuchColumn"), QStringLiteral("1"));
-    EXPECT_EQ(list.Global->RName, QStringLiteral("메모리"));
+    RoomList list(QString(), fresh.dir());
+    list.loadSettings();
+    list.settingsRecord->businessName = QStringLiteral("메모리");
+    list.setSetting(QStringLiteral("NoSuchColumn"), QStringLiteral("1"));
+    EXPECT_EQ(list.settingsRecord->businessName, QStringLiteral("메모리"));
     list.db().write(QStringLiteral("Delete From RGlobal"));
-    EXPECT_THROW(list.LoadSettings(), DbError);
+    EXPECT_THROW(list.loadSettings(), DbError);
 }
 
 TEST(SettingsRecord, ReloadCountersReadsFourCountersAndTellsTheTimeWindow) {
     FreshDatabase fresh;
-    TRoomList list(QString(), fresh.dir());
+    RoomList list(QString(), fresh.dir());
     CountingObserver observer;
     list.setObserver(&observer);
-    list.SetSettings({QStringLiteral("RestNow=3"), QStringLiteral("RestCnt=7"), QStringLiteral("SleepNow=2"),
+    list.setSettings({QStringLiteral("RestNow=3"), QStringLiteral("RestCnt=7"), QStringLiteral("SleepNow=2"),
                       QStringLiteral("SleepCnt=5")});
-    list.ReloadCounters();
-    EXPECT_EQ(list.Global->RestNow, 3);
-    EXPECT_EQ(list.Global->RestCnt, 7);
-    EXPECT_EQ(list.Global->SleepNow, 2);
-    EXPECT_EQ(list.Global->SleepCnt, 5);
+    list.reloadCounters();
+    EXPECT_EQ(list.settingsRecord->dayUseNow, 3);
+    EXPECT_EQ(list.settingsRecord->dayUseCount, 7);
+    EXPECT_EQ(list.settingsRecord->overnightNow, 2);
+    EXPECT_EQ(list.settingsRecord->overnightCount, 5);
     EXPECT_EQ(observer.counters, 1);
 }
 
 TEST(LoadAll, FillsTheLookupListsInTheirOrder) {
     FreshDatabase fresh;
-    TRoomList list(QString(), fresh.dir());
+    RoomList list(QString(), fresh.dir());
     list.db().writeAll({QStringLiteral("Insert Into Member(Name, Tel) Values('가나다', '010-1')"),
                         QStringLiteral("Insert Into Member(Name, Tel) Values('A손님', '010-2')"),
                         QStringLiteral("Insert Into Emp(Name) Values('직원')")});
-    list.LoadAll(true);
-    EXPECT_EQ(OperatorAccounts.size(), 4);
-    EXPECT_TRUE(OperatorAccounts[0].startsWith(QStringLiteral("관리자=$pbkdf2")));
-    EXPECT_EQ(EmployeeNames, QStringList{QStringLiteral("5=직원")});
-    ASSERT_EQ(CustomerNames.size(), 2); // the placeholders 1 to 8 are never offered
-    EXPECT_EQ(CustomerNames.first(), QStringLiteral("10=A손님")); // name order, not Seq order
-    EXPECT_EQ(CustomerPhones.first(), QStringLiteral("10=010-2"));
+    list.loadAll(true);
+    EXPECT_EQ(operatorAccounts.size(), 4);
+    EXPECT_TRUE(operatorAccounts[0].startsWith(QStringLiteral("관리자=$pbkdf2")));
+    EXPECT_EQ(employeeNames, QStringList{QStringLiteral("5=직원")});
+    ASSERT_EQ(customerNames.size(), 2); // the placeholders 1 to 8 are never offered
+    EXPECT_EQ(customerNames.first(), QStringLiteral("10=A손님")); // name order, not Seq order
+    EXPECT_EQ(customerPhones.first(), QStringLiteral("10=010-2"));
 }
 
 TEST(LoadAll, EachFailingStepRaisesItsOwnMessage) {
@@ -119,11 +119,11 @@ TEST(LoadAll, EachFailingStepRaisesItsOwnMessage) {
     };
     for (const auto& c : cases) {
         FreshDatabase fresh;
-        TRoomList list(QString(), fresh.dir());
+        RoomList list(QString(), fresh.dir());
         for (const QString& sql : QString::fromUtf8(c.breakIt).split(QStringLiteral("; ")))
             list.db().write(sql);
         try {
-            list.LoadAll(true);
+            list.loadAll(true);
             ADD_FAILURE() << c.message;
         } catch (const LoadError& e) {
             EXPECT_EQ(e.message, QString::fromUtf8(c.message));
@@ -131,9 +131,9 @@ TEST(LoadAll, EachFailingStepRaisesItsOwnMessage) {
         }
     }
     // A database that cannot be opened fails the settings step with the engine's words.
-    TRoomList missing(QString(), QStringLiteral("/nonexistent/"));
+    RoomList missing(QString(), QStringLiteral("/nonexistent/"));
     try {
-        missing.LoadAll(true);
+        missing.loadAll(true);
         ADD_FAILURE() << "loaded from a missing database";
     } catch (const LoadError& e) {
         EXPECT_EQ(e.message, QStringLiteral("글로벌 데이터 읽는데 실패하였습니다."));

@@ -7,7 +7,7 @@
 
 namespace {
 KeptFrame frame(int minute, int code, int value) {
-    return {TDateTime::fromDate(2024, 7, 10, 14, minute, 0), code, value};
+    return {DateTime::fromDate(2024, 7, 10, 14, minute, 0), code, value};
 }
 }
 

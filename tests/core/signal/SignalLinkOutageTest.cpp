@@ -23,14 +23,14 @@
 using TestSupport::FreshDatabase;
 
 namespace {
-const TDateTime Afternoon = TDateTime::fromDate(2024, 7, 10, 14, 0, 0);
+const DateTime Afternoon = DateTime::fromDate(2024, 7, 10, 14, 0, 0);
 
 // Counts as the time window does: every counted action stores the counters.
 struct CountingObserver : RoomListObserver {
-    TRoomList* list = nullptr;
+    RoomList* list = nullptr;
     int lines = 0;
     void statusLine(const QString&, int) override { ++lines; }
-    void countAction(int action) override { DayCounters::CountAction(*list, action); }
+    void countAction(int action) override { DayCounters::countAction(*list, action); }
 };
 
 // Rooms 101, 102, … on signals 129, 130, …, all vacant, a link on a
@@ -41,14 +41,14 @@ public:
         Clock::set(Afternoon);
         list.session().localMode = true; // the front desk stores its counters
         for (int rIndex = 1; rIndex <= rooms; ++rIndex) {
-            list.InsertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
+            list.insertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
                                    QStringLiteral("Signal=%1").arg(128 + rIndex), QStringLiteral("RLeft=0"),
                                    QStringLiteral("Top=0"), QStringLiteral("RType=1")});
-            list.InsertRoomStatus(rIndex);
-            list.InsertRoomRates(rIndex);
+            list.insertRoomStatus(rIndex);
+            list.insertRoomRates(rIndex);
         }
-        list.LoadSettings();
-        list.LoadRooms(true);
+        list.loadSettings();
+        list.loadRooms(true);
         observer.list = &list;
         list.setObserver(&observer);
         list.connection().setRetryMs(200);
@@ -76,9 +76,9 @@ public:
     }
 
     int scalar(const QString& sql) { return list.db().read(sql).value(0, 0).toInt(); }
-    TRoom& room(int rIndex) { return *list.Rooms(rIndex - 1); }
+    Room& room(int rIndex) { return *list.roomAt(rIndex - 1); }
 
-    TRoomList list;
+    RoomList list;
     CountingObserver observer;
     Pty pty;
     std::unique_ptr<SignalLink> link;
@@ -88,11 +88,11 @@ public:
 
 // The day's stays and the rooms occupied now, as the board counts them and
 // as the database has them.
-void ExpectCountersMatchStays(OutageBoard& b) {
+void expectCountersMatchStays(OutageBoard& b) {
     const int stays = b.scalar(QStringLiteral("Select Count(*) From Enter"));
     const int open = b.scalar(QStringLiteral("Select Count(*) From RStatus Where Status Between 4 And 9"));
-    EXPECT_EQ(b.list.Global->RestCnt + b.list.Global->SleepCnt, stays);
-    EXPECT_EQ(b.list.Global->RestNow + b.list.Global->SleepNow, open);
+    EXPECT_EQ(b.list.settingsRecord->dayUseCount + b.list.settingsRecord->overnightCount, stays);
+    EXPECT_EQ(b.list.settingsRecord->dayUseNow + b.list.settingsRecord->overnightNow, open);
     EXPECT_EQ(b.scalar(QStringLiteral("Select RestCnt + SleepCnt From RGlobal")), stays);
 }
 
@@ -142,11 +142,11 @@ TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
     OutageBoard b(fresh.open(), fresh.dir(), 3);
     ASSERT_TRUE(b.open());
     b.send(0x81, 0x03); // 101 checks in while all is well
-    ASSERT_EQ(b.room(1).Status, stDayUse);
+    ASSERT_EQ(b.room(1).statusCode, stDayUse);
 
     if (!refusal.refuse(b.list.db(), fresh.path())) GTEST_SKIP() << refusal.name << " cannot be made here";
     struct Undo { const Refusal& r; QString p; ~Undo() { r.allow(p); } } undo{refusal, fresh.path()};
-    const TDateTime arrived102 = Afternoon.addMs(2 * 60000);
+    const DateTime arrived102 = Afternoon.addMs(2 * 60000);
     b.send(0x82, 0x03); // 102 checks in
     b.send(0x81, 0x04); // 101 checks out
     b.send(0x83, 0x03); // 103 checks in
@@ -155,7 +155,7 @@ TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
     EXPECT_TRUE(b.list.connection().down());
     EXPECT_EQ(b.link->keptFrames(), 4);
     EXPECT_TRUE(QFile::exists(SignalLink::journalPath(fresh.dir())));
-    EXPECT_EQ(b.room(2).Status, stVacant) << "the board shows what is stored";
+    EXPECT_EQ(b.room(2).statusCode, stVacant) << "the board shows what is stored";
     EXPECT_TRUE(b.lost.first().contains(QString::fromUtf8(refusal.said))) << qPrintable(b.lost.first());
 
     refusal.allow(fresh.path());
@@ -171,11 +171,11 @@ TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
               arrived102);
     EXPECT_EQ(b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")), stLeft) << "101's check-out";
     EXPECT_EQ(b.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex = 2")), 2);
-    const QList<int> statuses{b.room(1).Status, b.room(2).Status, b.room(3).Status};
+    const QList<int> statuses{b.room(1).statusCode, b.room(2).statusCode, b.room(3).statusCode};
     EXPECT_EQ(statuses[1], stDayUse);
     EXPECT_EQ(statuses[2], stDayUse);
-    EXPECT_EQ(b.room(1).Status, b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")));
-    ExpectCountersMatchStays(b);
+    EXPECT_EQ(b.room(1).statusCode, b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")));
+    expectCountersMatchStays(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignalLinkOutage, SignalLinkRefusedFile, testing::ValuesIn(Refusals),
@@ -185,18 +185,18 @@ INSTANTIATE_TEST_SUITE_P(SignalLinkOutage, SignalLinkRefusedFile, testing::Value
 // them first, with their arrival times.
 TEST(SignalLinkOutage, FramesKeptByAnEarlierRunAreStoredAtStart) {
     FreshDatabase fresh;
-    const TDateTime arrived = Afternoon.addMs(-30 * 60000);
+    const DateTime arrived = Afternoon.addMs(-30 * 60000);
     {
         FrameJournal journal(SignalLink::journalPath(fresh.dir()));
         journal.append({arrived, 130, 3});
         journal.append({arrived.addMs(60000), 130, 1});
     }
     OutageBoard b(fresh.open(), fresh.dir(), 2);
-    EXPECT_EQ(b.room(2).LastSignal, 1) << "the repeat filter goes on from the kept frames";
+    EXPECT_EQ(b.room(2).lastSignal, 1) << "the repeat filter goes on from the kept frames";
     OutageBoard::waitUntil([&] { return b.link->keptFrames() == 0; });
-    EXPECT_EQ(b.room(2).Status, stDayUse);
-    EXPECT_EQ(b.room(2).InTime, arrived);
-    EXPECT_EQ(b.room(2).DoorClose, 2);
+    EXPECT_EQ(b.room(2).statusCode, stDayUse);
+    EXPECT_EQ(b.room(2).checkInTime, arrived);
+    EXPECT_EQ(b.room(2).doorClosed, 2);
     EXPECT_FALSE(QFile::exists(SignalLink::journalPath(fresh.dir())));
 }
 
@@ -211,25 +211,25 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
     auto open = [&] { return std::make_unique<Database>(server.databaseName(fresh.path()), server.user(), server.password()); };
     OutageBoard desk(open(), fresh.dir(), 3);
     ASSERT_TRUE(desk.open());
-    TRoomList client(open(), QString());
-    client.LoadSettings();
-    client.LoadRooms(true);
+    RoomList client(open(), QString());
+    client.loadSettings();
+    client.loadRooms(true);
     client.connection().setRetryMs(200);
     RemoteFollower follower(client, QStringLiteral("127.0.0.1"), 1); // notices are handed over by hand here
     desk.send(0x81, 0x03);
-    follower.ApplyNotice(1);
-    EXPECT_EQ(client.Rooms(0)->Status, stDayUse);
+    follower.applyNotice(1);
+    EXPECT_EQ(client.roomAt(0)->statusCode, stDayUse);
 
     server.stop();
     desk.send(0x82, 0x03);
     desk.send(0x83, 0x03);
     desk.send(0x81, 0x04);
-    follower.ApplyNotice(2); // the relay's notice comes, the read fails
+    follower.applyNotice(2); // the relay's notice comes, the read fails
     OutageBoard::waitUntil([&] { return !desk.lost.isEmpty(); });
     EXPECT_TRUE(client.connection().down()) << "the client's lost link is a state too";
     EXPECT_TRUE(desk.lost.first().contains(QStringLiteral("연결이 끊어졌습니다"))) << qPrintable(desk.lost.first());
     EXPECT_EQ(desk.link->keptFrames(), 3);
-    EXPECT_EQ(desk.room(2).Status, stVacant) << "the board shows what is stored, not the check-in that failed";
+    EXPECT_EQ(desk.room(2).statusCode, stVacant) << "the board shows what is stored, not the check-in that failed";
     QTest::qWait(3 * desk.list.connection().retryMs()); // longer than a reconnect period
     desk.send(0x82, 0x01);
     EXPECT_EQ(desk.link->keptFrames(), 4);
@@ -240,19 +240,19 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
     EXPECT_TRUE(messages.infos.isEmpty()) << qPrintable(messages.infos.join(u'\n'));
     EXPECT_EQ(desk.link->keptFrames(), 0);
     EXPECT_EQ(desk.scalar(QStringLiteral("Select Count(*) From Enter")), 3);
-    ExpectCountersMatchStays(desk);
+    expectCountersMatchStays(desk);
     for (int rIndex = 1; rIndex <= 3; ++rIndex) {
         const DbRow stored = desk.list.db()
                                  .read(QStringLiteral("Select Status, DoorClose From RStatus Where RIndex = ") +
                                        QString::number(rIndex))
                                  .rows.first();
-        EXPECT_EQ(desk.room(rIndex).Status, stored[0].toInt()) << rIndex;
-        EXPECT_EQ(desk.room(rIndex).DoorClose, stored[1].toInt()) << rIndex;
+        EXPECT_EQ(desk.room(rIndex).statusCode, stored[0].toInt()) << rIndex;
+        EXPECT_EQ(desk.room(rIndex).doorClosed, stored[1].toInt()) << rIndex;
     }
     // The client read every room again when its connection was back; a
     // change stored after that reaches it with the next notice.
-    follower.ApplyNotice(1);
-    follower.ApplyNotice(2);
-    follower.ApplyNotice(3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Rooms(i)->Status, desk.list.Rooms(i)->Status) << i;
+    follower.applyNotice(1);
+    follower.applyNotice(2);
+    follower.applyNotice(3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(client.roomAt(i)->statusCode, desk.list.roomAt(i)->statusCode) << i;
 }

@@ -35,11 +35,11 @@ struct Recorder : RoomListObserver {
     QList<int> actions;                    // status lines, in order
     QStringList lost;                      // events rolled back: "101 대실"
     std::function<void(int action)> onLine; // runs inside the room operation
-    TRoomList* counting = nullptr;          // keeps the day counters, as the board does
+    RoomList* counting = nullptr;          // keeps the day counters, as the board does
     int depth = 0, maxDepth = 0;
-    void eventNotStored(TRoom& room, const QString& what) override { lost << room.Num + u' ' + what; }
+    void eventNotStored(Room& room, const QString& what) override { lost << room.roomNumber + u' ' + what; }
     void countAction(int action) override {
-        if (counting) DayCounters::CountAction(*counting, action);
+        if (counting) DayCounters::countAction(*counting, action);
     }
     void statusLine(const QString&, int action) override {
         maxDepth = std::max(maxDepth, ++depth);
@@ -56,16 +56,16 @@ public:
     explicit Board(const QList<int>& signalCodes) : list(QString(), fresh.dir()) {
         for (int i = 0; i < signalCodes.size(); ++i) {
             const int rIndex = i + 1;
-            list.InsertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
+            list.insertRoomConfig({QStringLiteral("Num=%1").arg(100 + rIndex), QStringLiteral("RIndex=%1").arg(rIndex),
                                    QStringLiteral("Signal=%1").arg(signalCodes[i]), QStringLiteral("RLeft=0"),
                                    QStringLiteral("Top=0"), QStringLiteral("RType=1")});
-            list.InsertRoomStatus(rIndex);
-            list.InsertRoomRates(rIndex);
+            list.insertRoomStatus(rIndex);
+            list.insertRoomRates(rIndex);
         }
-        list.LoadSettings();
-        list.LoadRooms(true);
+        list.loadSettings();
+        list.loadRooms(true);
         views.resize(size_t(list.count()));
-        for (int i = 0; i < list.count(); ++i) list.Rooms(i)->View = &views[size_t(i)];
+        for (int i = 0; i < list.count(); ++i) list.roomAt(i)->view_ = &views[size_t(i)];
         list.setObserver(&recorder);
         // The link's clock is pinned and moved by hand: whether two pieces came
         // within the join window must not depend on how busy the test machine is.
@@ -90,11 +90,11 @@ public:
         ASSERT_TRUE(done()) << "the link did not get the bytes";
     }
 
-    TRoom& room(int position) { return *list.Rooms(position); }
+    Room& room(int position) { return *list.roomAt(position); }
     int rows(const QString& table) { return list.db().read(QStringLiteral("Select count(*) From ") + table).value(0, 0).toInt(); }
 
     FreshDatabase fresh;
-    TRoomList list;
+    RoomList list;
     std::vector<MarkView> views;
     Recorder recorder;
     Pty pty;
@@ -128,7 +128,7 @@ class SignalLinkCases : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(SignalLinkCases, RoomsFollowTheFrames) {
     const LinkCase& c = GetParam();
-    Clock::set(TDateTime::fromDate(2024, 7, 10, 14, 0, 0)); // a Wednesday afternoon
+    Clock::set(DateTime::fromDate(2024, 7, 10, 14, 0, 0)); // a Wednesday afternoon
     Board board(c.signalCodes);
     board.link.setTracing(c.tracing);
     ASSERT_TRUE(board.open()) << qPrintable(board.link.errorText());
@@ -136,8 +136,8 @@ TEST_P(SignalLinkCases, RoomsFollowTheFrames) {
 
     QList<int> statuses, lastSignals;
     for (int i = 0; i < board.list.count(); ++i) {
-        statuses << board.room(i).Status;
-        lastSignals << board.room(i).LastSignal;
+        statuses << board.room(i).statusCode;
+        lastSignals << board.room(i).lastSignal;
     }
     EXPECT_EQ(statuses, c.statuses);
     EXPECT_EQ(lastSignals, c.lastSignals);
@@ -225,8 +225,8 @@ TEST(SignalLinkFraming, EightThousandFramesWrittenAtOnce) {
     board.send(line);
     EXPECT_EQ(board.marks.size(), Frames);
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(board.room(i).LastSignal, 3) << "room " << i;
-        EXPECT_EQ(board.room(i).Status, stDayUse) << "room " << i;
+        EXPECT_EQ(board.room(i).lastSignal, 3) << "room " << i;
+        EXPECT_EQ(board.room(i).statusCode, stDayUse) << "room " << i;
     }
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
 }
@@ -252,8 +252,8 @@ TEST(SignalLinkFraming, AFrameReadLateByAHeldBackReaderStillJoins) {
         board.send(bytes({0x03}));
         EXPECT_GE(clock.elapsed() - before, 300) << "the reader was not held back";
     }
-    EXPECT_EQ(board.room(0).Status, stDayUse);
-    EXPECT_EQ(board.room(1).Status, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(1).statusCode, stDayUse);
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 2);
 }
 
@@ -276,7 +276,7 @@ TEST(SignalLinkFraming, ValidFramesAfterAMillionAndOneRandomBytes) {
     line[line.size() - 1] = char(0xF0);
     for (int i = 0; i < 20; ++i) line.append(char(129 + i)).append(char(3));
     board.send(line);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(board.room(i).Status, stDayUse) << "room " << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(board.room(i).statusCode, stDayUse) << "room " << i;
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
     EXPECT_EQ(board.marks.size(), 20);
 }
@@ -330,7 +330,7 @@ TEST(SignalLinkHangUp, LineLostOnceThenOpenedAgainAtTheSamePath) {
     QSignalSpy lost(&board.link, &SignalLink::lineLost);
     QSignalSpy restored(&board.link, &SignalLink::lineRestored);
     board.send(bytes({0x81, 0x03}));
-    EXPECT_EQ(board.room(0).Status, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse);
     const int64_t wakeupsBefore = board.link.wakeups();
 
     StderrCapture err;
@@ -354,7 +354,7 @@ TEST(SignalLinkHangUp, LineLostOnceThenOpenedAgainAtTheSamePath) {
     EXPECT_TRUE(board.link.isOpen());
     EXPECT_EQ(lost.count(), 1);
     second.write(bytes({0x81, 0x04}));
-    Board::waitUntil([&] { return board.room(0).Status == stLeft; });
+    Board::waitUntil([&] { return board.room(0).statusCode == stLeft; });
 }
 
 TEST(SignalLink, OpensTheDeviceMappedToAStoredPortName) {
@@ -364,7 +364,7 @@ TEST(SignalLink, OpensTheDeviceMappedToAStoredPortName) {
     ASSERT_TRUE(board.link.open(QStringLiteral("COM2"))) << qPrintable(board.link.errorText());
     EXPECT_EQ(board.link.device(), board.pty.slavePath());
     board.send(bytes({0x81, 0x03}));
-    EXPECT_EQ(board.room(0).Status, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse);
     LocalSettings::setValue(QStringLiteral("serial/COM2"), QVariant());
 }
 
@@ -406,9 +406,9 @@ TEST(SignalLink, DataArrivingDuringAMessageOfASignalledOperationWaits) {
     board.send(bytes({0x81, 0x03, 0x81, 0x02})); // check-in with a message, then a door
     EXPECT_EQ(board.recorder.maxDepth, 1);
     EXPECT_EQ(board.recorder.actions, (QList<int>{1, 25, 1, 24}));
-    EXPECT_EQ(board.room(0).Status, stDayUse);
-    EXPECT_EQ(board.room(1).Status, stDayUse);
-    EXPECT_EQ(board.room(0).DoorClose, 2);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(1).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).doorClosed, 2);
     EXPECT_EQ(board.marks, (QList<int>{0, 0, 1, 0}));
 }
 
@@ -420,11 +420,11 @@ TEST(SignalLink, DataArrivingDuringAMessageOfAnOperatorActionWaits) {
         showModalMessage(board, bytes({0x82, 0x01}));
         EXPECT_EQ(board.recorder.actions, QList<int>{22}) << "handled inside the running operation";
     };
-    board.room(0).SetRepair(); // from the room's menu
+    board.room(0).setRepair(); // from the room's menu
     Board::waitUntil([&] { return board.link.receivedBytes() == 2 && !board.list.busy(); });
     EXPECT_EQ(board.recorder.maxDepth, 1);
     EXPECT_EQ(board.recorder.actions, (QList<int>{22, 24}));
-    EXPECT_EQ(board.room(1).DoorClose, 2);
+    EXPECT_EQ(board.room(1).doorClosed, 2);
 }
 
 // An error that escapes a room operation ends the piece: its other frames are
@@ -439,15 +439,15 @@ TEST(SignalLink, ErrorEscapingARoomOperationAbandonsThePiece) {
         if (action == 14) throw std::runtime_error("status list failed");
     };
     board.send(bytes({0x81, 0x04, 0x82, 0x01}));
-    EXPECT_EQ(board.room(0).Status, stDayUse); // the check-out was rolled back and read back
-    EXPECT_EQ(board.room(1).LastSignal, 0);
-    EXPECT_EQ(board.room(1).DoorClose, 1);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse); // the check-out was rolled back and read back
+    EXPECT_EQ(board.room(1).lastSignal, 0);
+    EXPECT_EQ(board.room(1).doorClosed, 1);
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("status list failed")});
     EXPECT_EQ(board.trace, QStringList{QStringLiteral("129,3:")});
     EXPECT_EQ(board.marks, QList<int>{0});
 
     board.send(bytes({0x82, 0x01})); // the next piece is handled as usual
-    EXPECT_EQ(board.room(1).DoorClose, 2);
+    EXPECT_EQ(board.room(1).doorClosed, 2);
     EXPECT_EQ(board.trace, (QStringList{QStringLiteral("129,3:"), QStringLiteral("130,1:")}));
 }
 
@@ -455,13 +455,13 @@ TEST(SignalLink, LastSignalLivesInMemoryOnly) {
     Board board({129});
     ASSERT_TRUE(board.open());
     board.send(bytes({0x81, 0x01}));
-    EXPECT_EQ(board.room(0).DoorClose, 2);
+    EXPECT_EQ(board.room(0).doorClosed, 2);
     // After a restart the same value is accepted again.
-    TRoomList restarted(QString(), board.fresh.dir());
-    restarted.LoadSettings();
-    restarted.LoadRooms(true);
-    EXPECT_EQ(restarted.Rooms(0)->LastSignal, 0);
-    EXPECT_EQ(restarted.Rooms(0)->DoorClose, 2);
+    RoomList restarted(QString(), board.fresh.dir());
+    restarted.loadSettings();
+    restarted.loadRooms(true);
+    EXPECT_EQ(restarted.roomAt(0)->lastSignal, 0);
+    EXPECT_EQ(restarted.roomAt(0)->doorClosed, 2);
 }
 }
 
@@ -500,7 +500,7 @@ TEST(SignalLinkBatch, AFailedEventIsUndoneAloneAndTheOthersAreKept) {
     EXPECT_EQ(messages.stays, QList<int>{1}) << "room 101's stay is committed before the message shows";
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 2);
     EXPECT_EQ(board.list.db().read(QStringLiteral("Select RIndex From Room Order By RIndex")).rows.size(), 2);
-    const QList<int> statuses{board.room(0).Status, board.room(1).Status, board.room(2).Status};
+    const QList<int> statuses{board.room(0).statusCode, board.room(1).statusCode, board.room(2).statusCode};
     EXPECT_EQ(statuses, (QList<int>{stDayUse, stVacant, stDayUse}));
     EXPECT_EQ(board.list.db().read(QStringLiteral("Select Status From RStatus Where RIndex = 2")).value(0, 0).toInt(),
               stVacant);
@@ -519,17 +519,17 @@ TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
     board.send(bytes({0x81, 0x03, 0x82, 0x03, 0x83, 0x04})); // two check-ins and a check-out
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 1);
     EXPECT_EQ(board.rows(QStringLiteral("Room")), 1);
-    const QList<int> statuses{board.room(0).Status, board.room(1).Status, board.room(2).Status};
+    const QList<int> statuses{board.room(0).statusCode, board.room(1).statusCode, board.room(2).statusCode};
     EXPECT_EQ(statuses, (QList<int>{stVacant, stVacant, stDayUse}));
-    EXPECT_EQ(board.room(2).ESeq, board.list.db().read(QStringLiteral("Select Seq From Enter")).value(0, 0).toInt());
+    EXPECT_EQ(board.room(2).staySeq, board.list.db().read(QStringLiteral("Select Seq From Enter")).value(0, 0).toInt());
     // The operator sees every event that was lost, and the rooms take the
     // controllers' repeats again.
     EXPECT_EQ(board.recorder.lost, (QStringList{QStringLiteral("101 대실"), QStringLiteral("102 대실"),
                                                 QStringLiteral("103 퇴실")}));
-    EXPECT_EQ(board.room(0).LastSignal, 0);
+    EXPECT_EQ(board.room(0).lastSignal, 0);
     board.list.db().write(QStringLiteral("Drop Trigger Refuse_Commit"));
     board.send(bytes({0x81, 0x03}));
-    EXPECT_EQ(board.room(0).Status, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse);
 }
 
 // A room event never fails without a word. The day counters are written
@@ -556,20 +556,20 @@ TEST(SignalLinkEvents, ARefusedWriteNeverLosesACheckInWithoutAWord) {
         board.list.db().write(QStringLiteral("Create Exception Refused 'refused'"));
         board.list.db().write(QString::fromLatin1(c.trigger));
         board.send(bytes({0x81, 0x03}));
-        EXPECT_EQ(board.room(0).Status, c.storedAtOnce ? stDayUse : stVacant);
+        EXPECT_EQ(board.room(0).statusCode, c.storedAtOnce ? stDayUse : stVacant);
         EXPECT_EQ(board.rows(QStringLiteral("Enter")), c.storedAtOnce ? 1 : 0);
         EXPECT_EQ(board.recorder.lost, c.storedAtOnce ? QStringList() : QStringList{QStringLiteral("101 대실")});
-        EXPECT_EQ(board.list.Global->RestCnt, c.storedAtOnce ? 1 : 0) << "counted once stored, never before";
+        EXPECT_EQ(board.list.settingsRecord->dayUseCount, c.storedAtOnce ? 1 : 0) << "counted once stored, never before";
 
         board.list.db().write(QStringLiteral("Drop Trigger Refuse"));
         board.send(bytes({0x81, 0x03})); // the controller repeats its value
-        EXPECT_EQ(board.room(0).Status, stDayUse);
+        EXPECT_EQ(board.room(0).statusCode, stDayUse);
         EXPECT_EQ(board.rows(QStringLiteral("Enter")), 1);
-        EXPECT_EQ(board.list.Global->RestCnt, 1);
+        EXPECT_EQ(board.list.settingsRecord->dayUseCount, 1);
         // The counters a refused write could not store go with the next count
         // (the guest leaves, the room is cleaned and finished).
         board.send(bytes({0x81, 0x04, 0x81, 0x05, 0x81, 0x06}));
-        EXPECT_EQ(board.room(0).Status, stVacant);
+        EXPECT_EQ(board.room(0).statusCode, stVacant);
         EXPECT_EQ(board.list.db().read(QStringLiteral("Select RestCnt From RGlobal")).value(0, 0).toInt(), 1);
     }
 }
@@ -579,27 +579,27 @@ TEST(SignalLinkEvents, ARefusedWriteNeverLosesACheckInWithoutAWord) {
 // with the Friday flag on, opens a stay at 09:59:30 at the weekday rate.
 TEST(SignalLink, AFrameThatWaitedKeepsItsArrivalTime) {
     Board board({129});
-    board.list.UpdateRoomRates(1, 20000, 25000, 40000, 50000);
-    board.list.LoadRooms(false);
-    board.list.Global->Sun = 1;
-    Clock::set(TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    board.list.updateRoomRates(1, 20000, 25000, 40000, 50000);
+    board.list.loadRooms(false);
+    board.list.settingsRecord->fridayRates = 1;
+    Clock::set(DateTime::fromDate(2024, 7, 12, 9, 59, 30));
     ASSERT_TRUE(board.open());
     {
-        TRoomList::OperationScope message(board.list); // an operation's message is up
+        RoomList::OperationScope message(board.list); // an operation's message is up
         board.pty.write(bytes({0x81, 0x03}));
         QTest::qWait(200);
-        EXPECT_EQ(board.room(0).Status, stVacant);
+        EXPECT_EQ(board.room(0).statusCode, stVacant);
         board.now += 210000;
-        Clock::set(TDateTime::fromDate(2024, 7, 12, 10, 3, 0));
+        Clock::set(DateTime::fromDate(2024, 7, 12, 10, 3, 0));
     }
     board.sent = 2;
     Board::waitUntil([&] { return board.link.receivedBytes() == 2 && !board.list.busy(); });
-    EXPECT_EQ(board.room(0).Status, stDayUse);
-    EXPECT_EQ(board.room(0).InTime, TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
-    EXPECT_EQ(board.room(0).InMoney, 20000);
+    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).checkInTime, DateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    EXPECT_EQ(board.room(0).prepaid, 20000);
     const DbResult stay = board.list.db().read(QStringLiteral("Select InTime, InMoney From Enter"));
-    EXPECT_EQ(stay.value(0, 0).toDateTime(), TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    EXPECT_EQ(stay.value(0, 0).toDateTime(), DateTime::fromDate(2024, 7, 12, 9, 59, 30));
     EXPECT_EQ(board.list.db().read(QStringLiteral("Select ATime From Room")).value(0, 0).toDateTime(),
-              TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+              DateTime::fromDate(2024, 7, 12, 9, 59, 30));
     Clock::reset();
 }

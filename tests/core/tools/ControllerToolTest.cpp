@@ -121,13 +121,13 @@ TEST(ControllerToolSample, SampleDayIsAValidScript) {
 // [serial] COM1=PATH.
 TEST(ControllerToolPty, BoardHearsTheToolsPseudoTerminal) {
     TestSupport::FreshDatabase fresh;
-    TRoomList list(QString(), fresh.dir());
-    list.InsertRoomConfig({QStringLiteral("Num=101"), QStringLiteral("RIndex=1"), QStringLiteral("Signal=129"),
+    RoomList list(QString(), fresh.dir());
+    list.insertRoomConfig({QStringLiteral("Num=101"), QStringLiteral("RIndex=1"), QStringLiteral("Signal=129"),
                            QStringLiteral("RLeft=0"), QStringLiteral("Top=0"), QStringLiteral("RType=1")});
-    list.InsertRoomStatus(1);
-    list.InsertRoomRates(1);
-    list.LoadSettings();
-    list.LoadRooms(true);
+    list.insertRoomStatus(1);
+    list.insertRoomRates(1);
+    list.loadSettings();
+    list.loadRooms(true);
     SignalLink link(list);
 
     QProcess tool;
@@ -141,8 +141,8 @@ TEST(ControllerToolPty, BoardHearsTheToolsPseudoTerminal) {
 
     tool.write("\n129,3\n129,1\n");
     for (int i = 0; i < 500 && link.receivedBytes() < 4; ++i) QTest::qWait(10);
-    EXPECT_EQ(list.Rooms(0)->Status, stDayUse);
-    EXPECT_EQ(list.Rooms(0)->DoorClose, 2);
+    EXPECT_EQ(list.roomAt(0)->statusCode, stDayUse);
+    EXPECT_EQ(list.roomAt(0)->doorClosed, 2);
     tool.closeWriteChannel();
     ASSERT_TRUE(tool.waitForFinished(10000));
     EXPECT_EQ(tool.exitCode(), 0);

@@ -38,7 +38,7 @@ TEST(DirectoryTool, AnswersEachAccountAsTheClientExpects) {
                      {QStringLiteral("--accounts"), accounts, QStringLiteral("--port"), QStringLiteral("0"),
                       QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(tool.ok()) << qPrintable(tool.output());
-    const QUrl url = DirectoryLogin::LoginUrl(QStringLiteral("127.0.0.1:") + QString::number(tool.port()));
+    const QUrl url = DirectoryLogin::loginUrl(QStringLiteral("127.0.0.1:") + QString::number(tool.port()));
     const DirectoryCipher cipher(LocalSettings::directoryVectorKey(), LocalSettings::directoryCipherKey());
     using O = DirectoryLogin::Outcome;
     const struct { const char* id; const char* password; O::Kind kind; const char* host; const char* dir; int screen; } cases[] = {
@@ -50,7 +50,7 @@ TEST(DirectoryTool, AnswersEachAccountAsTheClientExpects) {
         {"motel", "PW+1", O::UnknownId, "", "", 1024},
     };
     for (const auto& c : cases) {
-        const O o = DirectoryLogin::Check(DirectoryLogin::Post(url, QString::fromUtf8(c.id)), QString::fromUtf8(c.password), cipher);
+        const O o = DirectoryLogin::check(DirectoryLogin::postLogin(url, QString::fromUtf8(c.id)), QString::fromUtf8(c.password), cipher);
         EXPECT_EQ(o.kind, c.kind) << c.id;
         if (c.kind != O::LoggedIn) continue;
         EXPECT_EQ(o.host, QString::fromUtf8(c.host)) << c.id;

@@ -27,14 +27,14 @@ ToolRun run(const QString& tool, const QStringList& args) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h, mi); }
 QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s+"))); }
 
 // A board of three rooms with a day of stays on July 8th and one hidden stay.
 struct ReportDatabase {
     ReportDatabase() {
         auto db = fresh.open();
-        WriteDemoBoard(*db, 3);
+        writeDemoBoard(*db, 3);
         StayRows::addStay(*db, {.rIndex = 2, .inType = 1, .in = at(8, 10, 30), .finish = at(8, 13), .inMoney = 20000,
                                 .addMoney = 3000});
         StayRows::addStay(*db, {.rIndex = 3, .inType = 2, .in = at(9, 9, 59), .inMoney = 45000, .cashType = 3});
@@ -54,7 +54,7 @@ TEST(ReportTool, DailyStaysOfADayToPdfWithHiddenStaysOnlyWithAll) {
                       {QStringLiteral("daily-stays"), QStringLiteral("--date"), QStringLiteral("2024-07-08"),
                        QStringLiteral("--out"), pdf, d.fresh.path()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QString text = squeezed(TestSupport::PdfText(pdf));
+    const QString text = squeezed(TestSupport::pdfText(pdf));
     for (const char* part : {"일일입실내역", "2024-07-08", "순번객실번호입실형식입실시간퇴실시간청소시간완료시간객실요금추가요금취소요금입금형식",
                              "1102대실07-0810:3007-0813:0020,0003,000선불", "2103숙박07-0909:5945,000카드",
                              "합계65,0003,000"})
@@ -68,7 +68,7 @@ TEST(ReportTool, DailyStaysOfADayToPdfWithHiddenStaysOnlyWithAll) {
                                                       QStringLiteral("--out"), all, d.fresh.path()})
                   .exitCode,
               0);
-    const QString allText = squeezed(TestSupport::PdfText(all));
+    const QString allText = squeezed(TestSupport::pdfText(all));
     EXPECT_TRUE(allText.contains(QStringLiteral("▶2101대실07-0820:0025,000"))) << allText.toStdString();
     EXPECT_TRUE(allText.contains(QStringLiteral("합계90,000")));
 }
@@ -86,11 +86,11 @@ TEST(ReportTool, DailyLedgerOfADayToPdfWithBothHalvesAndTheTotals) {
                           {QStringLiteral("daily-ledger"), QStringLiteral("--date"), QStringLiteral("2024-07-08"),
                            QStringLiteral("--out"), pdf, d.fresh.path()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QString text = squeezed(TestSupport::PdfText(pdf));
+    const QString text = squeezed(TestSupport::pdfText(pdf));
     for (const char* part : {"일판매/지출", "2024-07-08", "판매지출", "순번품목건수금액순번품목건수금액",
                              "1대실120,0001세탁비180,000", "2숙박145,000", "합계65,000합계80,000"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
-    EXPECT_EQ(TestSupport::PdfPages(pdf), 1);
+    EXPECT_EQ(TestSupport::pdfPages(pdf), 1);
 }
 
 TEST(ReportTool, ReservationsOfAMonthToPdfWithTheLastDayOnThePage) {
@@ -108,8 +108,8 @@ TEST(ReportTool, ReservationsOfAMonthToPdfWithTheLastDayOnThePage) {
                                                               QStringLiteral("2024-07"), QStringLiteral("--out"), pdf,
                                                               d.fresh.path()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(TestSupport::PdfPages(pdf), 1);
-    const QString text = TestSupport::PdfText(pdf);
+    EXPECT_EQ(TestSupport::pdfPages(pdf), 1);
+    const QString text = TestSupport::pdfText(pdf);
     const QString flat = squeezed(text);
     for (const char* part : {"예약등록/조회", "2024년7월", "날짜12345", "293031", "객실월화수목금토일"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
@@ -128,7 +128,7 @@ TEST(ReportTool, HelpSaysWhatEachPrintoutHoldsAndPromisesNothingElse) {
     const ToolRun r = run(QStringLiteral("innboard-report"), {QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_FALSE(r.err.contains(QStringLiteral("usage"))) << r.err.toStdString();
-    for (const QString& name : ReportNames())
+    for (const QString& name : reportNames())
         EXPECT_TRUE(r.out.contains(QStringLiteral("\n  ") + name + QStringLiteral("  "))) << name.toStdString();
     // Neither the ledger nor the room sheet prints a settlement or a turnover summary.
     for (const char* promise : {"settlement", "turnover", "summary"}) EXPECT_FALSE(r.out.contains(QLatin1String(promise))) << promise;
@@ -194,7 +194,7 @@ TEST(ReportTool, SignalsDayRoomsAndMonthStaysToPdf) {
         args << QStringLiteral("--out") << pdf << d.fresh.path();
         const ToolRun r = run(QStringLiteral("innboard-report"), args);
         EXPECT_EQ(r.exitCode, 0) << args.join(u' ').toStdString() << ": " << r.err.toStdString();
-        return squeezed(TestSupport::PdfText(pdf));
+        return squeezed(TestSupport::pdfText(pdf));
     };
     const struct { QStringList args; QStringList has, hasNot; } cases[] = {
         {{"signals", "--date", "2024-07-08"},

@@ -35,7 +35,7 @@ TEST(SignTool, KeyListAndVerificationWorkWithTheProgramUpdate) {
     const SignRun made = sign({QStringLiteral("keygen"), QStringLiteral("--key"), key});
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     const QString publicHex = QString::fromLatin1(made.out.trimmed());
-    EXPECT_EQ(UpdateSignature::KeyFromText(publicHex).size(), 32);
+    EXPECT_EQ(UpdateSignature::keyFromText(publicHex).size(), 32);
     EXPECT_EQ(QFile(key).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFileDevice::Permissions());
     EXPECT_EQ(sign({QStringLiteral("public"), QStringLiteral("--key"), key}).out.trimmed(), publicHex.toLatin1());
@@ -54,7 +54,7 @@ TEST(SignTool, KeyListAndVerificationWorkWithTheProgramUpdate) {
     QFile listFile(listPath);
     ASSERT_TRUE(listFile.open(QIODevice::ReadOnly));
     const QByteArray listText = listFile.readAll();
-    EXPECT_EQ(ParseVersionList(listText).size(), 2);
+    EXPECT_EQ(parseVersionList(listText).size(), 2);
 
     const SignRun checked = sign({QStringLiteral("verify"), QStringLiteral("--public"), publicHex, QStringLiteral("--list"),
                                   listPath, release.path()});
@@ -72,9 +72,9 @@ TEST(SignTool, KeyListAndVerificationWorkWithTheProgramUpdate) {
     ProgramFolder program{{{QStringLiteral("innboard"), QByteArray("old"), QStringLiteral("3.0")},
                            {QStringLiteral("innboard-backup"), QByteArray("old tool"), QStringLiteral("3.0")}}};
     UpdateSource source;
-    source.host = UpdateSource::HostUrl(host.http.address());
-    source.publicKey = UpdateSignature::KeyFromText(publicHex);
-    const UpdateReport r = ProgramUpdater(program.path(), source).CheckForUpdates();
+    source.host = UpdateSource::hostUrl(host.http.address());
+    source.publicKey = UpdateSignature::keyFromText(publicHex);
+    const UpdateReport r = ProgramUpdater(program.path(), source).checkForUpdates();
     EXPECT_EQ(r.replaced, 1);
     EXPECT_EQ(r.refused, 1);
     EXPECT_EQ(program.read(QStringLiteral("innboard")), newProgram);

@@ -24,16 +24,16 @@ TEST(VersionList, EveryEntryButTheLastIsOffered) {
         {"innboard=1.0;ed25519=abc,end", {QStringLiteral("innboard|1.0|")}}, // an unreadable signature is none
         {"innboard=1.0;ed25519=zz,end", {QStringLiteral("innboard|1.0|")}},
     };
-    for (const auto& c : cases) EXPECT_EQ(describe(ParseVersionList(c.reply)), c.entries) << c.reply;
+    for (const auto& c : cases) EXPECT_EQ(describe(parseVersionList(c.reply)), c.entries) << c.reply;
 
     const QByteArray signedReply = "innboard=1.0;ed25519=" + sig.toLatin1() + ",end";
-    EXPECT_EQ(describe(ParseVersionList(signedReply)), QStringList{QStringLiteral("innboard|1.0|") + sig});
+    EXPECT_EQ(describe(parseVersionList(signedReply)), QStringList{QStringLiteral("innboard|1.0|") + sig});
 }
 
 TEST(VersionList, WhatThePublisherWritesReadsBack) {
     const QList<VersionEntry> entries = {{QStringLiteral("innboard"), QStringLiteral("1.2.3"), QByteArray(64, '\x5a')},
                                          {QStringLiteral("innboard-report"), QStringLiteral("7"), QByteArray(64, '\0')}};
-    const QByteArray text = FormatVersionList(entries, QStringLiteral("published=2026-12-14T12:00:00Z"));
+    const QByteArray text = formatVersionList(entries, QStringLiteral("published=2026-12-14T12:00:00Z"));
     EXPECT_TRUE(text.endsWith(",published=2026-12-14T12:00:00Z"));
-    EXPECT_EQ(describe(ParseVersionList(text)), describe(entries));
+    EXPECT_EQ(describe(parseVersionList(text)), describe(entries));
 }

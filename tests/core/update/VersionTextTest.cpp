@@ -9,9 +9,9 @@ TEST(UpdateNames, OnlyPlainFileNamesOfTheProgramDirectory) {
         {"..\\innboard", false},   {"sub/innboard", false},   {"/usr/bin/x", false}, {"a..b", false},
         {"innboard\n", false},     {" innboard", false},      {"in\tboard", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(QString::fromUtf8(c.name)), c.plain) << c.name;
-    EXPECT_FALSE(IsPlainFileName(QStringLiteral("innboard") + QChar(0) + QStringLiteral("x")));
-    EXPECT_FALSE(IsPlainFileName(QString(256, u'a')));
+    for (const auto& c : cases) EXPECT_EQ(isPlainFileName(QString::fromUtf8(c.name)), c.plain) << c.name;
+    EXPECT_FALSE(isPlainFileName(QStringLiteral("innboard") + QChar(0) + QStringLiteral("x")));
+    EXPECT_FALSE(isPlainFileName(QString(256, u'a')));
 }
 
 TEST(UpdateVersions, AnOfferReplacesOnlyWhatItIsNewerThan) {
@@ -25,7 +25,7 @@ TEST(UpdateVersions, AnOfferReplacesOnlyWhatItIsNewerThan) {
         {"beta", "beta", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsNewerOffer(QString::fromUtf8(c.installed), QString::fromUtf8(c.offered)), c.replaces)
+        EXPECT_EQ(isNewerOffer(QString::fromUtf8(c.installed), QString::fromUtf8(c.offered)), c.replaces)
             << c.installed << " -> " << c.offered;
 }
 
@@ -34,5 +34,5 @@ TEST(UpdateVersions, ListableVersionTexts) {
         {"1.2.3", true}, {"2024-12-14 build 7", true}, {"", false}, {"1,2", false}, {"1;ed25519=00", false},
         {"1.0\n", false}, {" 1.0", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsListableVersion(QString::fromUtf8(c.version)), c.ok) << c.version;
+    for (const auto& c : cases) EXPECT_EQ(isListableVersion(QString::fromUtf8(c.version)), c.ok) << c.version;
 }

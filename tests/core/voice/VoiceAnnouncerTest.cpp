@@ -27,10 +27,10 @@ struct Announcer {
     Announcer() : folder(MelodyList, OutList, DoorList), player(folder.dir(), &sound), settings(nullptr) {}
     // One event: the announcements it raises, then the event loop's turn.
     QStringList event(const QString& num, std::initializer_list<int> codes, int melody = On, int voice = On) {
-        settings.Melody = melody;
-        settings.Voice = voice;
+        settings.melodySwitch = melody;
+        settings.voiceSwitch = voice;
         const qsizetype before = sound.sequences.size();
-        for (int code : codes) player.Announce(settings, num, code);
+        for (int code : codes) player.announce(settings, num, code);
         QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
         if (sound.sequences.size() == before) return {};
         EXPECT_EQ(sound.sequences.size(), before + 1) << "one event, one sequence";
@@ -40,8 +40,8 @@ struct Announcer {
     }
     WaveFolder folder;
     RecordingSoundPlayer sound;
-    TWMAPlayer player;
-    TGlobal settings;
+    VoiceAnnouncer player;
+    SettingsRecord settings;
 };
 }
 
@@ -83,23 +83,23 @@ TEST(VoiceAnnouncer, FileChoiceByCodeAndSwitches) {
 
 TEST(VoiceAnnouncer, ChoiceKeepsItsOwnSwitchCopies) {
     Announcer a;
-    a.settings.Melody = Off;
-    a.settings.Voice = Off;
-    a.player.Announce(a.settings, QStringLiteral("101"), 1);
-    EXPECT_FALSE(a.player.VoiceOn); // the player keeps the settings...
-    const TRVoice v = a.player.Choose(QStringLiteral("101"), 1);
-    EXPECT_TRUE(v.Voice);           // ...the announcement forces its voice on
-    EXPECT_FALSE(v.Melody);
-    EXPECT_TRUE(v.FirstFile.isEmpty());
-    EXPECT_EQ(v.SecondFile, a.folder.wave(QStringLiteral("in1.wav")));
+    a.settings.melodySwitch = Off;
+    a.settings.voiceSwitch = Off;
+    a.player.announce(a.settings, QStringLiteral("101"), 1);
+    EXPECT_FALSE(a.player.voiceOn); // the player keeps the settings...
+    const VoiceChoice v = a.player.choose(QStringLiteral("101"), 1);
+    EXPECT_TRUE(v.voiceSwitch);           // ...the announcement forces its voice on
+    EXPECT_FALSE(v.melodySwitch);
+    EXPECT_TRUE(v.firstFile.isEmpty());
+    EXPECT_EQ(v.secondFile, a.folder.wave(QStringLiteral("in1.wav")));
 }
 
 TEST(VoiceAnnouncer, OneEventPlaysInOrderAndALaterEventCutsIn) {
     Announcer a;
     // A check-out with an unpaid amount and a car: 28, 14, 29 as raised.
-    a.settings.Melody = On;
-    a.settings.Voice = On;
-    for (int code : {28, 14, 29}) a.player.Announce(a.settings, QStringLiteral("101"), code);
+    a.settings.melodySwitch = On;
+    a.settings.voiceSwitch = On;
+    for (int code : {28, 14, 29}) a.player.announce(a.settings, QStringLiteral("101"), code);
     EXPECT_TRUE(a.sound.sequences.isEmpty()) << "nothing plays before the event is handled";
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     ASSERT_EQ(a.sound.sequences.size(), 1);
@@ -114,8 +114,8 @@ TEST(VoiceAnnouncer, OneEventPlaysInOrderAndALaterEventCutsIn) {
     EXPECT_EQ(a.event(QStringLiteral("101"), {25}), QStringList());
     EXPECT_EQ(a.sound.sequences.size(), 2);
     // Flushing by hand hands over at once, and only once.
-    a.player.Announce(a.settings, QStringLiteral("101"), 2);
-    a.player.Flush();
+    a.player.announce(a.settings, QStringLiteral("101"), 2);
+    a.player.flushFrames();
     EXPECT_EQ(a.sound.sequences.size(), 3);
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     EXPECT_EQ(a.sound.sequences.size(), 3);
@@ -127,7 +127,7 @@ TEST(VoiceAnnouncer, FilesThatCannotSoundAreSkipped) {
         {"missing", {}, true},
         {"empty", {}, false},
         {"not a sound", QByteArray("just some text, no RIFF header"), false},
-        {"wave without data", TestSupport::WaveBytes(0), false},
+        {"wave without data", TestSupport::waveBytes(0), false},
     };
     for (const Case& c : cases) {
         Announcer a;
@@ -147,7 +147,7 @@ TEST(VoiceAnnouncer, AMissingSoundListStopsTheStart) {
         WaveFolder folder(MelodyList, OutList, DoorList);
         folder.removeFile(QString::fromLatin1(list));
         try {
-            TWMAPlayer player(folder.dir());
+            VoiceAnnouncer player(folder.dir());
             ADD_FAILURE() << list << " missing, yet the player was created";
         } catch (const SoundListError& e) {
             EXPECT_TRUE(e.message.contains(folder.wave(QString::fromLatin1(list)))) << e.message.toStdString();
@@ -164,8 +164,8 @@ TEST(VoiceAnnouncer, SoundListsReadLikeTheOldNameValueLists) {
                              QStringLiteral("102=")};
     WaveFolder folder(melody, out, DoorList);
     QDir(folder.dir() + QStringLiteral("wave")).mkpath(QStringLiteral("sub"));
-    folder.writeFile(QStringLiteral("sub/annex.wav"), TestSupport::WaveBytes());
-    TWMAPlayer player(folder.dir());
+    folder.writeFile(QStringLiteral("sub/annex.wav"), TestSupport::waveBytes());
+    VoiceAnnouncer player(folder.dir());
     const SoundList& l = player.outList();
     EXPECT_EQ(l.value(QStringLiteral("A101")), QStringLiteral("first.wav"));
     EXPECT_EQ(l.value(QStringLiteral("a101")), QStringLiteral("first.wav"));
@@ -173,27 +173,27 @@ TEST(VoiceAnnouncer, SoundListsReadLikeTheOldNameValueLists) {
     EXPECT_EQ(l.value(QStringLiteral("102")), QString());
     EXPECT_EQ(l.value(QStringLiteral("; comment line")), QString());
     EXPECT_EQ(player.melodyList().value(QStringLiteral("14")), QStringLiteral("mel14.wav"));
-    player.VoiceOn = true;
-    player.MelodyOn = false;
-    EXPECT_EQ(player.Choose(QStringLiteral("별관1"), 14).files(), QStringList{folder.wave(QStringLiteral("sub/annex.wav"))});
-    EXPECT_TRUE(player.Choose(QStringLiteral("102"), 14).files().isEmpty());
+    player.voiceOn = true;
+    player.melodyOn = false;
+    EXPECT_EQ(player.choose(QStringLiteral("별관1"), 14).files(), QStringList{folder.wave(QStringLiteral("sub/annex.wav"))});
+    EXPECT_TRUE(player.choose(QStringLiteral("102"), 14).files().isEmpty());
 }
 
 TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
     TestSupport::FreshDatabase fresh;
     WaveFolder folder(MelodyList, OutList, DoorList);
-    TRoomList list(QString(), fresh.dir());
-    list.LoadSettings(); // the factory row: Melody and Voice on
+    RoomList list(QString(), fresh.dir());
+    list.loadSettings(); // the factory row: Melody and Voice on
     RecordingSoundPlayer sound;
-    TWMAPlayer player(folder.dir(), &sound);
-    TRoom room(1, &list);
-    room.Num = QStringLiteral("101");
+    VoiceAnnouncer player(folder.dir(), &sound);
+    Room room(1, &list);
+    room.roomNumber = QStringLiteral("101");
 
-    player.Announce(room, 14);
-    player.Flush();
-    list.Global->Melody = 2;
-    player.Announce(room, 14);
-    player.Flush();
+    player.announce(room, 14);
+    player.flushFrames();
+    list.settingsRecord->melodySwitch = 2;
+    player.announce(room, 14);
+    player.flushFrames();
     ASSERT_EQ(sound.sequences.size(), 2);
     EXPECT_EQ(sound.sequences[0], (QStringList{folder.wave(QStringLiteral("mel14.wav")), folder.wave(QStringLiteral("out101.wav"))}));
     EXPECT_EQ(sound.sequences[1], QStringList{folder.wave(QStringLiteral("out101.wav"))});
@@ -201,13 +201,13 @@ TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
 
 TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
     struct Board : RecordingObserver {
-        TWMAPlayer* player = nullptr;
-        void announce(TRoom& room, int code) override { player->Announce(room, code); }
+        VoiceAnnouncer* player = nullptr;
+        void announce(Room& room, int code) override { player->announce(room, code); }
     } board;
     RoomFixture f(1);
     WaveFolder folder(MelodyList, OutList, DoorList);
     RecordingSoundPlayer sound;
-    TWMAPlayer player(folder.dir(), &sound);
+    VoiceAnnouncer player(folder.dir(), &sound);
     board.player = &player;
     f.list->setObserver(&board);
     auto names = [&](int i) {
@@ -218,16 +218,16 @@ TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
 
     // A day-use guest with an unpaid amount and a car leaves: 28, 14, 29 in one go.
     f.putInStatus(1, stDayUse, itDayUse, 5000);
-    f.room(1).CarNum = QStringLiteral("1234");
-    f.room(1).CheckOut(commAuto);
+    f.room(1).carNumber = QStringLiteral("1234");
+    f.room(1).checkOut(commAuto);
     QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_EQ(names(0), (QStringList{QStringLiteral("unpaid28.wav"), QStringLiteral("mel14.wav"),
                                      QStringLiteral("out101.wav"), QStringLiteral("car29.wav")}));
     // The door opens next: a sequence of its own, cutting in; closing it is silent.
-    f.room(1).SetDoor(commAuto, 2);
+    f.room(1).setDoor(commAuto, 2);
     QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
-    f.room(1).SetDoor(commAuto, 1);
+    f.room(1).setDoor(commAuto, 1);
     QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
     ASSERT_EQ(sound.sequences.size(), 2);
     EXPECT_EQ(names(1), (QStringList{QStringLiteral("mel24.wav"), QStringLiteral("door101.wav")}));
@@ -236,17 +236,17 @@ TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
 // A burst of events handled before the event loop comes round plays the
 // newest event's announcement only, not a backlog of every one.
 TEST(VoiceAnnouncer, ABurstPlaysTheNewestEventOnly) {
-    Clock::set(TDateTime::fromDate(2024, 7, 10, 14, 0, 0));
+    Clock::set(DateTime::fromDate(2024, 7, 10, 14, 0, 0));
     Announcer a;
-    a.settings.Melody = On;
-    a.settings.Voice = On;
+    a.settings.melodySwitch = On;
+    a.settings.voiceSwitch = On;
     for (int i = 0; i < 50; ++i) {
-        a.player.Announce(a.settings, QStringLiteral("101"), 1);               // a check-in
-        for (int code : {28, 14, 29}) a.player.Announce(a.settings, QStringLiteral("101"), code); // a check-out
-        a.player.Announce(a.settings, QStringLiteral("101"), 24);              // a door
+        a.player.announce(a.settings, QStringLiteral("101"), 1);               // a check-in
+        for (int code : {28, 14, 29}) a.player.announce(a.settings, QStringLiteral("101"), code); // a check-out
+        a.player.announce(a.settings, QStringLiteral("101"), 24);              // a door
     }
-    for (int code : {28, 14, 29}) a.player.Announce(a.settings, QStringLiteral("101"), code); // the newest
-    a.player.Announce(a.settings, QStringLiteral("101"), 25); // a closing door sounds nothing and cuts nothing
+    for (int code : {28, 14, 29}) a.player.announce(a.settings, QStringLiteral("101"), code); // the newest
+    a.player.announce(a.settings, QStringLiteral("101"), 25); // a closing door sounds nothing and cuts nothing
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     ASSERT_EQ(a.sound.sequences.size(), 1);
     EXPECT_EQ(a.sound.sequences[0], (QStringList{a.folder.wave(QStringLiteral("unpaid28.wav")), a.folder.wave(QStringLiteral("mel14.wav")),
@@ -258,17 +258,17 @@ TEST(VoiceAnnouncer, ABurstPlaysTheNewestEventOnly) {
 // An announcement that could not start within MaxDelayMs of its event (the
 // board was held up) is dropped; one just within it still plays.
 TEST(VoiceAnnouncer, AnAnnouncementTooLateToStartIsDropped) {
-    Clock::set(TDateTime::fromDate(2024, 7, 10, 14, 0, 0));
+    Clock::set(DateTime::fromDate(2024, 7, 10, 14, 0, 0));
     Announcer a;
-    a.settings.Melody = On;
-    a.settings.Voice = On;
-    a.player.Announce(a.settings, QStringLiteral("101"), 24);
-    Clock::advance(TWMAPlayer::MaxDelayMs);
+    a.settings.melodySwitch = On;
+    a.settings.voiceSwitch = On;
+    a.player.announce(a.settings, QStringLiteral("101"), 24);
+    Clock::advance(VoiceAnnouncer::MaxDelayMs);
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     EXPECT_EQ(a.sound.sequences.size(), 1);
 
-    a.player.Announce(a.settings, QStringLiteral("101"), 24);
-    Clock::advance(TWMAPlayer::MaxDelayMs + 1);
+    a.player.announce(a.settings, QStringLiteral("101"), 24);
+    Clock::advance(VoiceAnnouncer::MaxDelayMs + 1);
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     EXPECT_EQ(a.sound.sequences.size(), 1);
     EXPECT_EQ(a.player.droppedEvents(), 1);

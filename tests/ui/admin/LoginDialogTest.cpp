@@ -1,9 +1,9 @@
 // The login dialog and its keypad, on the offscreen platform.
 #include "support/AdminTestSupport.h"
-#include "ui/admin/FormPass.h"
-#include "ui/admin/FormPassChange.h"
+#include "ui/admin/LoginDialog.h"
+#include "ui/admin/PasswordChangeDialog.h"
 #include "core/admin/OperatorLogin.h"
-#include "ui/admin/WidgetKeyPad.h"
+#include "ui/admin/KeyPad.h"
 #include "core/settings/PasswordHash.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,38 +13,38 @@
 #include <gtest/gtest.h>
 
 namespace {
-QToolButton* key(TForm_Pass& form, int i) { return form.KeyPad->keys().at(i).data(); }
+QToolButton* key(LoginDialog& form, int i) { return form.keyPad->keys().at(i).data(); }
 }
 
 TEST(LoginDialog, LayoutAccountsAndPreselection) {
     GlobalsGuard guard;
     Session session;
-    OperatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B"), QStringLiteral("설치기사=C"),
+    operatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B"), QStringLiteral("설치기사=C"),
                         QStringLiteral("대표=D")};
-    TForm_Pass form(nullptr, session, 2, nullptr);
+    LoginDialog form(nullptr, session, 2, nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("사용자 확인"));
-    EXPECT_EQ(form.cbox_Id->count(), 4);
-    EXPECT_EQ(form.cbox_Id->itemText(3), QStringLiteral("대표"));
-    EXPECT_FALSE(form.cbox_Id->isEditable());
-    EXPECT_EQ(form.edt_Pass->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(form.btn_OK->text(), QStringLiteral("확인"));
-    EXPECT_TRUE(form.btn_OK->isDefault());
-    EXPECT_EQ(form.btn_Close->text(), QStringLiteral("닫기"));
-    EXPECT_EQ(form.btn_Down->text(), QStringLiteral("비밀번호 변경"));
-    EXPECT_EQ(form.KeyPad, nullptr); // the keypad comes with the first showing
+    EXPECT_EQ(form.idCombo->count(), 4);
+    EXPECT_EQ(form.idCombo->itemText(3), QStringLiteral("대표"));
+    EXPECT_FALSE(form.idCombo->isEditable());
+    EXPECT_EQ(form.passwordEdit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.okButton->text(), QStringLiteral("확인"));
+    EXPECT_TRUE(form.okButton->isDefault());
+    EXPECT_EQ(form.closeButton->text(), QStringLiteral("닫기"));
+    EXPECT_EQ(form.passwordChangeButton->text(), QStringLiteral("비밀번호 변경"));
+    EXPECT_EQ(form.keyPad, nullptr); // the keypad comes with the first showing
     form.show();
-    EXPECT_EQ(form.cbox_Id->currentIndex(), 2);
-    EXPECT_EQ(form.focusWidget(), form.edt_Pass);
+    EXPECT_EQ(form.idCombo->currentIndex(), 2);
+    EXPECT_EQ(form.focusWidget(), form.passwordEdit);
 }
 
 TEST(LoginDialog, KeypadKeysStandInOneRow) {
     GlobalsGuard guard;
     Session session;
-    OperatorAccounts = {QStringLiteral("관리자=A")};
-    TForm_Pass form(nullptr, session, 0, nullptr);
+    operatorAccounts = {QStringLiteral("관리자=A")};
+    LoginDialog form(nullptr, session, 0, nullptr);
     form.show();
-    ASSERT_NE(form.KeyPad, nullptr);
-    ASSERT_EQ(form.KeyPad->keys().size(), 11);
+    ASSERT_NE(form.keyPad, nullptr);
+    ASSERT_EQ(form.keyPad->keys().size(), 11);
     const QStringList captions{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "<"};
     for (int i = 0; i < 11; ++i) {
         QToolButton* k = key(form, i);
@@ -62,33 +62,33 @@ TEST(LoginDialog, KeypadKeysStandInOneRow) {
 TEST(LoginDialog, KeypadTyping) {
     GlobalsGuard guard;
     Session session;
-    OperatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B")};
-    TForm_Pass form(nullptr, session, 0, nullptr);
+    operatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B")};
+    LoginDialog form(nullptr, session, 0, nullptr);
     form.show();
     // "<" on an empty field leaves it empty.
     QTest::mouseClick(key(form, 10), Qt::LeftButton);
-    EXPECT_EQ(form.edt_Pass->text(), QString());
+    EXPECT_EQ(form.passwordEdit->text(), QString());
     for (int i : {1, 2, 3, 10, 4}) QTest::mouseClick(key(form, i), Qt::LeftButton);
-    EXPECT_EQ(form.edt_Pass->text(), QStringLiteral("124"));
-    EXPECT_EQ(form.edt_Pass->cursorPosition(), 3);
-    EXPECT_EQ(form.focusWidget(), form.edt_Pass); // the keys never take the focus
+    EXPECT_EQ(form.passwordEdit->text(), QStringLiteral("124"));
+    EXPECT_EQ(form.passwordEdit->cursorPosition(), 3);
+    EXPECT_EQ(form.focusWidget(), form.passwordEdit); // the keys never take the focus
     // A key pressed while the account list has the focus starts the entry anew.
-    form.cbox_Id->setFocus();
+    form.idCombo->setFocus();
     QTest::mouseClick(key(form, 5), Qt::LeftButton);
-    EXPECT_EQ(form.edt_Pass->text(), QStringLiteral("5"));
-    EXPECT_EQ(form.focusWidget(), form.edt_Pass);
-    form.edt_Pass->setText(QStringLiteral("가나"));
+    EXPECT_EQ(form.passwordEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.focusWidget(), form.passwordEdit);
+    form.passwordEdit->setText(QStringLiteral("가나"));
     QTest::mouseClick(key(form, 10), Qt::LeftButton);
-    EXPECT_EQ(form.edt_Pass->text(), QStringLiteral("가"));
+    EXPECT_EQ(form.passwordEdit->text(), QStringLiteral("가"));
 }
 
 TEST(LoginDialog, KeysGoWithTheDialog) {
     GlobalsGuard guard;
     Session session;
-    OperatorAccounts = {QStringLiteral("관리자=A")};
+    operatorAccounts = {QStringLiteral("관리자=A")};
     QPointer<QToolButton> first;
     {
-        TForm_Pass form(nullptr, session, 0, nullptr);
+        LoginDialog form(nullptr, session, 0, nullptr);
         form.show();
         first = key(form, 0);
         ASSERT_FALSE(first.isNull());
@@ -99,24 +99,24 @@ TEST(LoginDialog, KeysGoWithTheDialog) {
 TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
     GlobalsGuard guard;
     Session session;
-    OperatorAccounts = {QStringLiteral("관리자=ABC"), QStringLiteral("카운터=") + HashOperatorPassword(QStringLiteral("2222"), 1000)};
+    operatorAccounts = {QStringLiteral("관리자=ABC"), QStringLiteral("카운터=") + hashOperatorPassword(QStringLiteral("2222"), 1000)};
     const struct { int position; const char* typed; bool ok; } table[] = {
         {0, " abc ", true}, {1, "2222", true}, {1, "222", false}, {0, "2222", false}};
     for (const auto& row : table) {
         session.operatorNumber = 0;
         MessageRecorder boxes;
-        TForm_Pass form(nullptr, session, row.position, nullptr);
+        LoginDialog form(nullptr, session, row.position, nullptr);
         form.show();
-        form.edt_Pass->setText(QString::fromUtf8(row.typed));
-        form.cbox_Id->setFocus();
-        QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+        form.passwordEdit->setText(QString::fromUtf8(row.typed));
+        form.idCombo->setFocus();
+        QTest::mouseClick(form.okButton, Qt::LeftButton);
         EXPECT_EQ(form.result(), row.ok ? QDialog::Accepted : QDialog::Rejected) << row.typed;
         EXPECT_EQ(session.operatorNumber, row.ok ? row.position + 1 : 0) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()});
         if (!row.ok) {
             EXPECT_TRUE(form.isVisible()); // stays open, text kept, focus back on the password
-            EXPECT_EQ(form.edt_Pass->text(), QString::fromUtf8(row.typed));
-            EXPECT_EQ(form.focusWidget(), form.edt_Pass);
+            EXPECT_EQ(form.passwordEdit->text(), QString::fromUtf8(row.typed));
+            EXPECT_EQ(form.focusWidget(), form.passwordEdit);
         }
     }
 }
@@ -124,12 +124,12 @@ TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
 TEST(LoginDialog, EscapeCancelsWithoutChangingTheLogin) {
     GlobalsGuard guard;
     Session session;
-    OperatorAccounts = {QStringLiteral("관리자=ABC")};
+    operatorAccounts = {QStringLiteral("관리자=ABC")};
     session.operatorNumber = 2;
-    TForm_Pass form(nullptr, session, 0, nullptr);
+    LoginDialog form(nullptr, session, 0, nullptr);
     form.show();
-    form.edt_Pass->setText(QStringLiteral("abc"));
-    QTest::keyClick(form.edt_Pass, Qt::Key_Escape);
+    form.passwordEdit->setText(QStringLiteral("abc"));
+    QTest::keyClick(form.passwordEdit, Qt::Key_Escape);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(session.operatorNumber, 2);
 }
@@ -138,18 +138,18 @@ TEST(PasswordChangeDialog, OkStoresTheNewPasswordAndCloses) {
     GlobalsGuard guard;
     AdminDatabase db;
     db.setPlainPassword(2, QStringLiteral("OLD"));
-    TForm_PassChange form(nullptr, 1, db.list.get());
+    PasswordChangeDialog form(nullptr, 1, db.list.get());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("비밀번호 변경"));
     form.show();
     MessageRecorder boxes;
-    form.edt_NewPass->setText(QStringLiteral("55"));
-    form.edt_NewPass2->setText(QStringLiteral("56"));
-    QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+    form.newPasswordEdit->setText(QStringLiteral("55"));
+    form.repeatPasswordEdit->setText(QStringLiteral("56"));
+    QTest::mouseClick(form.okButton, Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
-    form.edt_NewPass2->setText(QStringLiteral("55"));
-    form.edt_OldPass->setText(QStringLiteral("old"));
-    QTest::mouseClick(form.btn_OK, Qt::LeftButton);
+    form.repeatPasswordEdit->setText(QStringLiteral("55"));
+    form.oldPasswordEdit->setText(QStringLiteral("old"));
+    QTest::mouseClick(form.okButton, Qt::LeftButton);
     EXPECT_EQ(boxes.infos, (QStringList{LoginTexts::newPasswordsDiffer(), LoginTexts::passwordChanged()}));
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_TRUE(IsHashedPassword(db.storedPassword(2)));
+    EXPECT_TRUE(isHashedPassword(db.storedPassword(2)));
 }

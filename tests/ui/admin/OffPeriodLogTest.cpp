@@ -1,6 +1,6 @@
 // The computer on/off log: the stamp, the off period at start-up and the month list.
 #include "support/AdminTestSupport.h"
-#include "ui/admin/FormPctime.h"
+#include "ui/admin/OffPeriodLogWindow.h"
 #include "core/admin/OffPeriodLog.h"
 #include "core/settings/LocalSettings.h"
 #include <QHeaderView>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return TDateTime::fromDate(y, mo, d, h, mi, s); }
+DateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return DateTime::fromDate(y, mo, d, h, mi, s); }
 
 // A computer on which the program never ran: no per-computer values yet.
 void forgetStamp() {
@@ -29,20 +29,20 @@ struct ClockGuard {
     ~ClockGuard() { Clock::reset(); }
 };
 
-QVector<TRoomList::OffPeriod> allPeriods(TRoomList& list) {
-    return list.OffPeriods(at(1900, 1, 1, 0, 0), at(2100, 1, 1, 0, 0));
+QVector<RoomList::OffPeriod> allPeriods(RoomList& list) {
+    return list.offPeriods(at(1900, 1, 1, 0, 0), at(2100, 1, 1, 0, 0));
 }
 }
 
 TEST(OffPeriodLog, GapInWholeMinutes) {
-    const struct { TDateTime off, on; int minutes; } table[] = {
+    const struct { DateTime off, on; int minutes; } table[] = {
         {at(2024, 3, 4, 23, 10), at(2024, 3, 5, 7, 45), 515},       // overnight: 8 h 35 min
         {at(2024, 3, 4, 23, 10), at(2024, 3, 4, 23, 10, 59), 0},    // within the minute
         {at(2024, 3, 4, 23, 10, 30), at(2024, 3, 4, 23, 11, 29), 0}, // truncated, not rounded
         {at(2024, 3, 4, 23, 10), at(2024, 3, 4, 23, 11), 1},
         {at(2024, 3, 6, 5, 0), at(2024, 3, 4, 23, 0), 1800},         // stamp in the future: still positive
     };
-    for (const auto& row : table) EXPECT_EQ(OffPeriodLog::GapMinutes(row.off, row.on), row.minutes);
+    for (const auto& row : table) EXPECT_EQ(OffPeriodLog::gapMinutes(row.off, row.on), row.minutes);
 }
 
 TEST(OffPeriodLog, HeartbeatWritesDaysSince1899OnlyAtTheFrontDesk) {
@@ -52,25 +52,25 @@ TEST(OffPeriodLog, HeartbeatWritesDaysSince1899OnlyAtTheFrontDesk) {
     forgetStamp();
     session.localMode = false;
     Clock::set(at(2025, 12, 14, 18, 0));
-    OffPeriodLog::Heartbeat(session);
+    OffPeriodLog::heartbeat(session);
     bool present = true;
-    OffPeriodLog::ReadStamp(&present);
+    OffPeriodLog::readStamp(&present);
     EXPECT_FALSE(present);
 
     session.localMode = true;
-    OffPeriodLog::Heartbeat(session);
+    OffPeriodLog::heartbeat(session);
     EXPECT_EQ(LocalSettings::value(QStringLiteral("pctime")).toString(), QStringLiteral("46005.75"));
-    EXPECT_EQ(OffPeriodLog::ReadStamp(), at(2025, 12, 14, 18, 0));
+    EXPECT_EQ(OffPeriodLog::readStamp(), at(2025, 12, 14, 18, 0));
     Clock::set(at(2025, 12, 14, 18, 1, 7));
-    OffPeriodLog::Heartbeat(session);
-    EXPECT_EQ(OffPeriodLog::ReadStamp(), at(2025, 12, 14, 18, 1, 7));
+    OffPeriodLog::heartbeat(session);
+    EXPECT_EQ(OffPeriodLog::readStamp(), at(2025, 12, 14, 18, 1, 7));
 }
 
 TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
     const struct {
         const char* what;
         const char* stamp; // nullptr: no stamp yet
-        TDateTime start;
+        DateTime start;
         bool recorded;
         int minutes;
     } table[] = {
@@ -91,7 +91,7 @@ TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
         forgetStamp();
         if (row.stamp) LocalSettings::setValue(QStringLiteral("pctime"), QString::fromLatin1(row.stamp));
         Clock::set(row.start);
-        OffPeriodLog::RecordAtStartup(*db.list);
+        OffPeriodLog::recordAtStartup(*db.list);
         const auto periods = allPeriods(*db.list);
         ASSERT_EQ(periods.size(), row.recorded ? 1 : 0) << row.what;
         if (row.recorded) {
@@ -101,7 +101,7 @@ TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
         }
         if (!row.stamp) {
             // The first start creates the per-computer values.
-            EXPECT_EQ(OffPeriodLog::ReadStamp(), row.start);
+            EXPECT_EQ(OffPeriodLog::readStamp(), row.start);
             EXPECT_EQ(LocalSettings::value(QStringLiteral("compname")).toString(), QString());
             EXPECT_EQ(LocalSettings::value(QStringLiteral("rcount")).toInt(), 0);
             EXPECT_TRUE(LocalSettings::value(QStringLiteral("rcount")).isValid());
@@ -119,19 +119,19 @@ TEST(OffPeriodLog, NothingIsRecordedInRemoteClientMode) {
     LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45356.5"));
     session.localMode = false;
     Clock::set(at(2024, 3, 9, 12, 0));
-    OffPeriodLog::RecordAtStartup(*db.list);
+    OffPeriodLog::recordAtStartup(*db.list);
     EXPECT_TRUE(allPeriods(*db.list).isEmpty());
     EXPECT_EQ(LocalSettings::value(QStringLiteral("pctime")).toString(), QStringLiteral("45356.5"));
 }
 
 TEST(OffPeriodLog, MonthFollowsTheAccountingDay) {
-    const struct { int y, m; TDateTime close, from, to; } table[] = {
-        {2024, 3, TDateTime::fromTime(10, 0), at(2024, 3, 1, 10, 0, 1), at(2024, 4, 1, 10, 0, 0)},
-        {2024, 12, TDateTime::fromTime(6, 30, 45), at(2024, 12, 1, 6, 30, 1), at(2025, 1, 1, 6, 30, 0)},
-        {2024, 2, TDateTime::fromTime(0, 0), at(2024, 2, 1, 0, 0, 1), at(2024, 3, 1, 0, 0, 0)},
+    const struct { int y, m; DateTime close, from, to; } table[] = {
+        {2024, 3, DateTime::fromTime(10, 0), at(2024, 3, 1, 10, 0, 1), at(2024, 4, 1, 10, 0, 0)},
+        {2024, 12, DateTime::fromTime(6, 30, 45), at(2024, 12, 1, 6, 30, 1), at(2025, 1, 1, 6, 30, 0)},
+        {2024, 2, DateTime::fromTime(0, 0), at(2024, 2, 1, 0, 0, 1), at(2024, 3, 1, 0, 0, 0)},
     };
     for (const auto& row : table) {
-        const OffPeriodLog::Range r = OffPeriodLog::MonthRange(row.y, row.m, row.close);
+        const OffPeriodLog::Range r = OffPeriodLog::monthRange(row.y, row.m, row.close);
         EXPECT_EQ(r.from, row.from) << row.y << "-" << row.m;
         EXPECT_EQ(r.to, row.to) << row.y << "-" << row.m;
     }
@@ -139,16 +139,16 @@ TEST(OffPeriodLog, MonthFollowsTheAccountingDay) {
 
 TEST(OffPeriodLog, MonthRowsAsShown) {
     AdminDatabase db; // CloseTime 10:00
-    db.list->InsertOffPeriod(1800, at(2024, 3, 2, 15, 0), at(2024, 3, 1, 9, 0));   // February's books
-    db.list->InsertOffPeriod(5, at(2024, 3, 1, 10, 5, 1), at(2024, 3, 1, 10, 0, 1)); // first moment of March
-    db.list->InsertOffPeriod(1800, at(2024, 3, 21, 6, 0), at(2024, 3, 20, 0, 0));   // 30 hours
-    db.list->InsertOffPeriod(3, at(2024, 4, 1, 10, 3), at(2024, 4, 1, 10, 0, 0));   // last moment of March
-    const QVector<QStringList> march = OffPeriodLog::MonthRows(*db.list, 2024, 3);
+    db.list->insertOffPeriod(1800, at(2024, 3, 2, 15, 0), at(2024, 3, 1, 9, 0));   // February's books
+    db.list->insertOffPeriod(5, at(2024, 3, 1, 10, 5, 1), at(2024, 3, 1, 10, 0, 1)); // first moment of March
+    db.list->insertOffPeriod(1800, at(2024, 3, 21, 6, 0), at(2024, 3, 20, 0, 0));   // 30 hours
+    db.list->insertOffPeriod(3, at(2024, 4, 1, 10, 3), at(2024, 4, 1, 10, 0, 0));   // last moment of March
+    const QVector<QStringList> march = OffPeriodLog::monthRows(*db.list, 2024, 3);
     ASSERT_EQ(march.size(), 3);
     EXPECT_EQ(march[0], (QStringList{"1", "03-01 10:00", "03-01 10:05", "00:05:00"}));
     EXPECT_EQ(march[1], (QStringList{"2", "03-20 00:00", "03-21 06:00", "30:00:00"}));
     EXPECT_EQ(march[2], (QStringList{"3", "04-01 10:00", "04-01 10:03", "00:03:00"}));
-    const QVector<QStringList> february = OffPeriodLog::MonthRows(*db.list, 2024, 2);
+    const QVector<QStringList> february = OffPeriodLog::monthRows(*db.list, 2024, 2);
     ASSERT_EQ(february.size(), 1);
     EXPECT_EQ(february[0], (QStringList{"1", "03-01 09:00", "03-02 15:00", "30:00:00"}));
 }
@@ -166,7 +166,7 @@ TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
     LocalSettings::setValue(QStringLiteral("pctime"), QStringLiteral("45355.5"));
     session.localMode = true;
     Clock::set(at(2024, 3, 5, 12, 0));
-    OffPeriodLog::RecordAtStartup(*db.list); // no exception, no message
+    OffPeriodLog::recordAtStartup(*db.list); // no exception, no message
     EXPECT_EQ(db.list->failedWrites(), 1);
     EXPECT_TRUE(allPeriods(*db.list).isEmpty());
 }
@@ -174,25 +174,25 @@ TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
 TEST(OffPeriodLog, ScreenListsTheCurrentMonthAndFollowsTheSpins) {
     ClockGuard clock;
     AdminDatabase db;
-    db.list->InsertOffPeriod(515, at(2031, 5, 6, 7, 45), at(2031, 5, 5, 23, 10));
+    db.list->insertOffPeriod(515, at(2031, 5, 6, 7, 45), at(2031, 5, 5, 23, 10));
     Clock::set(at(2031, 5, 20, 12, 0));
-    TForm_Pctime form(nullptr, db.list.get());
+    OffPeriodLogWindow form(nullptr, db.list.get());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("PC 전원 ON/OFF 내역"));
     EXPECT_EQ(form.size(), QSize(491, 480));
-    EXPECT_EQ(form.sedt_Y->minimum(), 2000);
-    EXPECT_EQ(form.sedt_Y->maximum(), 2041);
-    EXPECT_EQ(form.sedt_Y->value(), 2031);
-    EXPECT_EQ(form.sedt_M->value(), 5);
+    EXPECT_EQ(form.yearSpin->minimum(), 2000);
+    EXPECT_EQ(form.yearSpin->maximum(), 2041);
+    EXPECT_EQ(form.yearSpin->value(), 2031);
+    EXPECT_EQ(form.monthSpin->value(), 5);
     const QStringList headers{"순번", "OFF시간", "ON시간", "경과시간(시:분:초)"};
     const int widths[] = {60, 120, 120, 160};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(form.SGrid->horizontalHeaderItem(c)->text(), headers[c]);
-        EXPECT_EQ(form.SGrid->columnWidth(c), widths[c]);
+        EXPECT_EQ(form.offPeriodTable->horizontalHeaderItem(c)->text(), headers[c]);
+        EXPECT_EQ(form.offPeriodTable->columnWidth(c), widths[c]);
     }
-    ASSERT_EQ(form.SGrid->rowCount(), 1);
-    EXPECT_EQ(form.SGrid->item(0, 3)->text(), QStringLiteral("08:35:00"));
-    form.sedt_M->setValue(6);
-    EXPECT_EQ(form.SGrid->rowCount(), 0);
-    form.sedt_M->setValue(5);
-    EXPECT_EQ(form.SGrid->item(0, 1)->text(), QStringLiteral("05-05 23:10"));
+    ASSERT_EQ(form.offPeriodTable->rowCount(), 1);
+    EXPECT_EQ(form.offPeriodTable->item(0, 3)->text(), QStringLiteral("08:35:00"));
+    form.monthSpin->setValue(6);
+    EXPECT_EQ(form.offPeriodTable->rowCount(), 0);
+    form.monthSpin->setValue(5);
+    EXPECT_EQ(form.offPeriodTable->item(0, 1)->text(), QStringLiteral("05-05 23:10"));
 }

@@ -1,6 +1,6 @@
 // Leaving the program and the restart after it.
 #include "support/AdminTestSupport.h"
-#include "ui/admin/FormAbout.h"
+#include "ui/admin/AboutDialog.h"
 #include "platform/ProgramExit.h"
 #include "core/settings/LocalSettings.h"
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@
 namespace {
 struct RestartGuard {
     ~RestartGuard() {
-        ProgramExit::ClearRestartRequest();
+        ProgramExit::clearRestartRequest();
         LocalSettings::setValue(QStringLiteral("system/restartCommand"), QString());
     }
 };
@@ -39,11 +39,11 @@ TEST(ProgramExit, FrontDeskAsksAndRestartsRemoteClosesAtOnce) {
     GlobalsGuard guard;
     RestartGuard restart;
     for (const auto& row : table) {
-        ProgramExit::ClearRestartRequest();
+        ProgramExit::clearRestartRequest();
         MessageRecorder boxes;
         boxes.answer = row.answer;
-        EXPECT_EQ(ProgramExit::ConfirmExit(row.local), row.closes);
-        EXPECT_EQ(ProgramExit::RestartRequested(), row.restart);
+        EXPECT_EQ(ProgramExit::confirmExit(row.local), row.closes);
+        EXPECT_EQ(ProgramExit::isRestartRequested(), row.restart);
         ASSERT_EQ(boxes.confirms.size(), row.questions);
         if (row.questions) {
             EXPECT_EQ(boxes.confirms[0],
@@ -59,13 +59,13 @@ TEST(ProgramExit, RestartCommandRunsOnlyWhenRequested) {
     LocalSettings::setValue(QStringLiteral("system/restartCommand"),
                             QStringLiteral("sh -c \"echo restart > '%1'\"").arg(marker));
 
-    ProgramExit::ClearRestartRequest();
-    EXPECT_TRUE(ProgramExit::RunPendingRestart());
+    ProgramExit::clearRestartRequest();
+    EXPECT_TRUE(ProgramExit::runPendingRestart());
     EXPECT_FALSE(QFile::exists(marker));
 
-    ProgramExit::RequestRestart();
-    EXPECT_TRUE(ProgramExit::RunPendingRestart());
-    EXPECT_FALSE(ProgramExit::RestartRequested()); // runs once
+    ProgramExit::requestRestart();
+    EXPECT_TRUE(ProgramExit::runPendingRestart());
+    EXPECT_FALSE(ProgramExit::isRestartRequested()); // runs once
     EXPECT_TRUE(appears(marker));
 }
 
@@ -74,20 +74,20 @@ TEST(ProgramExit, EmptyOrMissingRestartCommand) {
     const struct { const char* command; bool ok; } table[] = {{"", true}, {"   ", true}, {"/nonexistent/reboot-now", false}};
     for (const auto& row : table) {
         LocalSettings::setValue(QStringLiteral("system/restartCommand"), QString::fromLatin1(row.command));
-        ProgramExit::RequestRestart();
-        EXPECT_EQ(ProgramExit::RunPendingRestart(), row.ok) << row.command;
+        ProgramExit::requestRestart();
+        EXPECT_EQ(ProgramExit::runPendingRestart(), row.ok) << row.command;
     }
 }
 
 TEST(AboutBox, TextsAndClose) {
-    TForm_About about(nullptr);
+    AboutDialog about(nullptr);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("프로그램정보"));
-    EXPECT_EQ(about.lbl_Tel->text(), QStringLiteral("Tel : 000-000-0000"));
-    ASSERT_EQ(about.lst_History->count(), 5);
-    EXPECT_EQ(about.lst_History->item(0)->text(), QStringLiteral("2004-01-14 First Test ( many not print )"));
-    EXPECT_EQ(about.lst_History->item(4)->text(), QStringLiteral("2008-01-26 ( RCaption )"));
-    EXPECT_EQ(about.Btn_Close->text(), QStringLiteral("닫기"));
+    EXPECT_EQ(about.phoneLabel->text(), QStringLiteral("Tel : 000-000-0000"));
+    ASSERT_EQ(about.historyList->count(), 5);
+    EXPECT_EQ(about.historyList->item(0)->text(), QStringLiteral("2004-01-14 First Test ( many not print )"));
+    EXPECT_EQ(about.historyList->item(4)->text(), QStringLiteral("2008-01-26 ( RCaption )"));
+    EXPECT_EQ(about.closeButton->text(), QStringLiteral("닫기"));
     about.show();
-    about.Btn_Close->click();
+    about.closeButton->click();
     EXPECT_FALSE(about.isVisible());
 }

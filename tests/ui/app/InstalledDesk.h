@@ -36,9 +36,9 @@ struct InstalledDesk {
             conf.setValue(QStringLiteral("system/restartCommand"), QStringLiteral("touch ") + restartMark);
             conf.setValue(QStringLiteral("serial/COM1"), line.slavePath());
         }
-        CreateInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
+        createInstallation(file, LocalSettings::databaseUser(), LocalSettings::databasePassword(), true);
         Database db(file, LocalSettings::databaseUser(), LocalSettings::databasePassword());
-        WriteDemoBoard(db);
+        writeDemoBoard(db);
         // The close stores the tool windows' places over these empty ones.
         db.write(QStringLiteral("Update RGlobal Set OptionLeft=NULL, OptionTop=NULL"));
     }

@@ -3,18 +3,18 @@
 // one message naming the field, the limit and the characters; nothing is
 // stored and the dialog keeps what was typed. A text that just fits is stored.
 #include "support/RoomFixture.h"
-#include "ui/admin/FormPassChange.h"
-#include "ui/board/FormAmount.h"
-#include "ui/calendar/Calendar.h"
-#include "ui/calendar/FormMemo.h"
-#include "ui/config/FormConfig.h"
-#include "ui/config/FormRoomTexts.h"
-#include "ui/config/FormUserConfig.h"
-#include "ui/people/FormEmpInsert.h"
-#include "ui/people/FormMInsert.h"
-#include "ui/reservations/FormReserve.h"
-#include "ui/sales/FormExpense.h"
-#include "ui/sales/GoodsForms.h"
+#include "ui/admin/PasswordChangeDialog.h"
+#include "ui/board/SettlementDialog.h"
+#include "ui/calendar/MonthCalendar.h"
+#include "ui/calendar/CalendarMemoDialog.h"
+#include "ui/config/BoardLayoutDialog.h"
+#include "ui/config/RoomTextsDialog.h"
+#include "ui/config/UserOptionsDialog.h"
+#include "ui/people/EmployeeDialog.h"
+#include "ui/people/CustomerDialog.h"
+#include "ui/reservations/ReservationDialog.h"
+#include "ui/sales/ExpensesWindow.h"
+#include "ui/sales/GoodsWindows.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,94 +64,94 @@ struct Field {
 template <class D> D& as(QDialog& d) { return static_cast<D&>(d); }
 
 std::vector<Field> fields() {
-    auto customer = [](const char* label, int limit, QLineEdit* TForm_MInsert::*edit) {
+    auto customer = [](const char* label, int limit, QLineEdit* CustomerDialog::*edit) {
         return Field{"고객등록", label, limit, {"Member"},
-                     [](RoomFixture& f) { return std::make_unique<TForm_MInsert>(nullptr, *f.list, 0); },
-                     [edit](QDialog& d) -> QWidget* { return as<TForm_MInsert>(d).*edit; },
-                     [](QDialog& d) { as<TForm_MInsert>(d).btn_SaveClick(); }};
+                     [](RoomFixture& f) { return std::make_unique<CustomerDialog>(nullptr, *f.list, 0); },
+                     [edit](QDialog& d) -> QWidget* { return as<CustomerDialog>(d).*edit; },
+                     [](QDialog& d) { as<CustomerDialog>(d).saveEntry(); }};
     };
     auto employee = [](const char* label, int limit, auto member) {
         return Field{"고용인 등록", label, limit, {"Emp"},
-                     [](RoomFixture& f) { return std::make_unique<TForm_EmpInsert>(nullptr, f.list.get(), 0); },
-                     [member](QDialog& d) -> QWidget* { return as<TForm_EmpInsert>(d).*member; },
-                     [](QDialog& d) { as<TForm_EmpInsert>(d).btn_SaveClick(); }};
+                     [](RoomFixture& f) { return std::make_unique<EmployeeDialog>(nullptr, f.list.get(), 0); },
+                     [member](QDialog& d) -> QWidget* { return as<EmployeeDialog>(d).*member; },
+                     [](QDialog& d) { as<EmployeeDialog>(d).saveEntry(); }};
     };
     auto booking = [](const char* label, int limit, auto member) {
         return Field{"객실 예약", label, limit, {"KReserve", "Member"},
                      [](RoomFixture& f) {
-                         return std::make_unique<TForm_Reserve>(nullptr, f.room(1), Clock::now(), TForm_Reserve::NewFromMenu);
+                         return std::make_unique<ReservationDialog>(nullptr, f.room(1), Clock::now(), ReservationDialog::NewFromMenu);
                      },
-                     [member](QDialog& d) -> QWidget* { return as<TForm_Reserve>(d).*member; },
-                     [](QDialog& d) { as<TForm_Reserve>(d).btn_SaveClick(); },
+                     [member](QDialog& d) -> QWidget* { return as<ReservationDialog>(d).*member; },
+                     [](QDialog& d) { as<ReservationDialog>(d).saveEntry(); },
                      [](QDialog& d) {
-                         if (as<TForm_Reserve>(d).cbox_Member->currentText().isEmpty())
-                             as<TForm_Reserve>(d).cbox_Member->setEditText(QStringLiteral("김손님"));
+                         if (as<ReservationDialog>(d).customerCombo->currentText().isEmpty())
+                             as<ReservationDialog>(d).customerCombo->setEditText(QStringLiteral("김손님"));
                      }};
     };
     std::vector<Field> out{
         {"정산", "메모", 200, {"Enter"},
-         [](RoomFixture& f) { return std::make_unique<TForm_Amount>(f.room(1), 0); },
-         [](QDialog& d) -> QWidget* { return as<TForm_Amount>(d).edt_Memo; },
-         [](QDialog& d) { as<TForm_Amount>(d).btn_SaveClick(); }},
-        customer("이름", 40, &TForm_MInsert::edt_Name),
-        customer("연락처", 30, &TForm_MInsert::edt_Tel),
-        customer("차량번호", 20, &TForm_MInsert::edt_Carnum),
+         [](RoomFixture& f) { return std::make_unique<SettlementDialog>(f.room(1), 0); },
+         [](QDialog& d) -> QWidget* { return as<SettlementDialog>(d).memoEdit; },
+         [](QDialog& d) { as<SettlementDialog>(d).saveEntry(); }},
+        customer("이름", 40, &CustomerDialog::nameEdit),
+        customer("연락처", 30, &CustomerDialog::phoneEdit),
+        customer("차량번호", 20, &CustomerDialog::carNumberEdit),
         {"고객등록", "메모", 200, {"Member"},
-         [](RoomFixture& f) { return std::make_unique<TForm_MInsert>(nullptr, *f.list, 0); },
-         [](QDialog& d) -> QWidget* { return as<TForm_MInsert>(d).memo_Etc; },
-         [](QDialog& d) { as<TForm_MInsert>(d).btn_SaveClick(); }},
-        booking("고객정보", 40, &TForm_Reserve::cbox_Member),
-        booking("연락처", 30, &TForm_Reserve::edt_Tel),
-        booking("메모", 200, &TForm_Reserve::edt_Memo),
+         [](RoomFixture& f) { return std::make_unique<CustomerDialog>(nullptr, *f.list, 0); },
+         [](QDialog& d) -> QWidget* { return as<CustomerDialog>(d).noteEdit; },
+         [](QDialog& d) { as<CustomerDialog>(d).saveEntry(); }},
+        booking("고객정보", 40, &ReservationDialog::customerCombo),
+        booking("연락처", 30, &ReservationDialog::phoneEdit),
+        booking("메모", 200, &ReservationDialog::memoEdit),
         {"판매상품 등록", "상품이름", 40, {"Goods"},
-         [](RoomFixture& f) { return std::make_unique<TForm_GInsert>(nullptr, f.list->db(), 0); },
-         [](QDialog& d) -> QWidget* { return as<TForm_GInsert>(d).edt_Name; },
-         [](QDialog& d) { as<TForm_GInsert>(d).btn_SaveClick(); }},
+         [](RoomFixture& f) { return std::make_unique<SaleGoodsDialog>(nullptr, f.list->db(), 0); },
+         [](QDialog& d) -> QWidget* { return as<SaleGoodsDialog>(d).nameEdit; },
+         [](QDialog& d) { as<SaleGoodsDialog>(d).saveEntry(); }},
         {"지출상품 등록", "기타", 200, {"Goods"},
-         [](RoomFixture& f) { return std::make_unique<TForm_GEInsert>(nullptr, f.list->db(), 0); },
-         [](QDialog& d) -> QWidget* { return as<TForm_GEInsert>(d).memo_Etc; },
-         [](QDialog& d) { as<TForm_GEInsert>(d).btn_SaveClick(); },
-         [](QDialog& d) { as<TForm_GEInsert>(d).edt_Name->setText(QStringLiteral("세제")); }},
+         [](RoomFixture& f) { return std::make_unique<ExpenseItemDialog>(nullptr, f.list->db(), 0); },
+         [](QDialog& d) -> QWidget* { return as<ExpenseItemDialog>(d).noteEdit; },
+         [](QDialog& d) { as<ExpenseItemDialog>(d).saveEntry(); },
+         [](QDialog& d) { as<ExpenseItemDialog>(d).nameEdit->setText(QStringLiteral("세제")); }},
         {"지출등록", "기타", 200, {"Expense"},
          [](RoomFixture& f) {
              f.list->db().write(QStringLiteral("Insert Into Goods(Name, InPrice, OutPrice, Mode, Etc) Values('세제', 3000, 0, 2, '')"));
-             return std::make_unique<TForm_ExpenseInsert>(nullptr, f.list->db(), 0);
+             return std::make_unique<ExpenseDialog>(nullptr, f.list->db(), 0);
          },
-         [](QDialog& d) -> QWidget* { return as<TForm_ExpenseInsert>(d).memo_Etc; },
-         [](QDialog& d) { as<TForm_ExpenseInsert>(d).btn_SaveClick(); },
-         [](QDialog& d) { as<TForm_ExpenseInsert>(d).cbox_Name->setCurrentIndex(0); }},
+         [](QDialog& d) -> QWidget* { return as<ExpenseDialog>(d).noteEdit; },
+         [](QDialog& d) { as<ExpenseDialog>(d).saveEntry(); },
+         [](QDialog& d) { as<ExpenseDialog>(d).nameCombo->setCurrentIndex(0); }},
         {"사용자 환경설정", "업소이름", 60, {"RGlobal"},
-         [](RoomFixture& f) { return std::make_unique<TForm_UserConfig>(nullptr, *f.list); },
-         [](QDialog& d) -> QWidget* { return as<TForm_UserConfig>(d).edt_CompName; },
-         [](QDialog& d) { as<TForm_UserConfig>(d).btn_SaveClick(); }},
+         [](RoomFixture& f) { return std::make_unique<UserOptionsDialog>(nullptr, *f.list); },
+         [](QDialog& d) -> QWidget* { return as<UserOptionsDialog>(d).businessNameEdit; },
+         [](QDialog& d) { as<UserOptionsDialog>(d).saveEntry(); }},
         {"객실메모", "101호 메모", 200, {"RConfig"},
-         [](RoomFixture& f) { return std::make_unique<TForm_RoomMemo>(nullptr, *f.list); },
-         [](QDialog& d) -> QWidget* { return as<TForm_RoomMemo>(d).SGrid; },
-         [](QDialog& d) { as<TForm_RoomMemo>(d).Btn_SaveClick(); }},
+         [](RoomFixture& f) { return std::make_unique<RoomMemosDialog>(nullptr, *f.list); },
+         [](QDialog& d) -> QWidget* { return as<RoomMemosDialog>(d).textTable; },
+         [](QDialog& d) { as<RoomMemosDialog>(d).saveTexts(); }},
         {"객실 옵션문자 입력", "101호 옵션 문자", 29, {"RConfig"},
-         [](RoomFixture& f) { return std::make_unique<TForm_RCaption>(nullptr, *f.list); },
-         [](QDialog& d) -> QWidget* { return as<TForm_RCaption>(d).SGrid; },
-         [](QDialog& d) { as<TForm_RCaption>(d).Btn_SaveClick(); }},
-        employee("이름", 40, &TForm_EmpInsert::edt_Name),
-        employee("핸드폰", 30, &TForm_EmpInsert::edt_Hand),
-        employee("주민등록", 20, &TForm_EmpInsert::edt_Jumin),
-        employee("전화", 30, &TForm_EmpInsert::edt_Tel),
-        employee("주소", 200, &TForm_EmpInsert::memo_Addr),
-        employee("이메일", 60, &TForm_EmpInsert::edt_Email),
-        employee("기타", 200, &TForm_EmpInsert::memo_Etc),
+         [](RoomFixture& f) { return std::make_unique<RoomCaptionsDialog>(nullptr, *f.list); },
+         [](QDialog& d) -> QWidget* { return as<RoomCaptionsDialog>(d).textTable; },
+         [](QDialog& d) { as<RoomCaptionsDialog>(d).saveTexts(); }},
+        employee("이름", 40, &EmployeeDialog::nameEdit),
+        employee("핸드폰", 30, &EmployeeDialog::mobileEdit),
+        employee("주민등록", 20, &EmployeeDialog::residentNumberEdit),
+        employee("전화", 30, &EmployeeDialog::phoneEdit),
+        employee("주소", 200, &EmployeeDialog::addressEdit),
+        employee("이메일", 60, &EmployeeDialog::emailEdit),
+        employee("기타", 200, &EmployeeDialog::noteEdit),
         {"달력메모", "메모", 4000, {"Schedule"},
-         [](RoomFixture& f) { return std::make_unique<TForm_Memo>(nullptr, f.list.get()); },
-         [](QDialog& d) -> QWidget* { return as<TForm_Memo>(d).Calendar->Memo; },
-         [](QDialog& d) { as<TForm_Memo>(d).Button_SaveClick(); },
-         [](QDialog& d) { as<TForm_Memo>(d).Button_NewClick(); }, 2},
+         [](RoomFixture& f) { return std::make_unique<CalendarMemoDialog>(nullptr, f.list.get()); },
+         [](QDialog& d) -> QWidget* { return as<CalendarMemoDialog>(d).calendar->memoEditor; },
+         [](QDialog& d) { as<CalendarMemoDialog>(d).saveMemo(); },
+         [](QDialog& d) { as<CalendarMemoDialog>(d).newMemo(); }, 2},
         {"설치", "객실번호(1번째 칸)", 20, {"RConfig"},
-         [](RoomFixture& f) { return std::make_unique<TForm_Config>(nullptr, *f.list); },
-         [](QDialog& d) -> QWidget* { return as<TForm_Config>(d).numEdits[0]; },
-         [](QDialog& d) { as<TForm_Config>(d).btn_SaveasClick(); }, [](QDialog&) {}, 0, true},
+         [](RoomFixture& f) { return std::make_unique<BoardLayoutDialog>(nullptr, *f.list); },
+         [](QDialog& d) -> QWidget* { return as<BoardLayoutDialog>(d).numEdits[0]; },
+         [](QDialog& d) { as<BoardLayoutDialog>(d).saveNumbers(); }, [](QDialog&) {}, 0, true},
         {"비밀번호 변경", "새비밀번호", 0, {"Emp"},
-         [](RoomFixture& f) { return std::make_unique<TForm_PassChange>(nullptr, 0, f.list.get()); },
-         [](QDialog& d) -> QWidget* { return as<TForm_PassChange>(d).edt_NewPass; },
-         [](QDialog& d) { as<TForm_PassChange>(d).btn_OKClick(); }},
+         [](RoomFixture& f) { return std::make_unique<PasswordChangeDialog>(nullptr, 0, f.list.get()); },
+         [](QDialog& d) -> QWidget* { return as<PasswordChangeDialog>(d).newPasswordEdit; },
+         [](QDialog& d) { as<PasswordChangeDialog>(d).changePassword(); }},
     };
     return out;
 }

@@ -7,9 +7,9 @@
 #include "support/NamedChild.h"
 #include "support/RoomFixture.h"
 #include "ui/board/TileLabel.h"
-#include "ui/board/TileRoom.h"
-#include "ui/config/FormRoomTexts.h"
-#include "ui/shell/FormMain.h"
+#include "ui/board/RoomTile.h"
+#include "ui/config/RoomTextsDialog.h"
+#include "ui/shell/MainWindow.h"
 #include <QDir>
 #include <QTableWidget>
 #include <QTest>
@@ -24,28 +24,28 @@ TEST(RoomCaptionOnBoard, ASavedCaptionIsDrawnAtOnce) {
     QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
     {
         DeskApplication desk(Session{true, rooms.fresh.dir()});
-        TForm_Main& window = desk.mainWindow();
+        MainWindow& window = desk.mainWindow();
         ASSERT_TRUE(desk.startLocal());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto tileOf = [&](int rIndex) -> TRoomTile* {
-            for (TRoomTile* t : named<QWidget>(window, "workArea")->findChildren<TRoomTile*>())
-                if (t->room().RIndex == rIndex) return t;
+        auto tileOf = [&](int rIndex) -> RoomTile* {
+            for (RoomTile* t : named<QWidget>(window, "workArea")->findChildren<RoomTile*>())
+                if (t->room().roomIndex == rIndex) return t;
             return nullptr;
         };
-        TRoomTile* second = tileOf(2);
+        RoomTile* second = tileOf(2);
         ASSERT_NE(second, nullptr);
-        ASSERT_FALSE(second->lbl_Caption->isVisible());
+        ASSERT_FALSE(second->captionLabel->isVisible());
 
         const struct { const char* typed; bool shown; } steps[] = {{"월풀", true}, {"스파 월풀", true}, {"", false}};
         for (const auto& step : steps) {
-            TForm_RCaption f(&window, *window.roomList());
-            f.SGrid->item(2, 1)->setText(QString::fromUtf8(step.typed));
-            f.Btn_SaveClick();
+            RoomCaptionsDialog f(&window, *window.roomList());
+            f.textTable->item(2, 1)->setText(QString::fromUtf8(step.typed));
+            f.saveTexts();
             // Still inside the screen: the board behind it shows the caption already.
-            EXPECT_EQ(second->lbl_Caption->isVisible(), step.shown) << step.typed;
-            if (step.shown) EXPECT_EQ(second->lbl_Caption->text(), QString::fromUtf8(step.typed));
-            EXPECT_FALSE(tileOf(1)->lbl_Caption->isVisible()) << "the other tiles stay as they were";
+            EXPECT_EQ(second->captionLabel->isVisible(), step.shown) << step.typed;
+            if (step.shown) EXPECT_EQ(second->captionLabel->text(), QString::fromUtf8(step.typed));
+            EXPECT_FALSE(tileOf(1)->captionLabel->isVisible()) << "the other tiles stay as they were";
         }
     }
 }

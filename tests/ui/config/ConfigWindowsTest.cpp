@@ -5,13 +5,13 @@
 #include "core/settings/Session.h"
 #include "support/NamedChild.h"
 #include "support/RoomFixture.h"
-#include "ui/board/TileRoom.h"
-#include "ui/config/FormBackup.h"
-#include "ui/config/FormConfig.h"
-#include "ui/config/FormMoney.h"
-#include "ui/config/FormRoomTexts.h"
-#include "ui/config/FormUserConfig.h"
-#include "ui/shell/FormMain.h"
+#include "ui/board/RoomTile.h"
+#include "ui/config/BackupDialog.h"
+#include "ui/config/BoardLayoutDialog.h"
+#include "ui/config/RoomRatesDialog.h"
+#include "ui/config/RoomTextsDialog.h"
+#include "ui/config/UserOptionsDialog.h"
+#include "ui/shell/MainWindow.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,22 +31,22 @@ struct Buttons {
     bool create, save, load, saveas, init;
     bool operator==(const Buttons&) const = default;
 };
-Buttons buttonsOf(const TForm_Config& f) {
-    return {f.btn_Create->isEnabled(), f.btn_Save->isEnabled(), f.btn_Load->isEnabled(), f.btn_Saveas->isEnabled(),
-            f.btn_Init->isEnabled()};
+Buttons buttonsOf(const BoardLayoutDialog& f) {
+    return {f.createButton->isEnabled(), f.saveButton->isEnabled(), f.loadButton->isEnabled(), f.saveNumbersButton->isEnabled(),
+            f.wipeButton->isEnabled()};
 }
 
 // Types a room number and leaves the edit, as the installer does.
-void typeNumber(TForm_Config& f, int k, const QString& num) {
+void typeNumber(BoardLayoutDialog& f, int k, const QString& num) {
     f.numEdits[k]->setText(num);
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(f.numEdits[k], &out);
 }
 
 // Generates a layout of 90-pixel tiles and types rooms 301… into the first n.
-void layOut(TForm_Config& f, int n) {
-    f.cbox_Size->setCurrentText(QStringLiteral("90"));
-    f.btn_CreateClick();
+void layOut(BoardLayoutDialog& f, int n) {
+    f.sizeCombo->setCurrentText(QStringLiteral("90"));
+    f.createBoard();
     ASSERT_GE(f.tiles.size(), n);
     for (int k = 0; k < n; ++k) typeNumber(f, k, QString::number(301 + k));
 }
@@ -54,16 +54,16 @@ void layOut(TForm_Config& f, int n) {
 
 TEST(FormConfig, ButtonStatesFollowTheLayout) {
     RoomFixture empty(0);
-    TForm_Config f(nullptr, *empty.list);
+    BoardLayoutDialog f(nullptr, *empty.list);
     EXPECT_EQ(buttonsOf(f), (Buttons{true, false, true, false, false}));
     layOut(f, 2);
     EXPECT_EQ(buttonsOf(f), (Buttons{false, true, false, false, true}));
-    EXPECT_FALSE(f.cbox_Size->isEnabled());
-    f.btn_SaveClick();
+    EXPECT_FALSE(f.sizeCombo->isEnabled());
+    f.saveEntry();
     EXPECT_EQ(buttonsOf(f), (Buttons{false, false, false, false, true}));
 
     RoomFixture three(3);
-    TForm_Config g(nullptr, *three.list);
+    BoardLayoutDialog g(nullptr, *three.list);
     EXPECT_EQ(buttonsOf(g), (Buttons{false, false, false, true, true}));
     ASSERT_EQ(g.tiles.size(), 3);
     EXPECT_EQ(g.numEdits[1]->text(), QStringLiteral("102"));
@@ -72,9 +72,9 @@ TEST(FormConfig, ButtonStatesFollowTheLayout) {
 
 TEST(FormConfig, NumbersTypedOutOfOrderGetSignalsInTypingOrder) {
     RoomFixture empty(0);
-    TForm_Config f(nullptr, *empty.list);
-    f.cbox_Size->setCurrentText(QStringLiteral("120"));
-    f.btn_CreateClick();
+    BoardLayoutDialog f(nullptr, *empty.list);
+    f.sizeCombo->setCurrentText(QStringLiteral("120"));
+    f.createBoard();
     ASSERT_GE(f.tiles.size(), 3);
     typeNumber(f, 2, QStringLiteral("103"));
     typeNumber(f, 0, QStringLiteral("101"));
@@ -88,13 +88,13 @@ TEST(FormConfig, NumbersTypedOutOfOrderGetSignalsInTypingOrder) {
 
 TEST(FormConfig, RefusedSaveSaysWhyAndWritesNothing) {
     RoomFixture empty(0);
-    TForm_Config f(nullptr, *empty.list);
+    BoardLayoutDialog f(nullptr, *empty.list);
     layOut(f, 3);
     f.signalEdits[2]->setText(QStringLiteral("1")); // the same as room 301
-    f.btn_SaveClick();
+    f.saveEntry();
     ASSERT_EQ(empty.messages.infos.size(), 1);
     EXPECT_TRUE(empty.messages.infos[0].contains(QStringLiteral("301호와 303호")));
-    EXPECT_EQ(f.state(), TForm_Config::State::Generated);
+    EXPECT_EQ(f.state(), BoardLayoutDialog::State::Generated);
     EXPECT_EQ(empty.count("RConfig"), 0);
 }
 
@@ -106,23 +106,23 @@ TEST(FormConfig, WipeAsksFirstAndCopyIsRefusedAfterItsFirstSuccess) {
     RoomFixture three(3);
     three.messages.answer = false;
     {
-        TForm_Config f(nullptr, *three.list);
-        f.btn_InitClick();
+        BoardLayoutDialog f(nullptr, *three.list);
+        f.wipeBoard();
         EXPECT_EQ(three.messages.confirms.size(), 1);
         EXPECT_EQ(three.count("RConfig"), 3); // cancelled: nothing deleted
         three.messages.answer = true;
-        f.btn_InitClick();
+        f.wipeBoard();
         EXPECT_EQ(three.count("RConfig"), 0);
         EXPECT_EQ(three.list->count(), 0);
-        EXPECT_EQ(f.state(), TForm_Config::State::NoLayout);
+        EXPECT_EQ(f.state(), BoardLayoutDialog::State::NoLayout);
 
         ConfigHooks hooks;
         hooks.chooseFile = [file] { return file; };
-        TForm_Config g(nullptr, *three.list, hooks);
-        g.btn_LoadClick();
+        BoardLayoutDialog g(nullptr, *three.list, hooks);
+        g.loadBoard();
         EXPECT_EQ(three.list->count(), 2);
-        EXPECT_EQ(g.state(), TForm_Config::State::Copied);
-        EXPECT_FALSE(g.btn_Load->isEnabled());
+        EXPECT_EQ(g.state(), BoardLayoutDialog::State::Copied);
+        EXPECT_FALSE(g.loadButton->isEnabled());
         EXPECT_EQ(g.tiles.size(), 2);
     }
 }
@@ -132,16 +132,16 @@ TEST(FormConfig, ClosingStoresThePortAndTheDocking) {
     int laidOut = 0;
     ConfigHooks hooks;
     hooks.layOutToolWindows = [&] { ++laidOut; };
-    TForm_Config f(nullptr, *b.list, hooks);
-    f.rbtn_Com2->setChecked(true);
-    f.chk_Option->setChecked(true);
-    f.chk_Time->setChecked(false);
+    BoardLayoutDialog f(nullptr, *b.list, hooks);
+    f.secondPortRadio->setChecked(true);
+    f.optionCheck->setChecked(true);
+    f.timeCheck->setChecked(false);
     f.reject();
     EXPECT_EQ(laidOut, 1);
-    b.list->LoadSettings();
-    EXPECT_EQ(b.list->Global->Comport, QStringLiteral("COM2"));
-    EXPECT_EQ(b.list->Global->TimeWidth, 1);
-    EXPECT_EQ(b.list->Global->TimeHeight, 2);
+    b.list->loadSettings();
+    EXPECT_EQ(b.list->settingsRecord->serialPort, QStringLiteral("COM2"));
+    EXPECT_EQ(b.list->settingsRecord->timeWidth, 1);
+    EXPECT_EQ(b.list->settingsRecord->timeHeight, 2);
 }
 
 TEST(FormConfig, ANewBoardOfThirtyRoomsShowsOnTheMainWindow) {
@@ -152,63 +152,63 @@ TEST(FormConfig, ANewBoardOfThirtyRoomsShowsOnTheMainWindow) {
     QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
     {
         DeskApplication desk(Session{true, rooms.fresh.dir()});
-        TForm_Main& window = desk.mainWindow();
+        MainWindow& window = desk.mainWindow();
         desk.startLocal();
         window.resize(1280, 900);
         ASSERT_EQ(window.roomList()->count(), 0);
         int saved = 0;
         ConfigHooks hooks;
         hooks.roomsSaved = [&](int n) { saved = n; };
-        TForm_Config f(&window, *window.roomList(), hooks);
+        BoardLayoutDialog f(&window, *window.roomList(), hooks);
         layOut(f, 30);
-        f.btn_SaveClick();
+        f.saveEntry();
         EXPECT_EQ(saved, 30);
         EXPECT_EQ(window.roomList()->count(), 30);
-        EXPECT_EQ(named<QWidget>(window, "workArea")->findChildren<TRoomTile*>().size(), 30);
-        EXPECT_EQ(window.roomList()->Rooms(29)->Num, QStringLiteral("330"));
+        EXPECT_EQ(named<QWidget>(window, "workArea")->findChildren<RoomTile*>().size(), 30);
+        EXPECT_EQ(window.roomList()->roomAt(29)->roomNumber, QStringLiteral("330"));
     }
 }
 
 TEST(FormMoney, SavesTheGridAndSaysSoOnlyWhenItWasWritten) {
     RoomFixture b(2);
-    TForm_Money f(nullptr, *b.list);
-    ASSERT_EQ(f.SGrid->rowCount(), 2);
-    EXPECT_EQ(f.SGrid->item(1, 0)->text(), QStringLiteral("102"));
-    f.SGrid->item(1, 1)->setText(QStringLiteral("35000"));
-    f.SGrid->item(0, 3)->setText(QString()); // an empty cell is 0
-    f.chk_Sat->setChecked(true);
-    f.btn_SaveClick();
+    RoomRatesDialog f(nullptr, *b.list);
+    ASSERT_EQ(f.rateTable->rowCount(), 2);
+    EXPECT_EQ(f.rateTable->item(1, 0)->text(), QStringLiteral("102"));
+    f.rateTable->item(1, 1)->setText(QStringLiteral("35000"));
+    f.rateTable->item(0, 3)->setText(QString()); // an empty cell is 0
+    f.saturdayCheck->setChecked(true);
+    f.saveEntry();
     EXPECT_EQ(b.messages.infos, QStringList{QStringLiteral("저장되었습니다!")});
     EXPECT_EQ(b.scalar("Select Rest From RMoney Where RIndex = 2"), 35000);
     EXPECT_EQ(b.scalar("Select Sleep From RMoney Where RIndex = 1"), 0);
     EXPECT_EQ(b.scalar("Select Sat From RGlobal"), 1);
 
     b.list->db().write("Alter Table RMoney Add Constraint RestBelowAMillion Check (Rest < 1000000)");
-    f.SGrid->item(0, 1)->setText(QStringLiteral("1000000"));
-    f.btn_SaveClick();
+    f.rateTable->item(0, 1)->setText(QStringLiteral("1000000"));
+    f.saveEntry();
     EXPECT_EQ(b.messages.infos.size(), 2);
     EXPECT_FALSE(b.messages.infos.last().contains(QStringLiteral("저장되었습니다!")));
 }
 
 TEST(FormRCaption, ALongCaptionIsRefusedAsTypedAndNoRoomIsSavedUntilItIsShortened) {
     RoomFixture b(2);
-    TForm_RCaption f(nullptr, *b.list);
-    ASSERT_EQ(f.SGrid->rowCount(), 3);
-    EXPECT_EQ(f.SGrid->item(2, 0)->text(), QStringLiteral("  102호"));
+    RoomCaptionsDialog f(nullptr, *b.list);
+    ASSERT_EQ(f.textTable->rowCount(), 3);
+    EXPECT_EQ(f.textTable->item(2, 0)->text(), QStringLiteral("  102호"));
     const QString tooLong = QString(28, u'a') + QStringLiteral("한");
-    f.SGrid->item(1, 1)->setText(tooLong);
-    f.SGrid->item(2, 1)->setText(QStringLiteral("월풀"));
-    f.Btn_SaveClick();
+    f.textTable->item(1, 1)->setText(tooLong);
+    f.textTable->item(2, 1)->setText(QStringLiteral("월풀"));
+    f.saveTexts();
     ASSERT_EQ(b.messages.infos.size(), 1);
     EXPECT_TRUE(b.messages.infos[0].startsWith(QStringLiteral("「101호 옵션 문자」은(는) 29바이트(한글 14자)까지 저장할 수 있습니다. 입력한 글은 30바이트입니다.")))
         << qPrintable(b.messages.infos[0]);
-    EXPECT_EQ(f.SGrid->item(1, 1)->text(), tooLong);
-    EXPECT_EQ(f.SGrid->currentRow(), 1);
-    EXPECT_EQ(b.room(2).Caption, QString());
-    f.SGrid->item(1, 1)->setText(QString(28, u'a'));
-    f.Btn_SaveClick();
-    EXPECT_EQ(b.room(1).Caption, QString(28, u'a'));
-    EXPECT_EQ(b.room(2).Caption, QStringLiteral("월풀"));
+    EXPECT_EQ(f.textTable->item(1, 1)->text(), tooLong);
+    EXPECT_EQ(f.textTable->currentRow(), 1);
+    EXPECT_EQ(b.room(2).tileCaption, QString());
+    f.textTable->item(1, 1)->setText(QString(28, u'a'));
+    f.saveTexts();
+    EXPECT_EQ(b.room(1).tileCaption, QString(28, u'a'));
+    EXPECT_EQ(b.room(2).tileCaption, QStringLiteral("월풀"));
 }
 
 TEST(FormMoney, RatesAreReadAsTheGridShowsThemAndWrongOnesAreRefusedWithNothingSaved) {
@@ -229,54 +229,54 @@ TEST(FormMoney, RatesAreReadAsTheGridShowsThemAndWrongOnesAreRefusedWithNothingS
     };
     for (const auto& c : cases) {
         RoomFixture b(2);
-        TForm_Money f(nullptr, *b.list);
-        f.SGrid->item(1, 3)->setText(QString::fromUtf8(c.typed)); // 102호 숙박
-        f.btn_SaveClick();
+        RoomRatesDialog f(nullptr, *b.list);
+        f.rateTable->item(1, 3)->setText(QString::fromUtf8(c.typed)); // 102호 숙박
+        f.saveEntry();
         ASSERT_EQ(b.messages.infos.size(), 1) << c.typed;
         const QString told = b.messages.infos[0];
         if (c.stored >= 0) {
             EXPECT_EQ(told, QStringLiteral("저장되었습니다!")) << c.typed;
             EXPECT_EQ(b.scalar("Select Sleep From RMoney Where RIndex = 2"), c.stored) << c.typed;
-            EXPECT_EQ(b.room(2).Sleep, c.stored) << c.typed;
+            EXPECT_EQ(b.room(2).overnightWeekdayRate, c.stored) << c.typed;
             continue;
         }
         EXPECT_TRUE(told.contains(QStringLiteral("102호 숙박: ") + QString::fromUtf8(c.because))) << qPrintable(told);
         EXPECT_FALSE(told.contains(QStringLiteral("저장되었습니다!")));
         EXPECT_EQ(b.scalar("Select Sleep From RMoney Where RIndex = 2"), 40000) << c.typed;
-        EXPECT_EQ(b.room(2).Sleep, 40000) << c.typed;
-        EXPECT_EQ(f.SGrid->item(1, 3)->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(f.SGrid->currentRow(), 1);
-        EXPECT_EQ(f.SGrid->currentColumn(), 3);
+        EXPECT_EQ(b.room(2).overnightWeekdayRate, 40000) << c.typed;
+        EXPECT_EQ(f.rateTable->item(1, 3)->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(f.rateTable->currentRow(), 1);
+        EXPECT_EQ(f.rateTable->currentColumn(), 3);
     }
 }
 
 TEST(FormUserConfig, ShowsAndSavesTheOptions) {
     RoomFixture b(1);
     b.list->db().write("Update RGlobal Set SaveDay=31, RestOut=120");
-    b.list->LoadSettings();
-    TForm_UserConfig f(nullptr, *b.list);
-    EXPECT_TRUE(f.rg_SaveDay[2]->isChecked());
-    EXPECT_EQ(f.SEdt_RestOut->value(), 2);
-    f.edt_CompName->setText(QStringLiteral("바다 모텔"));
-    f.rg_SaveDay[0]->setChecked(true);
-    f.btn_SaveClick();
+    b.list->loadSettings();
+    UserOptionsDialog f(nullptr, *b.list);
+    EXPECT_TRUE(f.keepingGroup[2]->isChecked());
+    EXPECT_EQ(f.dayUseLimitSpin->value(), 2);
+    f.businessNameEdit->setText(QStringLiteral("바다 모텔"));
+    f.keepingGroup[0]->setChecked(true);
+    f.saveEntry();
     EXPECT_EQ(b.messages.infos, QStringList{QStringLiteral("저장되었습니다!")});
-    b.list->LoadSettings();
-    EXPECT_EQ(b.list->Global->RName, QStringLiteral("바다 모텔"));
-    EXPECT_EQ(b.list->Global->SaveDay, 2);
+    b.list->loadSettings();
+    EXPECT_EQ(b.list->settingsRecord->businessName, QStringLiteral("바다 모텔"));
+    EXPECT_EQ(b.list->settingsRecord->keepingDays, 2);
 }
 
 TEST(FormBackup, ShowsTheEnginesLinesAndWhereTheBackupWent) {
     RoomFixture b(2);
-    TForm_Backup f(nullptr, *b.list);
+    BackupDialog f(nullptr, *b.list);
     f.show();
-    const BackupOutcome r = f.Run();
+    const BackupOutcome r = f.run();
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_TRUE(QFile::exists(r.file));
     EXPECT_TRUE(r.file.startsWith(b.fresh.dir() + "data/backup/"));
-    EXPECT_GT(f.lbox_Lines->count(), 5);
-    EXPECT_EQ(f.lbl_Result->text(), r.message);
-    EXPECT_TRUE(f.btn_Close->isEnabled());
+    EXPECT_GT(f.lineList->count(), 5);
+    EXPECT_EQ(f.resultLabel->text(), r.message);
+    EXPECT_TRUE(f.closeButton->isEnabled());
 }
 
 TEST(FormBackup, AFailedBackupIsSaidInRed) {
@@ -284,9 +284,9 @@ TEST(FormBackup, AFailedBackupIsSaidInRed) {
     QFile blocker(b.fresh.dir() + "data/backup"); // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TForm_Backup f(nullptr, *b.list);
-    const BackupOutcome r = f.Run();
+    BackupDialog f(nullptr, *b.list);
+    const BackupOutcome r = f.run();
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(f.lbl_Result->text().startsWith(QStringLiteral("백업 실패")));
-    EXPECT_TRUE(f.lbl_Result->styleSheet().contains(QLatin1String("red")));
+    EXPECT_TRUE(f.resultLabel->text().startsWith(QStringLiteral("백업 실패")));
+    EXPECT_TRUE(f.resultLabel->styleSheet().contains(QLatin1String("red")));
 }

@@ -4,9 +4,9 @@
 #include "core/people/Customers.h"
 #include "core/settings/RunState.h"
 #include "support/RoomFixture.h"
-#include "ui/board/FormAmount.h"
-#include "ui/people/FormMList.h"
-#include "ui/reservations/FormReserve.h"
+#include "ui/board/SettlementDialog.h"
+#include "ui/people/CustomersWindow.h"
+#include "ui/reservations/ReservationDialog.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,30 +32,30 @@ TEST(PlaceholderCustomers, AreNeverOfferedListedChangedOrDeleted) {
     const QString seeded = placeholders(f);
     ASSERT_TRUE(seeded.contains(u("1=예비1")));
     int lee = 0;
-    Customers::Save(*f.list, Customer{0, u("이순신"), u("010-1"), {}, {}}, &lee);
+    Customers::save(*f.list, Customer{0, u("이순신"), u("010-1"), {}, {}}, &lee);
 
-    EXPECT_EQ(CustomerNames, QStringList{QString::number(lee) + u("=이순신")});
-    TForm_Amount settle(f.room(1), 0);
-    EXPECT_EQ(itemsOf(settle.cbox_Member), QStringList{u("이순신")});
-    TForm_Reserve book(nullptr, f.room(1), Clock::now(), TForm_Reserve::NewFromMenu);
-    EXPECT_EQ(itemsOf(book.cbox_Member), QStringList{u("이순신")});
+    EXPECT_EQ(customerNames, QStringList{QString::number(lee) + u("=이순신")});
+    SettlementDialog settle(f.room(1), 0);
+    EXPECT_EQ(itemsOf(settle.customerCombo), QStringList{u("이순신")});
+    ReservationDialog book(nullptr, f.room(1), Clock::now(), ReservationDialog::NewFromMenu);
+    EXPECT_EQ(itemsOf(book.customerCombo), QStringList{u("이순신")});
 
-    TForm_MList reg(nullptr, *f.list);
+    CustomersWindow reg(nullptr, *f.list);
     reg.groupButtons[7]->click(); // ㅇ: 예비1 … would stand beside 이순신
-    ASSERT_EQ(reg.SGrid->rowCount(), 1);
-    EXPECT_EQ(reg.SGrid->item(0, 1)->text(), u("이순신"));
+    ASSERT_EQ(reg.customerTable->rowCount(), 1);
+    EXPECT_EQ(reg.customerTable->item(0, 1)->text(), u("이순신"));
 
-    EXPECT_FALSE(Customers::Read(f.list->db(), 3));
-    EXPECT_THROW(Customers::Save(*f.list, Customer{3, u("바꾼이름"), {}, {}, {}}), DbError);
-    Customers::Delete(*f.list, 3);
+    EXPECT_FALSE(Customers::read(f.list->db(), 3));
+    EXPECT_THROW(Customers::save(*f.list, Customer{3, u("바꾼이름"), {}, {}, {}}), DbError);
+    Customers::remove(*f.list, 3);
     EXPECT_EQ(placeholders(f), seeded);
 
     // A real customer may carry a placeholder's name, typed in a booking too.
-    EXPECT_EQ(Customers::Save(*f.list, Customer{0, u("예비1"), {}, {}, {}}), Customers::SaveResult::Saved);
-    book.cbox_Member->setEditText(u("예비2"));
-    book.btn_SaveClick();
+    EXPECT_EQ(Customers::save(*f.list, Customer{0, u("예비1"), {}, {}, {}}), Customers::SaveResult::Saved);
+    book.customerCombo->setEditText(u("예비2"));
+    book.saveEntry();
     EXPECT_EQ(book.result(), QDialog::Accepted) << qPrintable(f.messages.infos.join(u'\n'));
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Member Where Name = '예비2' and Seq > 8")), 1);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Min(Member) From KReserve")) > 8, true);
-    EXPECT_EQ(CustomerNames.size(), 3);
+    EXPECT_EQ(customerNames.size(), 3);
 }

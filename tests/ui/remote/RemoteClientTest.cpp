@@ -15,8 +15,8 @@
 #include "support/Pty.h"
 #include "support/RoomFixture.h"
 #include "support/ToolProcess.h"
-#include "ui/board/TileRoom.h"
-#include "ui/shell/FormMain.h"
+#include "ui/board/RoomTile.h"
+#include "ui/shell/MainWindow.h"
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -40,9 +40,9 @@ struct ServerSettings {
     }
 };
 
-TRoomTile* tileOf(TForm_Main& form, int rIndex) { return dynamic_cast<TRoomTile*>(form.roomList()->Rooms(rIndex - 1)->View); }
+RoomTile* tileOf(MainWindow& form, int rIndex) { return dynamic_cast<RoomTile*>(form.roomList()->roomAt(rIndex - 1)->view_); }
 
-QStringList statusLines(TForm_Main& form) {
+QStringList statusLines(MainWindow& form) {
     QStringList out;
     const auto* list = named<QListWidget>(form, "statusList");
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -67,8 +67,8 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
 
     // The front desk: its room list on the server, its serial line on a pseudo-terminal, the relay told.
     LocalSettings::setValue(QStringLiteral("database/host"), server.address());
-    TRoomList desk(QString(), rooms.fresh.dir());
-    desk.LoadAll(true);
+    RoomList desk(QString(), rooms.fresh.dir());
+    desk.loadAll(true);
     Pty line;
     ASSERT_TRUE(line.ok());
     SignalLink link(desk);
@@ -77,25 +77,25 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
 
     // The client: the real main window started in remote mode on the same server.
-    RemoteHost = server.address();
+    remoteHost = server.address();
     RemoteDataDir = rooms.fresh.dir();
     MessageRecorder messages;
     DeskApplication clientDesk(Session{false, rooms.fresh.dir()});
-    TForm_Main& client = clientDesk.mainWindow();
+    MainWindow& client = clientDesk.mainWindow();
     ASSERT_TRUE(clientDesk.startRemote()) << qPrintable(messages.infos.join(u'\n'));
     EXPECT_TRUE(client.startedOk());
     EXPECT_TRUE(named<QPushButton>(client, "settingsButton")->isHidden());
     ASSERT_EQ(client.roomList()->count(), 4);
-    TRoomTile* tile = tileOf(client, 2);
+    RoomTile* tile = tileOf(client, 2);
     ASSERT_NE(tile, nullptr);
     const QColor vacant = tile->topBandColour();
     QTest::qWait(300); // the notice connection is made
 
     // A guest's key in room 2 (signal 130): the front desk checks in, the client follows.
     line.write(bytes({130, 3}));
-    QTest::qWaitFor([&] { return client.roomList()->Rooms(1)->Status == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(client.roomList()->Rooms(1)->Status, uint8_t(stDayUse));
-    EXPECT_EQ(desk.Rooms(1)->Status, stDayUse);
+    QTest::qWaitFor([&] { return client.roomList()->roomAt(1)->statusCode == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(client.roomList()->roomAt(1)->statusCode, uint8_t(stDayUse));
+    EXPECT_EQ(desk.roomAt(1)->statusCode, stDayUse);
     EXPECT_NE(tile->topBandColour(), vacant);
     EXPECT_TRUE(tile->marked());
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("102"))) << qPrintable(statusLines(client).join(u'\n'));
@@ -105,22 +105,22 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     QTest::qWaitFor([&] { return statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")); }, 5000);
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")));
     line.write(bytes({131, 3})); // room 3, while no notice can travel
-    QTest::qWaitFor([&] { return desk.Rooms(2)->Status == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(desk.Rooms(2)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return desk.roomAt(2)->statusCode == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(desk.roomAt(2)->statusCode, uint8_t(stDayUse));
     QTest::qWait(200);
-    EXPECT_EQ(client.roomList()->Rooms(2)->Status, stVacant);
+    EXPECT_EQ(client.roomList()->roomAt(2)->statusCode, stVacant);
     relay = std::make_unique<ToolProcess>(QStringLiteral("innboard-relay"),
         QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--port"), QString::number(relayPort),
                     QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(relay->ok()) << qPrintable(relay->output());
-    QTest::qWaitFor([&] { return client.roomList()->Rooms(2)->Status == uint8_t(stDayUse); }, NoticeLink::RetryMs + 5000);
-    EXPECT_EQ(client.roomList()->Rooms(2)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->roomAt(2)->statusCode == uint8_t(stDayUse); }, NoticeLink::RetryMs + 5000);
+    EXPECT_EQ(client.roomList()->roomAt(2)->statusCode, uint8_t(stDayUse));
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("다시 연결되었습니다")));
 
     // And notices flow again: room 4 checked in at the desk.
     line.write(bytes({132, 3}));
-    QTest::qWaitFor([&] { return client.roomList()->Rooms(3)->Status == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(client.roomList()->Rooms(3)->Status, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->roomAt(3)->statusCode == uint8_t(stDayUse); }, 5000);
+    EXPECT_EQ(client.roomList()->roomAt(3)->statusCode, uint8_t(stDayUse));
     // Nothing went wrong on the way (the scratch program folder has no sound files: that one is said).
     for (const QString& m : messages.infos)
         EXPECT_TRUE(m.startsWith(QStringLiteral("음성 안내 파일을 읽지 못했습니다."))) << qPrintable(m);
@@ -133,11 +133,11 @@ TEST(RemoteClient, AnUnreachableBusinessComputerEndsTheStartUpWithItsMessage) {
         probe.listen(QHostAddress::LocalHost, 0);
         closedPort = probe.serverPort();
     }
-    RemoteHost = QStringLiteral("127.0.0.1/") + QString::number(closedPort);
+    remoteHost = QStringLiteral("127.0.0.1/") + QString::number(closedPort);
     RemoteDataDir = QStringLiteral("/nowhere/");
     MessageRecorder messages;
     DeskApplication clientDesk(Session{false, QString()});
-    TForm_Main& client = clientDesk.mainWindow();
+    MainWindow& client = clientDesk.mainWindow();
     EXPECT_FALSE(clientDesk.startRemote());
     ASSERT_EQ(messages.infos.size(), 1);
     EXPECT_TRUE(messages.infos[0].startsWith(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n127.0.0.1/")))

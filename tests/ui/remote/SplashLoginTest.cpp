@@ -1,7 +1,7 @@
 // The splash login of remote client mode: the typed address, and the ID
 // login against the real directory stand-in (innboard-directory) or, for
 // replies it never writes, a web stand-in served by the test.
-#include "app/FormSplash.h"
+#include "app/SplashDialog.h"
 #include "core/remote/DirectoryCipher.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
@@ -29,30 +29,30 @@ struct Settings {
         set(QStringLiteral("directory/cipherKey"), CipherKey);
         set(QStringLiteral("id"), QString());
         set(QStringLiteral("ip"), QString());
-        RemoteHost.clear();
+        remoteHost.clear();
         RemoteDataDir.clear();
-        SplashLogin::SetScreenWidthForTests(1280);
+        SplashLogin::setScreenWidthForTests(1280);
     }
     ~Settings() {
         for (const QString& k : {QStringLiteral("directory/host"), QStringLiteral("directory/vectorKey"),
                                  QStringLiteral("directory/cipherKey"), QStringLiteral("id"), QStringLiteral("ip")})
             LocalSettings::setValue(k, QString());
-        SplashLogin::SetScreenWidthForTests(0);
+        SplashLogin::setScreenWidthForTests(0);
     }
     static void set(const QString& k, const QString& v) { LocalSettings::setValue(k, v); }
 };
 
 struct Login {
-    TForm_Splash splash{false};
+    SplashDialog splash{false};
     SplashLogin& l = *splash.remoteLogin;
     // Fills the fields as a user would and presses "실행": true when the splash closed with OK.
     bool run(const QString& ip, const QString& id, const QString& pass, bool keepId = false, bool keepIp = false) {
-        l.edt_IP->setText(ip);
-        l.edt_Id->setText(id);
-        l.edt_Pass->setText(pass);
-        l.chk_ID->setChecked(keepId);
-        l.chk_IP->setChecked(keepIp);
-        l.btn_login->click();
+        l.addressEdit->setText(ip);
+        l.idEdit->setText(id);
+        l.passwordEdit->setText(pass);
+        l.idCheck->setChecked(keepId);
+        l.addressCheck->setChecked(keepIp);
+        l.loginButton->click();
         return splash.result() == QDialog::Accepted;
     }
 };
@@ -65,18 +65,18 @@ TEST(SplashLogin, TypedAddressLogsInWithoutPassword) {
     LocalSettings::setValue(QStringLiteral("id"), QStringLiteral("OLDID"));
     MessageRecorder messages;
     Login login;
-    ASSERT_TRUE(login.l.Prepare());
-    EXPECT_FALSE(login.l.btn_login->isHidden());
-    EXPECT_EQ(login.l.edt_Id->text(), QStringLiteral("OLDID")); // remembered fields come back
-    EXPECT_TRUE(login.l.chk_ID->isChecked());
-    EXPECT_FALSE(login.l.chk_IP->isChecked());
+    ASSERT_TRUE(login.l.prepare());
+    EXPECT_FALSE(login.l.loginButton->isHidden());
+    EXPECT_EQ(login.l.idEdit->text(), QStringLiteral("OLDID")); // remembered fields come back
+    EXPECT_TRUE(login.l.idCheck->isChecked());
+    EXPECT_FALSE(login.l.addressCheck->isChecked());
 
     EXPECT_FALSE(login.run(QStringLiteral("10.0.0.1; rm"), QString(), QString()));
     ASSERT_EQ(messages.infos.size(), 1);
     EXPECT_TRUE(messages.infos[0].startsWith(QStringLiteral("업소 IP가 올바르지 않습니다.")));
 
     EXPECT_TRUE(login.run(QStringLiteral(" 192.0.2.4/3055 "), QString(), QString(), false, true));
-    EXPECT_EQ(RemoteHost, QStringLiteral("192.0.2.4/3055"));
+    EXPECT_EQ(remoteHost, QStringLiteral("192.0.2.4/3055"));
     EXPECT_EQ(RemoteDataDir, LocalSettings::remoteProgramDir());
     EXPECT_EQ(remembered("ip"), QStringLiteral("192.0.2.4/3055"));
     EXPECT_EQ(remembered("id"), QString()); // unticked: the remembered ID is cleared
@@ -86,13 +86,13 @@ TEST(SplashLogin, TypedAddressLogsInWithoutPassword) {
 TEST(SplashLogin, TypingAddressOrIdClearsTheOther) {
     Settings settings{QString()};
     Login login;
-    ASSERT_TRUE(login.l.Prepare());
+    ASSERT_TRUE(login.l.prepare());
     login.splash.show();
-    login.l.edt_Id->setText(QStringLiteral("ABC"));
-    QTest::keyClicks(login.l.edt_IP, QStringLiteral("1"));
-    EXPECT_TRUE(login.l.edt_Id->text().isEmpty());
-    QTest::keyClicks(login.l.edt_Id, QStringLiteral("x"));
-    EXPECT_TRUE(login.l.edt_IP->text().isEmpty());
+    login.l.idEdit->setText(QStringLiteral("ABC"));
+    QTest::keyClicks(login.l.addressEdit, QStringLiteral("1"));
+    EXPECT_TRUE(login.l.idEdit->text().isEmpty());
+    QTest::keyClicks(login.l.idEdit, QStringLiteral("x"));
+    EXPECT_TRUE(login.l.addressEdit->text().isEmpty());
 }
 
 TEST(SplashLogin, IdLoginThroughTheDirectory) {
@@ -118,23 +118,23 @@ TEST(SplashLogin, IdLoginThroughTheDirectory) {
     for (const auto& c : cases) {
         MessageRecorder messages;
         Login login;
-        ASSERT_TRUE(login.l.Prepare());
+        ASSERT_TRUE(login.l.prepare());
         EXPECT_EQ(login.run(QString(), QString::fromUtf8(c.id), QString::fromUtf8(c.pass), c.keepId), c.ok) << c.id;
         EXPECT_EQ(messages.infos, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.id;
         EXPECT_TRUE(messages.confirms.isEmpty()); // same screen width
     }
-    EXPECT_EQ(RemoteHost, QStringLiteral("198.51.100.20/3055"));
+    EXPECT_EQ(remoteHost, QStringLiteral("198.51.100.20/3055"));
     EXPECT_EQ(RemoteDataDir, QStringLiteral("/srv/innboard/"));
-    EXPECT_EQ(RemoteScreenWidth, 1280);
+    EXPECT_EQ(remoteScreenWidth, 1280);
     EXPECT_EQ(remembered("id"), QString());
 
     // Another screen width: asked, and Cancel stays in the splash.
-    SplashLogin::SetScreenWidthForTests(1024);
+    SplashLogin::setScreenWidthForTests(1024);
     for (bool answer : {false, true}) {
         MessageRecorder messages;
         messages.answer = answer;
         Login login;
-        ASSERT_TRUE(login.l.Prepare());
+        ASSERT_TRUE(login.l.prepare());
         EXPECT_EQ(login.run(QString(), QStringLiteral("MOTEL7"), QStringLiteral("DOOR77"), true), answer);
         ASSERT_EQ(messages.confirms.size(), 1);
         EXPECT_EQ(messages.confirms[0], QStringLiteral("업소에 설치된 인보드의 모니터 해상도는 [1280\r\n]이고, 지금 사용하시는 이 "
@@ -167,7 +167,7 @@ TEST(SplashLogin, RepliesTheToolNeverWrites) {
         web.silent = c.silent;
         MessageRecorder messages;
         Login login;
-        ASSERT_TRUE(login.l.Prepare());
+        ASSERT_TRUE(login.l.prepare());
         EXPECT_EQ(login.run(QString(), QStringLiteral("someone"), password), c.ok) << c.name;
         EXPECT_EQ(messages.infos, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.name;
     }
@@ -187,7 +187,7 @@ TEST(SplashLogin, ADirectoryThatDoesNotAnswerEndsTheProgram) {
     Settings settings{QStringLiteral("127.0.0.1:") + QString::number(closedPort)};
     MessageRecorder messages;
     Login login;
-    EXPECT_FALSE(login.l.Prepare());
+    EXPECT_FALSE(login.l.prepare());
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("중앙서버에 접속할 수 없어서 프로그램을 실행할 수 없습니다.")});
-    EXPECT_TRUE(login.l.btn_login->isHidden());
+    EXPECT_TRUE(login.l.loginButton->isHidden());
 }

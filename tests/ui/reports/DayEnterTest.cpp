@@ -1,6 +1,6 @@
 // The daily stay report and the stay detail view on a real database, offscreen.
-#include "ui/reports/FormDayEnter.h"
-#include "ui/reports/FormInTypeInfo.h"
+#include "ui/reports/DailyStaysWindow.h"
+#include "ui/reports/StayDetailDialog.h"
 #include "core/rooms/RoomList.h"
 #include "platform/ReportPrint.h"
 #include "support/NamedChild.h"
@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h, mi); }
 
 // Three rooms at 14:00 on July 8th: two finished stays, one in progress, one hidden.
 struct DayFixture {
@@ -37,7 +37,7 @@ struct DayFixture {
         hidden = StayRows::addStay(db, {.rIndex = 3, .inType = 1, .in = at(8, 13, 30), .finish = at(8, 13, 50), .hidden = true});
         rooms.list->session().operatorNumber = 0;
     }
-    std::unique_ptr<TForm_DayEnter> form() { return std::make_unique<TForm_DayEnter>(nullptr, *rooms.list, login); }
+    std::unique_ptr<DailyStaysWindow> form() { return std::make_unique<DailyStaysWindow>(nullptr, *rooms.list, login); }
     int count(const QString& sql) { return StayRows::count(rooms.list->db(), sql); }
     GlobalsGuard globals;
     RoomFixture rooms;
@@ -78,13 +78,13 @@ TEST(DayEnter, ShowsTheDayWithTotalsRangeAndPerTypeLines) {
 TEST(DayEnter, OnlyFinishedStaysCanBeMarkedAndAnyRefillClearsTheMarks) {
     DayFixture f;
     auto form = f.form();
-    for (int row : {0, 1, 2, 3}) form->SGridMouseDown(row);
+    for (int row : {0, 1, 2, 3}) form->markClicked(row);
     EXPECT_TRUE(form->isMarked(0));
     EXPECT_TRUE(form->isMarked(1));
     EXPECT_FALSE(form->isMarked(2)); // in progress
     EXPECT_FALSE(form->isMarked(3)); // totals
     EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 3)->background().color(), QColor(0, 0, 0x80));
-    form->SGridMouseDown(1);
+    form->markClicked(1);
     EXPECT_FALSE(form->isMarked(1));
     named<QCheckBox>(*form, "byRoomCheck")->click();
     EXPECT_EQ(cell(named<QTableWidget>(*form, "stayTable"), 0, 1), QStringLiteral("101")); // by room now
@@ -106,7 +106,7 @@ TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
     };
     int detailsOpened = 0;
     auto doubleClick = [&](int row) {
-        onNextModal([&](QWidget* w) { detailsOpened += qobject_cast<TForm_InTypeInfo*>(w) ? 1 : 0; });
+        onNextModal([&](QWidget* w) { detailsOpened += qobject_cast<StayDetailDialog*>(w) ? 1 : 0; });
         QTest::mouseDClick(window, Qt::LeftButton, {}, at(row));
         QTest::qWait(0);
     };
@@ -130,12 +130,12 @@ TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
     // So the delete asks about the one stay really marked, and removes only it.
     f.login.loginAs = 3;
     f.rooms.messages.answer = false;
-    form->spDelClick();
-    EXPECT_EQ(f.rooms.messages.confirms, QStringList{StayRemovalQuestion(StayRemoval::Delete, 1)});
+    form->removeMarked();
+    EXPECT_EQ(f.rooms.messages.confirms, QStringList{stayRemovalQuestion(StayRemoval::Delete, 1)});
     EXPECT_EQ(f.count("Select Count(*) From Enter"), 4) << "cancelled: nothing deleted";
     EXPECT_TRUE(form->isMarked(0)) << "cancelled: the mark stays";
     f.rooms.messages.answer = true;
-    form->spDelClick();
+    form->removeMarked();
     EXPECT_EQ(f.count("Select Count(*) From Enter"), 3);
     EXPECT_EQ(f.count("Select Count(*) From Enter Where Seq = " + QString::number(f.second)), 1);
 }
@@ -146,12 +146,12 @@ TEST(DayEnter, MarkedStaysAreHiddenByOperatorOneDeletedByThreeAndKeptOtherwise) 
     for (const auto& c : cases) {
         DayFixture f;
         bool toggleShows = true;
-        SetLoginStateView([&](bool in) { toggleShows = in; });
+        setLoginStateView([&](bool in) { toggleShows = in; });
         auto form = f.form();
-        form->SGridMouseDown(0);
+        form->markClicked(0);
         f.login.loginAs = c.loginAs;
-        form->spDelClick();
-        SetLoginStateView({});
+        form->removeMarked();
+        setLoginStateView({});
         EXPECT_EQ(f.login.asked, QList<int>{0}) << c.loginAs;
         EXPECT_EQ(toggleShows, c.loginAs > 0) << c.loginAs;
         EXPECT_EQ(f.count("Select Count(*) From Enter"), c.enterLeft) << c.loginAs;
@@ -170,10 +170,10 @@ TEST(DayEnter, AFailedRemovalSaysSoChangesNothingAndKeepsTheMarks) {
     db.write(QStringLiteral("Create Exception Room_Locked 'room events are locked'"));
     db.write(QStringLiteral("Create Trigger Room_NoDelete For Room Before Delete As Begin Exception Room_Locked; End"));
     auto form = f.form();
-    form->SGridMouseDown(0);
+    form->markClicked(0);
     f.login.loginAs = 3;
-    form->spDelClick();
-    EXPECT_EQ(f.rooms.messages.infos, QStringList{StayRemovalFailedText()});
+    form->removeMarked();
+    EXPECT_EQ(f.rooms.messages.infos, QStringList{stayRemovalFailedText()});
     EXPECT_EQ(f.count("Select Count(*) From Enter"), 4);
     EXPECT_EQ(f.count("Select Count(*) From Cash"), 1);
     EXPECT_TRUE(form->isMarked(0));
@@ -184,9 +184,9 @@ TEST(DayEnter, PrintoutShowsTitleDateHeadsRowsAndTotalsInKorean) {
     auto form = f.form();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("day.pdf"));
-    ASSERT_TRUE(TPrint_DayEnter(form->printPage()).writePdf(path));
+    ASSERT_TRUE(ReportPrinter(form->printPage()).writePdf(path));
     QStringList lines;
-    for (const QString& l : TestSupport::PdfText(path).split(u'\n'))
+    for (const QString& l : TestSupport::pdfText(path).split(u'\n'))
         if (!l.trimmed().isEmpty()) lines << QString(l).remove(QRegularExpression(QStringLiteral("\\s+")));
     ASSERT_EQ(lines.size(), 6) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("일일입실내역2024-07-08"));
@@ -201,7 +201,7 @@ TEST(DayEnter, PrintoutShowsTitleDateHeadsRowsAndTotalsInKorean) {
         EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
         EXPECT_EQ(preview->findChild<QPrintPreviewWidget*>()->pageCount(), 1);
     });
-    form->btn_PrintClick();
+    form->printReport();
 }
 
 TEST(DayEnter, DoubleClickOpensTheStayDetailAndAGoneStayIsTold) {
@@ -210,18 +210,18 @@ TEST(DayEnter, DoubleClickOpensTheStayDetailAndAGoneStayIsTold) {
     QString shownRoom;
     int events = -1;
     onNextModal([&](QWidget* w) {
-        auto* view = qobject_cast<TForm_InTypeInfo*>(w);
+        auto* view = qobject_cast<StayDetailDialog*>(w);
         ASSERT_NE(view, nullptr);
-        shownRoom = view->Lbl_RNum->text();
-        events = view->SGrid2->rowCount();
+        shownRoom = view->roomNumberLabel->text();
+        events = view->signalTable->rowCount();
     });
-    form->SGridDblClick(0);
+    form->openStay(0);
     EXPECT_EQ(shownRoom, QStringLiteral("102"));
     EXPECT_EQ(events, 1);
-    form->SGridDblClick(3); // totals: nothing
+    form->openStay(3); // totals: nothing
     EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
     f.rooms.list->db().write(QStringLiteral("Delete From Enter Where Seq = ") + QString::number(f.first));
-    form->SGridDblClick(0);
+    form->openStay(0);
     EXPECT_EQ(f.rooms.messages.infos, QStringList{QStringLiteral("입실정보가 시간경과로 인해 삭제 되었습니다")});
 }
 
@@ -230,21 +230,21 @@ TEST(InTypeInfo, ShowsTheStayItsChargesAndColouredEvents) {
     Database& db = f.rooms.list->db();
     StayRows::addEvent(db, f.first, 2, 31, at(8, 12, 30));
     StayRows::addEvent(db, f.first, 2, 24, at(8, 11, 20));
-    auto view = TForm_InTypeInfo::Create(nullptr, *f.rooms.list, f.first);
+    auto view = StayDetailDialog::createFor(nullptr, *f.rooms.list, f.first);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("입실정보"));
-    EXPECT_EQ(view->lbl_InMoney->text(), QStringLiteral("20,000"));
-    EXPECT_EQ(view->rg_InType->checkedId(), 0);
-    EXPECT_EQ(view->SGrid3->item(0, 3)->text(), QStringLiteral("07-08 12:30"));
-    EXPECT_EQ(view->SGrid->rowCount(), 1);
-    ASSERT_EQ(view->SGrid2->rowCount(), 3);
-    EXPECT_EQ(view->SGrid2->item(1, 1)->text(), QStringLiteral("문열림"));
-    EXPECT_EQ(view->SGrid2->item(1, 3)->text(), QStringLiteral("01:10:00"));
-    EXPECT_EQ(view->SGrid2->item(0, 1)->foreground().color(), QColor(Qt::blue));
-    EXPECT_EQ(view->SGrid2->item(1, 1)->foreground().color(), QColor(0x80, 0, 0x80));
-    EXPECT_EQ(view->SGrid2->item(2, 1)->foreground().color(), QColor(0, 0x80, 0));
+    EXPECT_EQ(view->prepaidLabel->text(), QStringLiteral("20,000"));
+    EXPECT_EQ(view->inTypeGroup->checkedId(), 0);
+    EXPECT_EQ(view->timesTable->item(0, 3)->text(), QStringLiteral("07-08 12:30"));
+    EXPECT_EQ(view->chargeTable->rowCount(), 1);
+    ASSERT_EQ(view->signalTable->rowCount(), 3);
+    EXPECT_EQ(view->signalTable->item(1, 1)->text(), QStringLiteral("문열림"));
+    EXPECT_EQ(view->signalTable->item(1, 3)->text(), QStringLiteral("01:10:00"));
+    EXPECT_EQ(view->signalTable->item(0, 1)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(view->signalTable->item(1, 1)->foreground().color(), QColor(0x80, 0, 0x80));
+    EXPECT_EQ(view->signalTable->item(2, 1)->foreground().color(), QColor(0, 0x80, 0));
     // A closing code picks no in-type choice.
-    auto cancelled = TForm_InTypeInfo::Create(nullptr, *f.rooms.list, f.second);
-    EXPECT_EQ(cancelled->rg_InType->checkedId(), -1);
-    EXPECT_FALSE(TForm_InTypeInfo::Create(nullptr, *f.rooms.list, 99999));
+    auto cancelled = StayDetailDialog::createFor(nullptr, *f.rooms.list, f.second);
+    EXPECT_EQ(cancelled->inTypeGroup->checkedId(), -1);
+    EXPECT_FALSE(StayDetailDialog::createFor(nullptr, *f.rooms.list, 99999));
 }

@@ -1,9 +1,9 @@
 // The signal history, the room-by-room day sheet and the monthly sheet on a
 // real database, offscreen.
-#include "ui/reports/FormDayRoom.h"
-#include "ui/reports/FormInTypeInfo.h"
-#include "ui/reports/FormMonthEnter.h"
-#include "ui/reports/FormSignal.h"
+#include "ui/reports/RoomDaySheetWindow.h"
+#include "ui/reports/StayDetailDialog.h"
+#include "ui/reports/MonthlyStaysWindow.h"
+#include "ui/reports/SignalHistoryWindow.h"
 #include "core/rooms/RoomList.h"
 #include "platform/ReportPrint.h"
 #include "support/NamedChild.h"
@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h, mi); }
 
 // Three rooms at 14:00 on July 8th with a few stays and their events.
 struct StatsFixture {
@@ -63,7 +63,7 @@ void onNextModal(std::function<void(QWidget*)> check) {
 
 QStringList pdfLines(const QString& path) {
     QStringList lines;
-    for (const QString& l : TestSupport::PdfText(path).split(u'\n'))
+    for (const QString& l : TestSupport::pdfText(path).split(u'\n'))
         if (!l.trimmed().isEmpty()) lines << l;
     return lines;
 }
@@ -71,7 +71,7 @@ QStringList pdfLines(const QString& path) {
 
 TEST(SignalReport, ListsTheDayFiltersByRoomAndDoorsAndCountsTheKeys) {
     StatsFixture f;
-    TForm_Signal form(nullptr, *f.rooms.list);
+    SignalHistoryWindow form(nullptr, *f.rooms.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("전체객실 신호내역"));
     EXPECT_EQ(named<QComboBox>(form, "roomChoice")->count(), 4);
     EXPECT_EQ(named<QComboBox>(form, "roomChoice")->itemText(0), QStringLiteral("전체객실"));
@@ -103,7 +103,7 @@ TEST(SignalReport, PrintsTheTitleBandOnceAndTheEventsInTwoColumns) {
     StatsFixture f;
     Database& db = f.rooms.list->db();
     for (int i = 0; i < 150; ++i) StayRows::addEvent(db, f.dayUse, 1, 24 + i % 2, at(8, 10).addSecs(60 + i * 60));
-    TForm_Signal form(nullptr, *f.rooms.list);
+    SignalHistoryWindow form(nullptr, *f.rooms.list);
     ASSERT_EQ(named<QTableWidget>(form, "signalTable")->rowCount(), 154);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("signals.pdf"));
@@ -116,26 +116,26 @@ TEST(SignalReport, PrintsTheTitleBandOnceAndTheEventsInTwoColumns) {
     // Two rows side by side on one line: the left column's and the right's.
     const QStringList twoRows = lines.filter(QRegularExpression(QStringLiteral("07-08 \\d\\d:\\d\\d:\\d\\d.*07-08 \\d\\d:\\d\\d:\\d\\d")));
     EXPECT_GT(twoRows.size(), 20) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(TestSupport::PdfPages(path), 2); // 100 bands on the first page, under the title
+    EXPECT_EQ(TestSupport::pdfPages(path), 2); // 100 bands on the first page, under the title
 
     onNextModal([](QWidget* w) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
         ASSERT_NE(preview, nullptr);
         EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
     });
-    form.btn_PrintClick();
+    form.printReport();
 }
 
 TEST(DayRoomSheet, ShowsRoomsStaysAndSummaryAndOpensAStayByItsNumber) {
     StatsFixture f;
-    TForm_DayRoom form(nullptr, *f.rooms.list);
+    RoomDaySheetWindow form(nullptr, *f.rooms.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("일일 입실내역(객실별)"));
     ASSERT_EQ(named<QTableWidget>(form, "roomSheetTable")->rowCount(), 8);
     EXPECT_EQ(cell(named<QTableWidget>(form, "roomSheetTable"), 0, 0), QStringLiteral("순번"));
     EXPECT_EQ(cell(named<QTableWidget>(form, "roomSheetTable"), 0, 3), QStringLiteral("103"));
     EXPECT_EQ(cell(named<QTableWidget>(form, "roomSheetTable"), 1, 2), QStringLiteral("대실|07-08 11:00|%1").arg(f.dayUse));
-    EXPECT_EQ(named<QTableWidget>(form, "roomSheetTable")->item(1, 2)->data(TForm_DayRoom::StayRole).toInt(), f.dayUse);
-    EXPECT_FALSE(named<QTableWidget>(form, "roomSheetTable")->item(0, 2)->data(TForm_DayRoom::StayRole).isValid());
+    EXPECT_EQ(named<QTableWidget>(form, "roomSheetTable")->item(1, 2)->data(RoomDaySheetWindow::StayRole).toInt(), f.dayUse);
+    EXPECT_FALSE(named<QTableWidget>(form, "roomSheetTable")->item(0, 2)->data(RoomDaySheetWindow::StayRole).isValid());
     EXPECT_EQ(named<QLabel>(form, "dayRangeLabel")->text(), QStringLiteral("07-08 10:00 ~ 07-09 10:00"));
     EXPECT_EQ(cell(named<QTableWidget>(form, "turnoverTable"), 0, 5), QStringLiteral("회전율"));
     EXPECT_EQ(cell(named<QTableWidget>(form, "turnoverTable"), 1, 1), QStringLiteral("1"));
@@ -143,26 +143,26 @@ TEST(DayRoomSheet, ShowsRoomsStaysAndSummaryAndOpensAStayByItsNumber) {
 
     int shownStay = 0;
     onNextModal([&](QWidget* w) {
-        auto* view = qobject_cast<TForm_InTypeInfo*>(w);
+        auto* view = qobject_cast<StayDetailDialog*>(w);
         ASSERT_NE(view, nullptr);
-        shownStay = view->SGrid2->rowCount();
+        shownStay = view->signalTable->rowCount();
     });
-    form.SGridDblClick(1, 2);
+    form.openStay(1, 2);
     EXPECT_EQ(shownStay, 3); // the day-use stay's events
-    form.SGridDblClick(0, 2); // a room number opens nothing
-    form.SGridDblClick(2, 2);
+    form.openStay(0, 2); // a room number opens nothing
+    form.openStay(2, 2);
     EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
 }
 
 TEST(DayRoomSheet, PrintsLandscapeWithEachStayOnTwoLines) {
     StatsFixture f;
-    TForm_DayRoom form(nullptr, *f.rooms.list);
+    RoomDaySheetWindow form(nullptr, *f.rooms.list);
     const ReportPage page = form.printPage();
     EXPECT_TRUE(page.landscape);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rooms.pdf"));
-    ASSERT_TRUE(TPrint_DayEnter(page).writePdf(path));
-    const QString text = TestSupport::PdfText(path);
+    ASSERT_TRUE(ReportPrinter(page).writePdf(path));
+    const QString text = TestSupport::pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("일일 입실내역(객실별)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("07-08 11:00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("숙박"))) << text.toStdString();
@@ -171,32 +171,32 @@ TEST(DayRoomSheet, PrintsLandscapeWithEachStayOnTwoLines) {
 TEST(MonthSheet, ShowsTheMonthGroupedRefillsOnAnotherMonthAndPrintsNumbersAsStored) {
     StatsFixture f;
     StayRows::addStay(f.rooms.list->db(), {.rIndex = 1, .inType = 2, .in = at(20, 22), .inMoney = 1234000});
-    TForm_MonthEnter form(nullptr, *f.rooms.list);
+    MonthlyStaysWindow form(nullptr, *f.rooms.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("월별 입실내역"));
-    EXPECT_EQ(form.sedt_Y->value(), 2024);
-    EXPECT_EQ(form.sedt_M->value(), 7);
-    EXPECT_EQ(form.sedt_Y->minimum(), 2000);
-    EXPECT_EQ(form.sedt_Y->maximum(), 2034);
-    ASSERT_EQ(form.SGrid->rowCount(), 32);
-    EXPECT_EQ(cell(form.SGrid, 7, 0), QStringLiteral("8일"));
-    EXPECT_EQ(cell(form.SGrid, 7, 5), QStringLiteral("60,000"));
-    EXPECT_EQ(cell(form.SGrid, 7, 9), QStringLiteral("40,000"));
-    EXPECT_EQ(cell(form.SGrid, 31, 0), QStringLiteral("합계"));
-    EXPECT_EQ(cell(form.SGrid, 31, 5), QStringLiteral("1,294,000"));
-    EXPECT_EQ(cell(form.SGrid, 0, 5), QStringLiteral("0"));
-    EXPECT_EQ(form.SGrid->item(7, 1)->foreground().color(), QColor(Qt::blue));
-    EXPECT_EQ(form.Lbl_DateTerm->text(), QStringLiteral("07-01 10:00 ~ 08-01 10:00"));
+    EXPECT_EQ(form.yearSpin->value(), 2024);
+    EXPECT_EQ(form.monthSpin->value(), 7);
+    EXPECT_EQ(form.yearSpin->minimum(), 2000);
+    EXPECT_EQ(form.yearSpin->maximum(), 2034);
+    ASSERT_EQ(form.stayTable->rowCount(), 32);
+    EXPECT_EQ(cell(form.stayTable, 7, 0), QStringLiteral("8일"));
+    EXPECT_EQ(cell(form.stayTable, 7, 5), QStringLiteral("60,000"));
+    EXPECT_EQ(cell(form.stayTable, 7, 9), QStringLiteral("40,000"));
+    EXPECT_EQ(cell(form.stayTable, 31, 0), QStringLiteral("합계"));
+    EXPECT_EQ(cell(form.stayTable, 31, 5), QStringLiteral("1,294,000"));
+    EXPECT_EQ(cell(form.stayTable, 0, 5), QStringLiteral("0"));
+    EXPECT_EQ(form.stayTable->item(7, 1)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(form.dayRangeLabel->text(), QStringLiteral("07-01 10:00 ~ 08-01 10:00"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("month.pdf"));
-    ASSERT_TRUE(TPrint_DayEnter(form.printPage()).writePdf(path));
+    ASSERT_TRUE(ReportPrinter(form.printPage()).writePdf(path));
     const QStringList lines = pdfLines(path);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(QString(lines[0]).remove(QRegularExpression(QStringLiteral("\\s+"))), QStringLiteral("월별입실내역2024년7월"));
     EXPECT_EQ(QString(lines.last()).remove(QRegularExpression(QStringLiteral("\\s+"))),
               QStringLiteral("합계1200129400001294000040000"));
 
-    form.sedt_M->setValue(2);
-    EXPECT_EQ(form.SGrid->rowCount(), 30); // 29 days of a leap year's February and the totals
-    EXPECT_EQ(cell(form.SGrid, 29, 5), QStringLiteral("0"));
+    form.monthSpin->setValue(2);
+    EXPECT_EQ(form.stayTable->rowCount(), 30); // 29 days of a leap year's February and the totals
+    EXPECT_EQ(cell(form.stayTable, 29, 5), QStringLiteral("0"));
 }

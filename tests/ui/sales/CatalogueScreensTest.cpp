@@ -1,6 +1,6 @@
 // The expense book and the goods catalogue, offscreen, on a real database file.
-#include "ui/sales/FormExpense.h"
-#include "ui/sales/GoodsForms.h"
+#include "ui/sales/ExpensesWindow.h"
+#include "ui/sales/GoodsWindows.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include "core/sales/Goods.h"
@@ -17,7 +17,7 @@
 
 namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
-TDateTime at(int d, int h, int mi = 0) { return TDateTime::fromDate(2024, 7, d, h, mi); }
+DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h, mi); }
 QString cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 QStringList row(QTableWidget* g, int r) {
     QStringList out;
@@ -26,7 +26,7 @@ QStringList row(QTableWidget* g, int r) {
 }
 
 struct ClockGuard {
-    explicit ClockGuard(TDateTime t) { Clock::set(t); }
+    explicit ClockGuard(DateTime t) { Clock::set(t); }
     ~ClockGuard() { Clock::reset(); }
 };
 
@@ -37,12 +37,12 @@ struct Shop : AdminDatabase {
     MessageRecorder messages;
     Database& db() { return list->db(); }
     int goods(const char* name, int mode, int in = 0, int out = 0) {
-        EXPECT_EQ(Goods::Save(db(), GoodsItem{0, u(name), in, out, mode, {}}), Goods::SaveResult::Saved);
+        EXPECT_EQ(Goods::save(db(), GoodsItem{0, u(name), in, out, mode, {}}), Goods::SaveResult::Saved);
         return db().read(QStringLiteral("Select Max(Seq) From Goods")).value(0, 0).toInt();
     }
-    void expense(const char* name, int price, TDateTime when) {
-        db().write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values(") + SqlText(u(name)) +
-                   u',' + QString::number(price) + QStringLiteral(", 1, ") + SqlDateTime(when) + QStringLiteral(", '', 0)"));
+    void expense(const char* name, int price, DateTime when) {
+        db().write(QStringLiteral("Insert Into Expense(Name, Price, Qty, ATime, Etc, Net) Values(") + sqlText(u(name)) +
+                   u',' + QString::number(price) + QStringLiteral(", 1, ") + sqlDateTime(when) + QStringLiteral(", '', 0)"));
     }
     // Every write to a table refused from now on.
     void refuse(const char* table) {
@@ -58,53 +58,53 @@ struct Shop : AdminDatabase {
 TEST(Expense, AnEntryIsStampedNowEvenWhileTheListShowsAnotherDay) {
     Shop s;
     s.goods("세탁비", 2, 3000);
-    TForm_Expense form(nullptr, *s.list);
+    ExpensesWindow form(nullptr, *s.list);
     EXPECT_EQ(form.windowTitle(), u("지출내역"));
-    ASSERT_EQ(form.SGrid->rowCount(), 1);
-    EXPECT_EQ(row(form.SGrid, 0), (QStringList{u("합계"), QString(), QString(), u("0"), QString()}));
-    form.DP->setDate(QDate(2024, 7, 5));
+    ASSERT_EQ(form.expenseTable->rowCount(), 1);
+    EXPECT_EQ(row(form.expenseTable, 0), (QStringList{u("합계"), QString(), QString(), u("0"), QString()}));
+    form.dayEdit->setDate(QDate(2024, 7, 5));
     form.openDialog = [&](int seq) {
-        TForm_ExpenseInsert dialog(&form, s.db(), seq);
-        dialog.cbox_Name->setCurrentIndex(0);
-        EXPECT_EQ(dialog.sedt_Price->value(), 0); // choosing alone changes nothing
-        dialog.sedt_Qty->setValue(4);
-        EXPECT_EQ(dialog.sedt_Price->value(), 12000);
-        dialog.sedt_Price->setValue(10000); // typed by hand afterwards: kept
-        dialog.memo_Etc->setPlainText(u("  수건 "));
-        dialog.btn_SaveClick();
+        ExpenseDialog dialog(&form, s.db(), seq);
+        dialog.nameCombo->setCurrentIndex(0);
+        EXPECT_EQ(dialog.priceSpin->value(), 0); // choosing alone changes nothing
+        dialog.quantitySpin->setValue(4);
+        EXPECT_EQ(dialog.priceSpin->value(), 12000);
+        dialog.priceSpin->setValue(10000); // typed by hand afterwards: kept
+        dialog.noteEdit->setPlainText(u("  수건 "));
+        dialog.saveEntry();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     };
-    form.BitBtn3->click();
-    EXPECT_EQ(form.SGrid->rowCount(), 1); // not on the 5th
-    form.DP->setDate(QDate(2024, 7, 8));
-    ASSERT_EQ(form.SGrid->rowCount(), 2);
-    EXPECT_EQ(row(form.SGrid, 0), (QStringList{u("1"), u("세탁비"), u("4"), u("10,000"), u("수건")}));
-    EXPECT_EQ(cell(form.SGrid, 1, 3), u("10,000"));
+    form.registerButton->click();
+    EXPECT_EQ(form.expenseTable->rowCount(), 1); // not on the 5th
+    form.dayEdit->setDate(QDate(2024, 7, 8));
+    ASSERT_EQ(form.expenseTable->rowCount(), 2);
+    EXPECT_EQ(row(form.expenseTable, 0), (QStringList{u("1"), u("세탁비"), u("4"), u("10,000"), u("수건")}));
+    EXPECT_EQ(cell(form.expenseTable, 1, 3), u("10,000"));
     EXPECT_EQ(StayRows::count(s.db(), QStringLiteral("Select Count(*) From Expense Where ATime = '2024-07-08 14:00:00'")), 1);
 }
 
 TEST(Expense, HugePricesClampToTheAmountsLimit) {
     Shop s;
     s.goods("수리비", 2, 1000000);
-    TForm_ExpenseInsert dialog(nullptr, s.db(), 0);
-    dialog.cbox_Name->setCurrentIndex(0);
-    dialog.sedt_Qty->setValue(9999);
-    EXPECT_EQ(dialog.sedt_Price->value(), 10000000);
-    EXPECT_EQ(dialog.sedt_Price->maximum(), 10000000);
-    EXPECT_EQ(dialog.sedt_Qty->maximum(), 9999);
-    EXPECT_EQ(dialog.sedt_Price->singleStep(), 1000);
+    ExpenseDialog dialog(nullptr, s.db(), 0);
+    dialog.nameCombo->setCurrentIndex(0);
+    dialog.quantitySpin->setValue(9999);
+    EXPECT_EQ(dialog.priceSpin->value(), 10000000);
+    EXPECT_EQ(dialog.priceSpin->maximum(), 10000000);
+    EXPECT_EQ(dialog.quantitySpin->maximum(), 9999);
+    EXPECT_EQ(dialog.priceSpin->singleStep(), 1000);
 }
 
 TEST(Expense, AnEntryWhoseItemWasRenamedOpensUnselectedAndCannotBeSavedUntilOneIsChosen) {
     Shop s;
     const int item = s.goods("세탁비", 2, 3000);
     s.expense("세탁비", 6000, at(8, 12));
-    ASSERT_EQ(Goods::Save(s.db(), GoodsItem{item, u("세탁"), 3000, 0, 2, {}}), Goods::SaveResult::Saved);
+    ASSERT_EQ(Goods::save(s.db(), GoodsItem{item, u("세탁"), 3000, 0, 2, {}}), Goods::SaveResult::Saved);
     const int seq = s.db().read(QStringLiteral("Select Max(Seq) From Expense")).value(0, 0).toInt();
-    TForm_ExpenseInsert dialog(nullptr, s.db(), seq);
-    EXPECT_EQ(dialog.cbox_Name->currentIndex(), -1);
-    EXPECT_EQ(dialog.sedt_Price->value(), 6000);
-    dialog.btn_SaveClick();
+    ExpenseDialog dialog(nullptr, s.db(), seq);
+    EXPECT_EQ(dialog.nameCombo->currentIndex(), -1);
+    EXPECT_EQ(dialog.priceSpin->value(), 6000);
+    dialog.saveEntry();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(s.messages.infos.value(0), u("지출 상품을 선택해 주십시오."));
 }
@@ -114,26 +114,26 @@ TEST(Expense, AFailedSaveSaysSoKeepsTheDialogOpenAndTheListUnchanged) {
     s.goods("식대", 2, 8000);
     s.expense("식대", 8000, at(8, 12));
     s.refuse("Expense");
-    TForm_Expense form(nullptr, *s.list);
-    form.SGrid->setCurrentCell(0, 1);
+    ExpensesWindow form(nullptr, *s.list);
+    form.expenseTable->setCurrentCell(0, 1);
     form.openDialog = [&](int seq) {
-        TForm_ExpenseInsert dialog(&form, s.db(), seq);
-        dialog.sedt_Qty->setValue(2);
-        dialog.memo_Etc->setPlainText(u("두 번"));
-        dialog.btn_SaveClick();
+        ExpenseDialog dialog(&form, s.db(), seq);
+        dialog.quantitySpin->setValue(2);
+        dialog.noteEdit->setPlainText(u("두 번"));
+        dialog.saveEntry();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.sedt_Price->value(), 16000);
-        EXPECT_EQ(dialog.memo_Etc->toPlainText(), u("두 번"));
+        EXPECT_EQ(dialog.priceSpin->value(), 16000);
+        EXPECT_EQ(dialog.noteEdit->toPlainText(), u("두 번"));
     };
-    form.BitBtn1->click();
+    form.editButton->click();
     EXPECT_EQ(s.messages.infos.value(0), u("저장하지 못했습니다. 아무것도 바뀌지 않았습니다. 데이터베이스 연결을 확인해 주십시오."));
-    EXPECT_EQ(row(form.SGrid, 0), (QStringList{u("1"), u("식대"), u("1"), u("8,000"), QString()}));
-    form.SGrid->setCurrentCell(0, 1);
-    form.BitBtn2->click();
+    EXPECT_EQ(row(form.expenseTable, 0), (QStringList{u("1"), u("식대"), u("1"), u("8,000"), QString()}));
+    form.expenseTable->setCurrentCell(0, 1);
+    form.deleteButton->click();
     EXPECT_EQ(s.messages.confirms.value(0), u("선택한 상품정보를 삭제 하시겠습니까?"));
-    EXPECT_EQ(form.SGrid->rowCount(), 2);
-    form.SGrid->setCurrentCell(1, 1); // the totals row: nothing to edit or delete
-    form.BitBtn2->click();
+    EXPECT_EQ(form.expenseTable->rowCount(), 2);
+    form.expenseTable->setCurrentCell(1, 1); // the totals row: nothing to edit or delete
+    form.deleteButton->click();
     EXPECT_EQ(s.messages.confirms.size(), 1);
 }
 
@@ -141,64 +141,64 @@ TEST(Goods, ListsLeaveTheReservedRowsOutAndADuplicateKeepsTheDialogOpenWithItsIn
     Shop s;
     const int beer = s.goods("맥주", 1, 2000, 4000);
     s.goods("음료수", 1, 1000, 2000);
-    TForm_GList list(nullptr, s.db());
+    SaleGoodsWindow list(nullptr, s.db());
     EXPECT_EQ(list.windowTitle(), u("판매상품 조회"));
-    ASSERT_EQ(list.SGrid->rowCount(), 2);
-    EXPECT_EQ(row(list.SGrid, 0), (QStringList{QString::number(beer), u("맥주"), u("4,000"), u("2,000"), QString()}));
+    ASSERT_EQ(list.goodsTable->rowCount(), 2);
+    EXPECT_EQ(row(list.goodsTable, 0), (QStringList{QString::number(beer), u("맥주"), u("4,000"), u("2,000"), QString()}));
     list.openDialog = [&](int seq) {
-        TForm_GInsert dialog(&list, s.db(), seq);
+        SaleGoodsDialog dialog(&list, s.db(), seq);
         EXPECT_EQ(dialog.windowTitle(), u("판매상품 등록"));
-        dialog.edt_Name->setText(u(" 음료수"));
-        dialog.sedt_Out->setValue(5000);
-        dialog.btn_SaveClick();
+        dialog.nameEdit->setText(u(" 음료수"));
+        dialog.salePriceSpin->setValue(5000);
+        dialog.saveEntry();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.edt_Name->text(), u(" 음료수"));
-        EXPECT_EQ(dialog.sedt_Out->value(), 5000);
+        EXPECT_EQ(dialog.nameEdit->text(), u(" 음료수"));
+        EXPECT_EQ(dialog.salePriceSpin->value(), 5000);
     };
-    list.SGrid->setCurrentCell(0, 1);
-    list.BitBtn1->click(); // 맥주 renamed to another item's name
-    list.BitBtn3->click(); // a new item of that name
-    EXPECT_EQ(s.messages.infos, (QStringList{Goods::DuplicateNameMessage(1), Goods::DuplicateNameMessage(1)}));
-    EXPECT_EQ(cell(list.SGrid, 0, 1), u("맥주"));
+    list.goodsTable->setCurrentCell(0, 1);
+    list.editButton->click(); // 맥주 renamed to another item's name
+    list.registerButton->click(); // a new item of that name
+    EXPECT_EQ(s.messages.infos, (QStringList{Goods::duplicateNameMessage(1), Goods::duplicateNameMessage(1)}));
+    EXPECT_EQ(cell(list.goodsTable, 0, 1), u("맥주"));
 
-    TForm_GEList expenseItems(nullptr, s.db());
+    ExpenseItemsWindow expenseItems(nullptr, s.db());
     EXPECT_EQ(expenseItems.windowTitle(), u("지출 내역"));
-    EXPECT_EQ(expenseItems.SGrid->rowCount(), 0);
+    EXPECT_EQ(expenseItems.goodsTable->rowCount(), 0);
     expenseItems.openDialog = [&](int seq) {
-        TForm_GEInsert dialog(&expenseItems, s.db(), seq);
+        ExpenseItemDialog dialog(&expenseItems, s.db(), seq);
         EXPECT_EQ(dialog.windowTitle(), u("지출상품 등록"));
-        EXPECT_EQ(dialog.sedt_Out, nullptr);
-        dialog.edt_Name->setText(u("음료수"));
-        dialog.sedt_In->setValue(3000);
-        dialog.btn_SaveClick();
+        EXPECT_EQ(dialog.salePriceSpin, nullptr);
+        dialog.nameEdit->setText(u("음료수"));
+        dialog.purchasePriceSpin->setValue(3000);
+        dialog.saveEntry();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     };
-    expenseItems.BitBtn3->click();
-    ASSERT_EQ(expenseItems.SGrid->rowCount(), 1);
-    EXPECT_EQ(cell(expenseItems.SGrid, 0, 2), u("3,000"));
+    expenseItems.registerButton->click();
+    ASSERT_EQ(expenseItems.goodsTable->rowCount(), 1);
+    EXPECT_EQ(cell(expenseItems.goodsTable, 0, 2), u("3,000"));
 }
 
 TEST(Goods, AFailedSaveOrDeleteSaysSoAndChangesNothing) {
     Shop s;
     s.goods("맥주", 1, 2000, 4000);
     s.refuse("Goods");
-    TForm_GList list(nullptr, s.db());
+    SaleGoodsWindow list(nullptr, s.db());
     list.openDialog = [&](int seq) {
-        TForm_GInsert dialog(&list, s.db(), seq);
-        dialog.edt_Name->setText(u("흑맥주"));
-        dialog.btn_SaveClick();
+        SaleGoodsDialog dialog(&list, s.db(), seq);
+        dialog.nameEdit->setText(u("흑맥주"));
+        dialog.saveEntry();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.edt_Name->text(), u("흑맥주"));
+        EXPECT_EQ(dialog.nameEdit->text(), u("흑맥주"));
     };
-    list.SGrid->setCurrentCell(0, 1);
-    list.BitBtn1->click();
+    list.goodsTable->setCurrentCell(0, 1);
+    list.editButton->click();
     s.messages.answer = false;
-    list.BitBtn2->click(); // cancelled: nothing asked of the database
+    list.deleteButton->click(); // cancelled: nothing asked of the database
     s.messages.answer = true;
-    list.BitBtn2->click();
+    list.deleteButton->click();
     ASSERT_EQ(s.messages.infos.size(), 2);
     EXPECT_TRUE(s.messages.infos[0].startsWith(u("저장하지 못했습니다")));
     EXPECT_TRUE(s.messages.infos[1].startsWith(u("삭제하지 못했습니다")));
-    ASSERT_EQ(list.SGrid->rowCount(), 1);
-    EXPECT_EQ(cell(list.SGrid, 0, 1), u("맥주"));
+    ASSERT_EQ(list.goodsTable->rowCount(), 1);
+    EXPECT_EQ(cell(list.goodsTable, 0, 1), u("맥주"));
 }

@@ -10,9 +10,9 @@
 #include "support/Pty.h"
 #include "support/NamedChild.h"
 #include "support/RoomFixture.h"
-#include "ui/config/FormConfig.h"
-#include "ui/shell/FormMain.h"
-#include "ui/shell/ToolSignal.h"
+#include "ui/config/BoardLayoutDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/SignalTraceWindow.h"
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -52,19 +52,19 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
     QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
     {
         DeskApplication desk(Session{true, rooms.fresh.dir()});
-        TForm_Main& window = desk.mainWindow();
+        MainWindow& window = desk.mainWindow();
         ASSERT_TRUE(desk.startLocal());
         window.useLoginPrompt(std::make_unique<InstallerLogin>());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-        QPointer<TTool_Signal> shown;
+        QPointer<SignalTraceWindow> shown;
         QStringList firstLines, afterEsc;
         bool coversATile = true, closedByButton = false, takesInput = false;
         QTimer::singleShot(0, [&] {
-            auto* screen = qobject_cast<TForm_Config*>(QApplication::activeModalWidget());
+            auto* screen = qobject_cast<BoardLayoutDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(screen, nullptr);
-            QTest::mouseClick(screen->btn_Signal, Qt::LeftButton);
+            QTest::mouseClick(screen->signalButton, Qt::LeftButton);
             shown = Tool_Signal;
             ASSERT_FALSE(shown.isNull());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
@@ -74,20 +74,20 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             EXPECT_TRUE(screen->workArea().contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height() << " in " << screen->workArea().x() << "," << screen->workArea().y() << " " << screen->workArea().width() << "x" << screen->workArea().height();
 
             line.write(bytes({0x81, 0x01}));
-            waitForLines(shown->lbox_Signal, 1);
+            waitForLines(shown->signalList, 1);
             line.write(bytes({0x81, 0x03, 0x85, 0x01}));
-            waitForLines(shown->lbox_Signal, 2);
-            firstLines = linesOf(shown->lbox_Signal);
+            waitForLines(shown->signalList, 2);
+            firstLines = linesOf(shown->signalList);
 
             // Clicked through the window system, which holds back input from
             // windows that a modal screen blocks: the window takes it.
             QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {},
-                              shown->btn_Close->mapTo(shown, shown->btn_Close->rect().center()));
+                              shown->closeButton->mapTo(shown, shown->closeButton->rect().center()));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             closedByButton = shown.isNull() && Tool_Signal == nullptr;
             takesInput = closedByButton;
 
-            QTest::mouseClick(screen->btn_Signal, Qt::LeftButton);
+            QTest::mouseClick(screen->signalButton, Qt::LeftButton);
             shown = Tool_Signal;
             ASSERT_FALSE(shown.isNull());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
@@ -96,9 +96,9 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             afterEsc << (shown.isNull() ? QStringLiteral("closed") : QStringLiteral("open"));
 
             // Open again, then leave the installer's screen: the window goes with it.
-            QTest::mouseClick(screen->btn_Signal, Qt::LeftButton);
+            QTest::mouseClick(screen->signalButton, Qt::LeftButton);
             shown = Tool_Signal;
-            screen->bbtn_Close->click();
+            screen->closeProgramButton->click();
         });
         QAction* config = nullptr;
         for (QAction* a : named<QMenu>(window, "settingsMenu")->actions())
@@ -128,5 +128,5 @@ TEST(InstallerSignalWindow, FreePlaceAvoidsEveryTile) {
         {"only a short gap: shorter", {QRect(0, 36, 1366, 500)}, QRect(1166, 540, 200, 225)},
         {"no room at all: the bottom right corner", {area}, QRect(1166, 368, 200, 400)},
     };
-    for (const auto& c : cases) EXPECT_EQ(TTool_Signal::FreePlace(size, area, c.tiles), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(SignalTraceWindow::freePlace(size, area, c.tiles), c.expected) << c.what;
 }

@@ -3,13 +3,13 @@
 #include "platform/ProgramExit.h"
 #include "core/admin/ReservedCommands.h"
 #include "app/DeskApplication.h"
-#include "ui/shell/FormMain.h"
+#include "ui/shell/MainWindow.h"
 #include "core/settings/Session.h"
 #include "core/settings/LocalSettings.h"
 #include "core/voice/VoiceAnnouncer.h"
-#include "ui/shell/ToolTime.h"
-#include "ui/board/TileRoom.h"
-#include "ui/reservations/FormReserve.h"
+#include "ui/shell/ClockPanel.h"
+#include "ui/board/RoomTile.h"
+#include "ui/reservations/ReservationDialog.h"
 #include "core/rooms/RoomMenu.h"
 #include "support/NamedChild.h"
 #include "support/Pty.h"
@@ -52,7 +52,7 @@ struct MainWindowFixture {
     explicit MainWindowFixture(const QString& com1 = QStringLiteral("/nonexistent/ttyS0")) : rooms(3) {
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
         LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
-        rooms.room(1).HandleSignalValue(3);
+        rooms.room(1).handleSignalValue(3);
         rooms.list.reset(); // the window opens the database itself
         // The sound lists and files sit beside the program, as installed.
         QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
@@ -67,11 +67,11 @@ struct MainWindowFixture {
     }
     ~MainWindowFixture() {
         desk.reset();
-        ProgramExit::ClearRestartRequest();
+        ProgramExit::clearRestartRequest();
     }
     RoomFixture rooms;
     std::unique_ptr<DeskApplication> desk;
-    TForm_Main* window = nullptr;
+    MainWindow* window = nullptr;
     AnsweringPrompt* prompt;
 };
 }
@@ -89,7 +89,7 @@ TEST(MainWindow, StartsWithTheBoardAndTheNewestEventsInTheStatusList) {
 
 TEST(MainWindow, StatusListKeepsFiveHundredLines) {
     MainWindowFixture f;
-    for (int i = 0; i < 620; ++i) f.window->AddStatusLine(QStringLiteral("102"), 14);
+    for (int i = 0; i < 620; ++i) f.window->addStatusLine(QStringLiteral("102"), 14);
     EXPECT_EQ(named<QListWidget>(*f.window, "statusList")->count(), 500);
     EXPECT_EQ(named<QLabel>(*f.window, "statusRoomLabel")->text(), QStringLiteral("102호"));
     EXPECT_EQ(named<QLabel>(*f.window, "statusActionLabel")->text(), QStringLiteral("퇴실"));
@@ -99,9 +99,9 @@ TEST(MainWindow, ALongStatusLineWrapsInsideThePanelAndTheTimeStaysApart) {
     MainWindowFixture f;
     f.window->show();
     named<QFrame>(*f.window, "statusPanel")->resize(160, 400);
-    f.window->AddStatusLine(QStringLiteral("102"), 14);
-    f.window->AddStatusText(QStringLiteral("원격 연결: 업소의 데이터베이스에 다시 연결하는 중입니다 (3회째)"));
-    f.window->AddStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
+    f.window->addStatusLine(QStringLiteral("102"), 14);
+    f.window->addStatusText(QStringLiteral("원격 연결: 업소의 데이터베이스에 다시 연결하는 중입니다 (3회째)"));
+    f.window->addStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
     QCoreApplication::processEvents();
     QListWidget* list = named<QListWidget>(*f.window, "statusList");
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "never sideways";
@@ -113,24 +113,24 @@ TEST(MainWindow, ALongStatusLineWrapsInsideThePanelAndTheTimeStaysApart) {
 
 TEST(MainWindow, VehicleAndGuestPanelsStoreIntoTheStay) {
     MainWindowFixture f;
-    TRoom& room = *f.window->roomList()->Rooms(0);
-    f.window->ShowCarPanel(&room, QPoint(10, 10));
+    Room& room = *f.window->roomList()->roomAt(0);
+    f.window->showCarPanel(&room, QPoint(10, 10));
     EXPECT_TRUE(named<QFrame>(*f.window, "carPanel")->isVisible() || !named<QFrame>(*f.window, "carPanel")->isHidden());
     named<QComboBox>(*f.window, "carAreaBox")->setCurrentIndex(11);
     for (const char* d : {"carDigit3", "carDigit4", "carDigit5", "carDigit6", "carDigit7", "carBackspace", "carDigit6"})
         named<QFrame>(*f.window, "carPanel")->findChild<QPushButton*>(QString::fromLatin1(d))->click();
-    f.window->ShowCarPanel(&room, QPoint(10, 10)); // second click stores
-    EXPECT_EQ(room.CarNum, QStringLiteral("12-3456"));
+    f.window->showCarPanel(&room, QPoint(10, 10)); // second click stores
+    EXPECT_EQ(room.carNumber, QStringLiteral("12-3456"));
     const DbResult car = f.window->roomList()->db().read(QStringLiteral("Select CarNum, Man, Woman From Enter Where Seq=") +
-                                                        QString::number(room.ESeq));
+                                                        QString::number(room.staySeq));
     EXPECT_EQ(car.value(0, 0).toText(), QStringLiteral("12-3456"));
 
-    f.window->ShowPersonPanel(&room, QPoint(10, 10));
+    f.window->showPersonPanel(&room, QPoint(10, 10));
     named<QSpinBox>(*f.window, "menSpin")->setValue(2);
     named<QSpinBox>(*f.window, "womenSpin")->setValue(3);
-    f.window->ShowPersonPanel(&room, QPoint(10, 10));
+    f.window->showPersonPanel(&room, QPoint(10, 10));
     const DbResult guests = f.window->roomList()->db().read(QStringLiteral("Select Man, Woman From Enter Where Seq=") +
-                                                           QString::number(room.ESeq));
+                                                           QString::number(room.staySeq));
     EXPECT_EQ(guests.value(0, 0).toInt(), 2);
     EXPECT_EQ(guests.value(0, 1).toInt(), 3);
 }
@@ -141,7 +141,7 @@ TEST(MainWindow, MinimiseIsReservedToOperatorsTwoToFour) {
         MainWindowFixture f;
         f.window->show();
         f.prompt->logsInAs = c.logsInAs;
-        f.window->bbtn_MinimizeClick();
+        f.window->minimizeProgram();
         EXPECT_EQ(f.prompt->shownWith, std::vector<int>{1}) << c.logsInAs; // second account preselected
         EXPECT_EQ(f.window->isMinimized(), c.minimised) << c.logsInAs;
         EXPECT_EQ(named<QPushButton>(*f.window, "loginButton")->isChecked(), c.logsInAs > 0) << c.logsInAs;
@@ -153,11 +153,11 @@ TEST(MainWindow, CloseAsksAndRequestsTheRestartOnlyOnOk) {
         MainWindowFixture f;
         f.rooms.messages.answer = ok;
         f.window->show();
-        f.window->bbtn_CloseClick();
+        f.window->closeProgram();
         EXPECT_EQ(f.rooms.messages.confirms,
                   QStringList{QStringLiteral("프로그램을 종료하면 시스템도 함께 종료 됩니다. 종료 하시겠습니까?")});
         EXPECT_EQ(f.window->isVisible(), !ok);
-        EXPECT_EQ(ProgramExit::RestartRequested(), ok);
+        EXPECT_EQ(ProgramExit::isRestartRequested(), ok);
     }
 }
 
@@ -184,35 +184,35 @@ TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
     MainWindowFixture f(line.slavePath());
     EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
     line.write(bytes({0x82, 0x03}));
-    TRoom& room = *f.window->roomList()->Rooms(1);
-    for (int i = 0; i < 50 && room.Status != 4; ++i) QTest::qWait(20);
-    EXPECT_EQ(room.Status, 4);
+    Room& room = *f.window->roomList()->roomAt(1);
+    for (int i = 0; i < 50 && room.statusCode != 4; ++i) QTest::qWait(20);
+    EXPECT_EQ(room.statusCode, 4);
     EXPECT_EQ(f.window->markCountdown(), 1);
     EXPECT_TRUE(named<QListWidget>(*f.window, "statusList")->item(named<QListWidget>(*f.window, "statusList")->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
-    for (int tick = 0; tick < 10; ++tick) f.window->Timer1Timer();
+    for (int tick = 0; tick < 10; ++tick) f.window->markTick();
     EXPECT_EQ(f.window->markCountdown(), 0);
 }
 
 TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
     MainWindowFixture f;
-    ASSERT_NE(f.window->findChild<TTool_Time*>(), nullptr);
+    ASSERT_NE(f.window->findChild<ClockPanel*>(), nullptr);
     ASSERT_NE(f.desk->announcer(), nullptr); // the installed sound lists were read
     RecordingSoundPlayer sound;
-    auto player = std::make_unique<TWMAPlayer>(f.desk->session().programFolder, &sound);
+    auto player = std::make_unique<VoiceAnnouncer>(f.desk->session().programFolder, &sound);
     f.window->useAnnouncer(player.get());
-    TForm_Main& w = *f.window;
-    const int before = w.roomList()->Global->RestCnt;
-    w.roomList()->Rooms(2)->HandleSignalValue(3);
-    player->Flush();
+    MainWindow& w = *f.window;
+    const int before = w.roomList()->settingsRecord->dayUseCount;
+    w.roomList()->roomAt(2)->handleSignalValue(3);
+    player->flushFrames();
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_FALSE(sound.sequences.first().isEmpty());
-    EXPECT_EQ(w.roomList()->Global->RestCnt, before + 1);
+    EXPECT_EQ(w.roomList()->settingsRecord->dayUseCount, before + 1);
 }
 
 TEST(MainWindow, RoomMenuStayDetailOpensTheCurrentStayOrSaysItIsGone) {
     MainWindowFixture f;
-    TRoom* room = f.window->roomList()->Rooms(0);
-    ASSERT_GT(room->ESeq, 0);
+    Room* room = f.window->roomList()->roomAt(0);
+    ASSERT_GT(room->staySeq, 0);
     QString title, number;
     QTimer::singleShot(0, [&] {
         QWidget* w = QApplication::activeModalWidget();
@@ -221,11 +221,11 @@ TEST(MainWindow, RoomMenuStayDetailOpensTheCurrentStayOrSaysItIsGone) {
         if (auto* l = w->findChild<QLabel*>()) number = l->text();
         w->close();
     });
-    f.window->OpenRoomDialog(room, RoomMenuItem::StayDetail);
+    f.window->openRoomDialog(room, RoomMenuItem::StayDetail);
     EXPECT_EQ(title, QStringLiteral("입실정보"));
     MessageRecorder messages; // the window's start-up put up the real boxes
-    room->ESeq = 0;           // as after the purge of old stays
-    f.window->OpenRoomDialog(room, RoomMenuItem::StayDetail);
+    room->staySeq = 0;           // as after the purge of old stays
+    f.window->openRoomDialog(room, RoomMenuItem::StayDetail);
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("입실정보가 시간경과로 인해 삭제 되었습니다")});
 }
 
@@ -263,9 +263,9 @@ TEST(MainWindow, UpdateItemShowsWhenTheUpdateHostAnswersAndRunsTheCheck) {
 // board's own room; the settlement menu opens the three statistics windows.
 TEST(MainWindow, RoomMenuOpensTheMorningCallAndTheRoomsSignalHistory) {
     MainWindowFixture f;
-    TRoom* room = f.window->roomList()->Rooms(0);
-    TRoomTile* tile = nullptr;
-    for (TRoomTile* t : f.window->findChildren<TRoomTile*>())
+    Room* room = f.window->roomList()->roomAt(0);
+    RoomTile* tile = nullptr;
+    for (RoomTile* t : f.window->findChildren<RoomTile*>())
         if (&t->room() == room) tile = t;
     ASSERT_NE(tile, nullptr);
     const struct { const char* item; const char* title; } cases[] = {
@@ -319,30 +319,30 @@ TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog)
     EXPECT_EQ(title, QStringLiteral("예약등록/조회"));
 
     // "호 객실예약" on a vacant room: booked for today with a new customer, the room is reserved.
-    TRoom* room = f.window->roomList()->Rooms(1);
-    ASSERT_EQ(room->Status, stVacant);
+    Room* room = f.window->roomList()->roomAt(1);
+    ASSERT_EQ(room->statusCode, stVacant);
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<TForm_Reserve*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<ReservationDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
-        dlg->cbox_Member->setEditText(QStringLiteral("김영희"));
-        dlg->btn_Save->click();
+        dlg->customerCombo->setEditText(QStringLiteral("김영희"));
+        dlg->saveButton->click();
     });
-    ASSERT_TRUE(CarryOutMenuItem(*room, RoomMenuText(RoomMenuItem::Reserve)));
-    EXPECT_EQ(room->Status, stReserved);
-    EXPECT_EQ(room->RAction, 20);
+    ASSERT_TRUE(carryOutMenuItem(*room, roomMenuText(RoomMenuItem::Reserve)));
+    EXPECT_EQ(room->statusCode, stReserved);
+    EXPECT_EQ(room->actionCode, 20);
 
     // "호 예약정보 수정" shows today's booking and leaves the room as it is.
     QString customer;
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<TForm_Reserve*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<ReservationDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
-        customer = dlg->cbox_Member->currentText();
+        customer = dlg->customerCombo->currentText();
         dlg->close();
     });
-    f.window->OpenRoomDialog(room, RoomMenuItem::EditReservation);
+    f.window->openRoomDialog(room, RoomMenuItem::EditReservation);
     EXPECT_EQ(customer, QStringLiteral("김영희"));
-    EXPECT_EQ(room->Status, stReserved);
-    EXPECT_EQ(room->RAction, 20);
+    EXPECT_EQ(room->statusCode, stReserved);
+    EXPECT_EQ(room->actionCode, 20);
 }
 
 TEST(MainWindow, SalesAndCustomerMenusOpenTheirScreens) {

@@ -3,19 +3,19 @@
 // why it prints nothing, and the window stays open for the operator to close.
 #include "support/AdminTestSupport.h"
 #include "support/RoomFixture.h"
-#include "ui/board/FormRoomSignal.h"
-#include "ui/config/FormRoomTexts.h"
-#include "ui/people/FormEmpInOut.h"
-#include "ui/people/FormMList.h"
-#include "ui/reports/FormDayEnter.h"
-#include "ui/reports/FormDayRoom.h"
-#include "ui/reports/FormMonthEnter.h"
-#include "ui/reports/FormSignal.h"
-#include "ui/reservations/FormRList.h"
-#include "ui/sales/FormDayInout.h"
-#include "ui/sales/FormExpense.h"
-#include "ui/sales/FormMonthInout.h"
-#include "ui/sales/GoodsForms.h"
+#include "ui/board/RoomSignalsDialog.h"
+#include "ui/config/RoomTextsDialog.h"
+#include "ui/people/AttendanceWindow.h"
+#include "ui/people/CustomersWindow.h"
+#include "ui/reports/DailyStaysWindow.h"
+#include "ui/reports/RoomDaySheetWindow.h"
+#include "ui/reports/MonthlyStaysWindow.h"
+#include "ui/reports/SignalHistoryWindow.h"
+#include "ui/reservations/ReservationCalendarWindow.h"
+#include "ui/sales/DailyLedgerWindow.h"
+#include "ui/sales/ExpensesWindow.h"
+#include "ui/sales/MonthlyLedgerWindow.h"
+#include "ui/sales/GoodsWindows.h"
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,34 +35,34 @@ template <class D> D& as(QDialog& d) { return static_cast<D&>(d); }
 
 TEST(ReadFailure, EveryWindowSaysItAndPrintsNothingAndStaysOpen) {
     const Window windows[] = {
-        {"일일 입실내역", [](RoomFixture& f, LoginPrompt& l) { return std::make_unique<TForm_DayEnter>(nullptr, *f.list, l); },
-         [](QDialog& d) { as<TForm_DayEnter>(d).btn_PrintClick(); }},
-        {"객실별 입실내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_DayRoom>(nullptr, *f.list); },
-         [](QDialog& d) { as<TForm_DayRoom>(d).RzBitBtn1Click(); }},
-        {"월 입실내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_MonthEnter>(nullptr, *f.list); },
-         [](QDialog& d) { as<TForm_MonthEnter>(d).RzBitBtn1Click(); }},
-        {"전체 신호내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_Signal>(nullptr, *f.list); },
-         [](QDialog& d) { as<TForm_Signal>(d).btn_PrintClick(); }},
-        {"일 판매/지출", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_DayInout>(nullptr, *f.list); },
-         [](QDialog& d) { as<TForm_DayInout>(d).BitBtn1Click(); }},
-        {"출퇴근관리", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_EmpInOut>(nullptr, f.list.get()); },
-         [](QDialog& d) { as<TForm_EmpInOut>(d).RzBitBtn1Click(); }},
-        {"예약등록/조회", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_RList>(nullptr, *f.list); },
+        {"일일 입실내역", [](RoomFixture& f, LoginPrompt& l) { return std::make_unique<DailyStaysWindow>(nullptr, *f.list, l); },
+         [](QDialog& d) { as<DailyStaysWindow>(d).printReport(); }},
+        {"객실별 입실내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<RoomDaySheetWindow>(nullptr, *f.list); },
+         [](QDialog& d) { as<RoomDaySheetWindow>(d).printReport(); }},
+        {"월 입실내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<MonthlyStaysWindow>(nullptr, *f.list); },
+         [](QDialog& d) { as<MonthlyStaysWindow>(d).printReport(); }},
+        {"전체 신호내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<SignalHistoryWindow>(nullptr, *f.list); },
+         [](QDialog& d) { as<SignalHistoryWindow>(d).printReport(); }},
+        {"일 판매/지출", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<DailyLedgerWindow>(nullptr, *f.list); },
+         [](QDialog& d) { as<DailyLedgerWindow>(d).printReport(); }},
+        {"출퇴근관리", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<AttendanceWindow>(nullptr, f.list.get()); },
+         [](QDialog& d) { as<AttendanceWindow>(d).printReport(); }},
+        {"예약등록/조회", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<ReservationCalendarWindow>(nullptr, *f.list); },
          [](QDialog& d) {
-             as<TForm_RList>(d).print = [](const ReportPage&) { ADD_FAILURE() << "printed an unread month"; };
-             as<TForm_RList>(d).BitBtn1Click();
+             as<ReservationCalendarWindow>(d).print = [](const ReportPage&) { ADD_FAILURE() << "printed an unread month"; };
+             as<ReservationCalendarWindow>(d).printReport();
          }},
-        {"월 판매/지출", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_MonthInout>(nullptr, *f.list); }, {}},
-        {"지출 등록", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_Expense>(nullptr, *f.list); }, {}},
-        {"판매 상품내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_GList>(nullptr, f.list->db()); }, {}},
-        {"고객조회", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_MList>(nullptr, *f.list); }, {}},
-        {"객실 신호내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<TForm_RoomSignal>(nullptr, *f.list, f.room(1)); }, {}},
+        {"월 판매/지출", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<MonthlyLedgerWindow>(nullptr, *f.list); }, {}},
+        {"지출 등록", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<ExpensesWindow>(nullptr, *f.list); }, {}},
+        {"판매 상품내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<SaleGoodsWindow>(nullptr, f.list->db()); }, {}},
+        {"고객조회", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<CustomersWindow>(nullptr, *f.list); }, {}},
+        {"객실 신호내역", [](RoomFixture& f, LoginPrompt&) { return std::make_unique<RoomSignalsDialog>(nullptr, *f.list, f.room(1)); }, {}},
     };
     for (const Window& w : windows) {
         RoomFixture f(2);
         ScriptedLogin login;
         f.list->db().write(QStringLiteral("Insert Into Emp(Name) Values('김직원')")); // the attendance sheet reads their days
-        f.list->LoadEmployees();
+        f.list->loadEmployees();
         for (const char* table : {"Enter", "Cash", "Room", "Expense", "KReserve", "EmpWork", "Goods", "Member"})
             f.list->db().write(QStringLiteral("Drop Table ") + QString::fromLatin1(table));
         std::unique_ptr<QDialog> window = w.open(f, login);
@@ -84,11 +84,11 @@ TEST(ReadFailure, RoomMemosUnreadAreNotOverwritten) {
     RoomFixture f(2);
     f.list->db().write(QStringLiteral("Update RConfig Set Memo = '창가' Where RIndex = 1"));
     f.list->db().write(QStringLiteral("Alter Table RConfig Alter Column Memo To Memo_Gone"));
-    TForm_RoomMemo memos(nullptr, *f.list);
+    RoomMemosDialog memos(nullptr, *f.list);
     ASSERT_EQ(f.messages.infos.size(), 1);
     EXPECT_TRUE(f.messages.infos[0].startsWith(QStringLiteral("객실메모를 읽지 못했습니다.")));
-    EXPECT_FALSE(memos.Btn_Save->isEnabled());
-    memos.Btn_SaveClick();
+    EXPECT_FALSE(memos.saveButton->isEnabled());
+    memos.saveTexts();
     f.list->db().write(QStringLiteral("Alter Table RConfig Alter Column Memo_Gone To Memo"));
     EXPECT_EQ(f.list->db().read(QStringLiteral("Select Memo From RConfig Where RIndex = 1")).value(0, 0).toText(),
               QStringLiteral("창가"));

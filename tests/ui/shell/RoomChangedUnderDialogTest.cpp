@@ -12,10 +12,10 @@
 #include "support/Pty.h"
 #include "support/RoomFixture.h"
 #include "support/TestSupport.h"
-#include "ui/board/FormAmount.h"
+#include "ui/board/SettlementDialog.h"
 #include "ui/board/TileLabel.h"
-#include "ui/board/TileRoom.h"
-#include "ui/shell/FormMain.h"
+#include "ui/board/RoomTile.h"
+#include "ui/shell/MainWindow.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,13 +26,13 @@
 
 namespace {
 const QString NothingStored = QStringLiteral("\n입력하신 내용은 저장하지 않았습니다. 객실의 지금 상태를 확인해 주십시오.");
-const TDateTime FridayBeforeClosing = TDateTime::fromDate(2024, 7, 12, 9, 59, 30, 500);
+const DateTime FridayBeforeClosing = DateTime::fromDate(2024, 7, 12, 9, 59, 30, 500);
 
 // Rooms 101 and 102 vacant, 103 left by its day-use guest; the Friday flag on,
 // closing at 10:00; the front desk's serial line on a pseudo-terminal.
 struct Desk {
     Desk() : rooms(3, FridayBeforeClosing) {
-        rooms.list->SetSettings({QStringLiteral("Sun=1"), QStringLiteral("CloseTime='10:00:00'")});
+        rooms.list->setSettings({QStringLiteral("Sun=1"), QStringLiteral("CloseTime='10:00:00'")});
         rooms.putInStatus(3, stLeft, itDayUse);
         rooms.list.reset(); // the window opens the database itself
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
@@ -45,11 +45,11 @@ struct Desk {
     ~Desk() {
         messages.reset();
         desk.reset();
-        ProgramExit::ClearRestartRequest();
+        ProgramExit::clearRestartRequest();
     }
-    TRoom& room(int rIndex) { return *window->roomList()->Rooms(rIndex - 1); }
-    TRoomTile& tile(int rIndex) { return *dynamic_cast<TRoomTile*>(room(rIndex).View); }
-    bool dayUseColours(int rIndex) { return tile(rIndex).topBandColour() == QColor::fromRgb(RoomDisplay::Colour::Blue); }
+    Room& room(int rIndex) { return *window->roomList()->roomAt(rIndex - 1); }
+    RoomTile& tile(int rIndex) { return *dynamic_cast<RoomTile*>(room(rIndex).view_); }
+    bool dayUseColours(int rIndex) { return tile(rIndex).topBandColour() == QColor::fromRgb(RoomDisplay::Colour::blue); }
     DbRow stay(int rIndex) {
         const DbResult r = window->roomList()->db().read(
             QStringLiteral("Select InTime, InMoney, InType, OutTime, FinishTime From Enter Where RIndex=") +
@@ -63,7 +63,7 @@ struct Desk {
     RoomFixture rooms;
     Pty line;
     std::unique_ptr<DeskApplication> desk;
-    TForm_Main* window = nullptr;
+    MainWindow* window = nullptr;
     std::unique_ptr<MessageRecorder> messages;
 };
 }
@@ -77,26 +77,26 @@ TEST(RoomChangedUnderDialog, AKeyDuringASettlementIsACheckInAtItsOwnTime) {
     ASSERT_TRUE(d.window->startedOk());
     bool tileTurned = false;
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<TForm_Amount*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<SettlementDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
         d.line.write(bytes({0x81, 0x03}));
-        QTest::qWaitFor([&] { return d.room(1).Status == stDayUse; }, 3000);
+        QTest::qWaitFor([&] { return d.room(1).statusCode == stDayUse; }, 3000);
         tileTurned = d.dayUseColours(1);
-        Clock::set(TDateTime::fromDate(2024, 7, 12, 10, 3, 0)); // the operator takes a while
-        dlg->btn_SaveClick();
+        Clock::set(DateTime::fromDate(2024, 7, 12, 10, 3, 0)); // the operator takes a while
+        dlg->saveEntry();
     });
-    d.window->OpenRoomDialog(&d.room(1), RoomMenuItem::Settle);
+    d.window->openRoomDialog(&d.room(1), RoomMenuItem::Settle);
     EXPECT_TRUE(tileTurned);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // the dialog closed
     EXPECT_EQ(d.messages->infos, QStringList{QStringLiteral("101호에 손님이 입실했습니다.") + NothingStored});
     ASSERT_EQ(d.stays(1), 1);
     const DbRow stay = d.stay(1);
-    EXPECT_EQ(stay[0].toDateTime(), TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    EXPECT_EQ(stay[0].toDateTime(), DateTime::fromDate(2024, 7, 12, 9, 59, 30));
     EXPECT_EQ(stay[1].toInt(), 20000); // the weekday day-use rate, not the weekend's 25000
-    EXPECT_EQ(d.room(1).Status, stDayUse);
-    EXPECT_EQ(d.room(1).InTime.format(QStringLiteral("hh:nn:ss")), QStringLiteral("09:59:30"));
-    const TDateTime roomRow = d.window->roomList()->db().read(QStringLiteral("Select ATime From Room Where RIndex=1")).value(0, 0).toDateTime();
-    EXPECT_EQ(roomRow, TDateTime::fromDate(2024, 7, 12, 9, 59, 30));
+    EXPECT_EQ(d.room(1).statusCode, stDayUse);
+    EXPECT_EQ(d.room(1).checkInTime.format(QStringLiteral("hh:nn:ss")), QStringLiteral("09:59:30"));
+    const DateTime roomRow = d.window->roomList()->db().read(QStringLiteral("Select ATime From Room Where RIndex=1")).value(0, 0).toDateTime();
+    EXPECT_EQ(roomRow, DateTime::fromDate(2024, 7, 12, 9, 59, 30));
 }
 
 // A "guest gone" value for a vacant room changes nothing; it is not kept to
@@ -104,18 +104,18 @@ TEST(RoomChangedUnderDialog, AKeyDuringASettlementIsACheckInAtItsOwnTime) {
 TEST(RoomChangedUnderDialog, AGuestGoneFrameDuringAVacantRoomsSettlementIsNotAppliedAfterIt) {
     Desk d;
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<TForm_Amount*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<SettlementDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
         d.line.write(bytes({0x82, 0x04}));
-        QTest::qWaitFor([&] { return d.room(2).LastSignal == 4; }, 3000);
-        dlg->rg_InType->button(itOvernight)->click();
-        dlg->btn_SaveClick();
+        QTest::qWaitFor([&] { return d.room(2).lastSignal == 4; }, 3000);
+        dlg->inTypeGroup->button(itOvernight)->click();
+        dlg->saveEntry();
     });
-    d.window->OpenRoomDialog(&d.room(2), RoomMenuItem::Settle);
-    EXPECT_EQ(d.room(2).LastSignal, 4);
+    d.window->openRoomDialog(&d.room(2), RoomMenuItem::Settle);
+    EXPECT_EQ(d.room(2).lastSignal, 4);
     QTest::qWait(200); // nothing is waiting to be applied
     EXPECT_TRUE(d.messages->infos.isEmpty()) << qPrintable(d.messages->infos.join(u'|'));
-    EXPECT_EQ(d.room(2).Status, stOvernight);
+    EXPECT_EQ(d.room(2).statusCode, stOvernight);
     ASSERT_EQ(d.stays(2), 1);
     EXPECT_TRUE(d.stay(2)[3].isNull()); // no check-out
     EXPECT_TRUE(d.stay(2)[4].isNull());
@@ -126,23 +126,23 @@ TEST(RoomChangedUnderDialog, AGuestGoneFrameDuringAVacantRoomsSettlementIsNotApp
 // the old menu: nothing is moved, and the operator is told.
 TEST(RoomChangedUnderDialog, AGuestPresentFrameDuringARoomChangeStopsTheChange) {
     Desk d;
-    TRoomTile& t = d.tile(3);
+    RoomTile& t = d.tile(3);
     bool tileTurned = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) menu = t.findChild<QMenu*>();
         if (!menu) return;
         d.line.write(bytes({0x83, 0x03}));
-        QTest::qWaitFor([&] { return d.room(3).Status == stDayUse; }, 3000);
+        QTest::qWaitFor([&] { return d.room(3).statusCode == stDayUse; }, 3000);
         tileTurned = d.dayUseColours(3);
         for (QAction* a : menu->actions())
             if (a->data().toString() == QStringLiteral("호 대실 객실교체")) menu->setActiveAction(a);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QTest::mouseClick(t.lbl_Num, Qt::LeftButton);
+    QTest::mouseClick(t.numberLabel, Qt::LeftButton);
     EXPECT_TRUE(tileTurned);
     EXPECT_EQ(d.messages->infos, QStringList{QStringLiteral("103호에 손님이 입실했습니다.") + NothingStored});
-    EXPECT_EQ(d.room(3).Status, stDayUse);
+    EXPECT_EQ(d.room(3).statusCode, stDayUse);
     ASSERT_EQ(d.stays(3), 1);
     EXPECT_EQ(d.stay(3)[2].toInt(), itDayUse); // not closed as moved (7)
     EXPECT_TRUE(d.stay(3)[4].isNull());

@@ -1,6 +1,6 @@
 // The update as the operator meets it: the main menu item's and the splash
 // button's messages against an update host served on loopback.
-#include "app/FormSplash.h"
+#include "app/SplashDialog.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
 #include "support/TestSupport.h"
@@ -15,7 +15,7 @@ const QString Updated = QStringLiteral("프로그램이 최신버전으로 업�
 const QString UpdatedAtSplash = QStringLiteral("프로그램이 최신버전으로 업데이트 되었습니다. 다시 시작 하여 주십시오!");
 const QString UpToDate = QStringLiteral("현재 사용하시는 버전이 최신 버전입니다.");
 const QString NoInternet = QStringLiteral("인터넷을 사용할 수 없습니다.");
-const QByteArray NewProgram("#!/bin/sh\necho 2.0\n");
+const QByteArray newProgram("#!/bin/sh\necho 2.0\n");
 
 // A program directory with innboard 1.0 and an update host set up for it.
 struct UpdateScene {
@@ -26,7 +26,7 @@ struct UpdateScene {
     void offer(bool signedByHost) {
         UpdateHost other;
         const UpdateHost& signer = signedByHost ? host : other;
-        host.publish({signer.entry(QStringLiteral("innboard"), QStringLiteral("2.0"), NewProgram)}, {NewProgram});
+        host.publish({signer.entry(QStringLiteral("innboard"), QStringLiteral("2.0"), newProgram)}, {newProgram});
     }
     UpdateHost host;
     ProgramFolder program{{{QStringLiteral("innboard"), QByteArray("program 1.0"), QStringLiteral("1.0")}}};
@@ -36,7 +36,7 @@ struct UpdateScene {
 
 TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
     const struct { const char* what; std::function<void(UpdateScene&)> setUp; QString message; QByteArray program; } cases[] = {
-        {"newer signed file", [](UpdateScene& t) { t.offer(true); }, Updated, NewProgram},
+        {"newer signed file", [](UpdateScene& t) { t.offer(true); }, Updated, newProgram},
         {"same version", [](UpdateScene& t) {
              t.host.publish({t.host.entry(QStringLiteral("innboard"), QStringLiteral("1.0"), "x")}); }, UpToDate, "program 1.0"},
         {"another key's signature", [](UpdateScene& t) { t.offer(false); },
@@ -56,7 +56,7 @@ TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
         SCOPED_TRACE(c.what);
         UpdateScene t;
         c.setUp(t);
-        UpdateCheck::FromMainMenu(nullptr, t.program.path());
+        UpdateCheck::fromMainMenu(nullptr, t.program.path());
         EXPECT_EQ(t.messages.infos, QStringList{c.message});
         EXPECT_EQ(t.program.read(QStringLiteral("innboard")), c.program);
     }
@@ -65,21 +65,21 @@ TEST(UpdateScreens, MainMenuItemTellsWhatTheCheckDid) {
 TEST(UpdateScreens, SplashButtonEndsTheProgramOnlyAfterAnUpdate) {
     UpdateScene s;
     {
-        TForm_Splash splash(false, s.program.path());
+        SplashDialog splash(false, s.program.path());
         QSignalSpy finished(&splash, &QDialog::finished);
         s.host.publish({s.host.entry(QStringLiteral("innboard"), QStringLiteral("1.0"), "x")});
-        splash.btn_Update->click();
+        splash.updateButton->click();
         EXPECT_EQ(s.messages.infos, QStringList{UpToDate});
         EXPECT_EQ(finished.count(), 0); // stays in the splash
     }
     s.messages.infos.clear();
-    TForm_Splash splash(false, s.program.path());
-    EXPECT_EQ(splash.btn_Update->text(), QStringLiteral("★업데이트 확인★"));
+    SplashDialog splash(false, s.program.path());
+    EXPECT_EQ(splash.updateButton->text(), QStringLiteral("★업데이트 확인★"));
     QSignalSpy rejected(&splash, &QDialog::rejected);
     s.offer(true);
-    splash.btn_Update->click();
+    splash.updateButton->click();
     EXPECT_EQ(s.messages.infos, QStringList{UpdatedAtSplash});
     EXPECT_EQ(rejected.count(), 1);
-    EXPECT_EQ(s.program.read(QStringLiteral("innboard")), NewProgram);
+    EXPECT_EQ(s.program.read(QStringLiteral("innboard")), newProgram);
     EXPECT_EQ(s.program.read(QStringLiteral("backup/innboard")), QByteArray("program 1.0"));
 }

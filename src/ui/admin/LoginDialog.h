@@ -1,0 +1,41 @@
+#pragma once
+// LoginDialog: the operator login dialog ("사용자 확인") with its number keypad.
+// Result OK only after a successful login, which sets the session's operator.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class KeyPad;
+class RoomList;
+struct Session;
+
+class LoginDialog : public QDialog {
+    Q_OBJECT
+public:
+    // position: the account (0-3) selected when the dialog shows. roomList is
+    // used by the password change; without it the change button does nothing.
+    LoginDialog(QWidget* owner, Session& session, int position, RoomList* roomList);
+    ~LoginDialog() override;
+
+    QLabel* idLabel;
+    QComboBox* idCombo;
+    QLabel* passwordLabel;
+    QLineEdit* passwordEdit;
+    QPushButton* okButton;
+    QPushButton* closeButton;
+    QPushButton* passwordChangeButton;
+    KeyPad* keyPad = nullptr; // made when the dialog first shows
+
+    void logIn();
+    void changePassword();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Session& session_;
+    int position_;
+    RoomList* roomList_;
+};
