@@ -48,18 +48,18 @@ DailyStaysWindow::DailyStaysWindow(QWidget* owner, RoomList& list, LoginPrompt& 
     bottom->addWidget(new QLabel(QStringLiteral("기준날짜"), this), 0, 0);
     bottom->addWidget(dayEdit, 0, 1);
     bottom->addWidget(dayRangeLabel, 1, 0, 1, 2);
-    Lbl_RCnt = new QLabel(this);
-    Lbl_SCnt = new QLabel(this);
-    Lbl_LSCnt = new QLabel(this);
     dayUseCountLabel = new QLabel(this);
     overnightCountLabel = new QLabel(this);
-    Lbl_LSleep = new QLabel(this);
-    const std::pair<QLabel*, const char*> totals[] = {{Lbl_RCnt, "dayUseCount"}, {Lbl_SCnt, "overnightCount"},
-                                                     {Lbl_LSCnt, "longStayCount"}, {dayUseCountLabel, "dayUseSum"},
-                                                     {overnightCountLabel, "overnightSum"}, {Lbl_LSleep, "longStaySum"}};
+    longStayCountLabel = new QLabel(this);
+    dayUseSumLabel = new QLabel(this);
+    overnightSumLabel = new QLabel(this);
+    longStaySumLabel = new QLabel(this);
+    const std::pair<QLabel*, const char*> totals[] = {{dayUseCountLabel, "dayUseCount"}, {overnightCountLabel, "overnightCount"},
+                                                     {longStayCountLabel, "longStayCount"}, {dayUseSumLabel, "dayUseSum"},
+                                                     {overnightSumLabel, "overnightSum"}, {longStaySumLabel, "longStaySum"}};
     for (const auto& [label, name] : totals) label->setObjectName(QLatin1String(name));
     const struct { const char* caption; const char* colour; QLabel* count; QLabel* sum; } lines[] = {
-        {"대실", "blue", Lbl_RCnt, dayUseCountLabel}, {"숙박", "red", Lbl_SCnt, overnightCountLabel}, {"장기숙박", "red", Lbl_LSCnt, Lbl_LSleep}};
+        {"대실", "blue", dayUseCountLabel, dayUseSumLabel}, {"숙박", "red", overnightCountLabel, overnightSumLabel}, {"장기숙박", "red", longStayCountLabel, longStaySumLabel}};
     for (int i = 0; i < 3; ++i) {
         bottom->addWidget(bottomLabel(this, lines[i].caption, lines[i].colour), i, 2);
         lines[i].count->setMinimumWidth(50);
@@ -129,8 +129,8 @@ void DailyStaysWindow::fillDay(const DailyStayQuery& day) {
     pressToggled_ = -1;
     for (int r = 0; r < rows.size(); ++r) paintRow(r);
     markedLabel->clear();
-    QLabel* counts[] = {Lbl_RCnt, Lbl_SCnt, Lbl_LSCnt};
-    QLabel* sums[] = {dayUseCountLabel, overnightCountLabel, Lbl_LSleep};
+    QLabel* counts[] = {dayUseCountLabel, overnightCountLabel, longStayCountLabel};
+    QLabel* sums[] = {dayUseSumLabel, overnightSumLabel, longStaySumLabel};
     for (int t = 0; t < 3; ++t) {
         counts[t]->setText(report_.countText(t));
         sums[t]->setText(report_.sumText(t));

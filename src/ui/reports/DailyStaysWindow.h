@@ -41,7 +41,7 @@ private:
     QDateEdit* dayEdit;
     QLabel* dayRangeLabel; // "dayRangeLabel"
     // "dayUseCount", "overnightCount", "longStayCount"; "dayUseSum", "overnightSum", "longStaySum"
-    QLabel *Lbl_RCnt, *Lbl_SCnt, *Lbl_LSCnt, *dayUseCountLabel, *overnightCountLabel, *Lbl_LSleep;
+    QLabel *dayUseCountLabel, *overnightCountLabel, *longStayCountLabel, *dayUseSumLabel, *overnightSumLabel, *longStaySumLabel;
     QCheckBox* orderCheck; // "byRoomCheck"
     QLabel* markedLabel;   // "markedLabel": how many stays are marked, beside the delete button
     QPushButton *removeMarkedButton, *printButton, *closeButton; // "deleteButton", "printButton", "closeButton"
