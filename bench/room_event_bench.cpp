@@ -24,8 +24,8 @@ constexpr int Rooms = 20; // the sample board's
 double ms(Clk::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void vacate(Room& r) {
-    r.statusCode = stVacant;
-    r.inTypeCode = itDayUse;
+    r.statusCode = RoomStatus::Vacant;
+    r.inTypeCode = StayType::DayUse;
     r.prepaid = r.totalAmount = r.deferred = 0;
     r.staySeq = 0;
 }
@@ -34,7 +34,7 @@ double roomEvent(RoomList& list, int i) {
     Room& r = *list.roomAt(i % Rooms);
     vacate(r);
     const auto t0 = Clk::now();
-    r.handleSignalValue(3);
+    r.handleSignal(SignalValue::GuestPresent);
     return ms(Clk::now() - t0);
 }
 

@@ -26,22 +26,26 @@ struct Board : RoomListObserver {
 
 // Room i + 1 in status i, with a stay, money, guests and a car where the status has them.
 void putInStatus(Room& r, int status, DateTime now) {
-    r.statusCode = uint8_t(status);
-    r.inTypeCode = status == 6 || status == 11 ? 3 : status == 5 || status == 3 || status == 8 || status == 10 ? 2 : 1;
-    const bool stay = status >= 4 && status <= 9;
-    r.checkInTime = stay || status == 11 ? now.addSecs(-125 * 60) : DateTime();
-    r.statusTime = now.addSecs(-(status == 1 ? 200 : status == 4 ? 185 : 125) * 60);
-    if (status == 3) r.statusTime = now.addSecs(4 * 3600);
-    if (r.inTypeCode == 3) r.statusTime = now.addDays(3);
-    r.origin = status % 3 == 0 ? 1 : 2;
-    r.doorClosed = status % 2 == 0 ? 1 : 2;
-    r.actionTime = status == 5 ? now.addSecs(16 * 3600) : DateTime();
+    using S = RoomStatus;
+    const S s = S(status);
+    r.statusCode = s;
+    r.inTypeCode = s == S::LongStay || s == S::CleaningOut ? StayType::LongStay
+                   : s == S::Overnight || s == S::Reserved || s == S::Out || s == S::CleaningVacant ? StayType::Overnight
+                                                                                                  : StayType::DayUse;
+    const bool stay = s >= S::DayUse && s <= S::Cleaning;
+    r.checkInTime = stay || s == S::CleaningOut ? now.addSecs(-125 * 60) : DateTime();
+    r.statusTime = now.addSecs(-(s == S::Vacant ? 200 : s == S::DayUse ? 185 : 125) * 60);
+    if (s == S::Reserved) r.statusTime = now.addSecs(4 * 3600);
+    if (r.inTypeCode == StayType::LongStay) r.statusTime = now.addDays(3);
+    r.origin = status % 3 == 0 ? EventOrigin::Manual : EventOrigin::Auto; // a mix of both number colours
+    r.doorClosed = storedCode(status % 2 == 0 ? DoorState::Closed : DoorState::Open);
+    r.actionTime = s == S::Overnight ? now.addSecs(16 * 3600) : DateTime();
     r.carNumber = stay ? QStringLiteral("12-3456") : QString();
     r.totalAmount = stay ? 40000 + 5000 * status : 0;
-    r.deferred = status == 8 ? 15000 : 0;
+    r.deferred = s == S::Out ? 15000 : 0;
     r.maleGuests = stay ? 2 : 1;
     r.femaleGuests = stay ? 1 : 1;
-    r.tileCaption = status == 5 ? QStringLiteral("창가 전망 특실") : status == 9 ? QStringLiteral("VIP") : QString();
+    r.tileCaption = s == S::Overnight ? QStringLiteral("창가 전망 특실") : s == S::Cleaning ? QStringLiteral("VIP") : QString();
 }
 
 QImage shoot(RoomList& list, QWidget& work, int size, int viewOpt) {

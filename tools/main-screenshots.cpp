@@ -45,11 +45,15 @@ int main(int argc, char** argv) {
         RoomList list(QString(), Shots::ProgramFolder);
         writeDemoBoard(list.db());
         list.loadAll(true);
-        const int events[][2] = {{0, 3}, {1, 3}, {1, 4}, {3, 3}, {6, 5}, {8, 3}, {8, 1}, {11, 3}, {12, 3}, {12, 4}, {12, 5}, {15, 3}};
-        for (const auto& s : events) list.roomAt(s[0])->handleSignalValue(s[1]);
+        using V = SignalValue;
+        const struct { int position; V value; } events[] = {
+            {0, V::GuestPresent},  {1, V::GuestPresent},  {1, V::GuestGone},       {3, V::GuestPresent},
+            {6, V::CleaningStarted}, {8, V::GuestPresent}, {8, V::DoorOpened},     {11, V::GuestPresent},
+            {12, V::GuestPresent}, {12, V::GuestGone},    {12, V::CleaningStarted}, {15, V::GuestPresent}};
+        for (const auto& e : events) list.roomAt(e.position)->handleSignal(e.value);
         list.roomAt(4)->setRepair();
-        list.roomAt(3)->inTypeCode = 2;
-        list.roomAt(17)->applySettlement(0, 2, 1, 40000, 2, 0, QString());
+        list.roomAt(3)->inTypeCode = StayType::Overnight;
+        list.roomAt(17)->applySettlement(0, StayType::Overnight, 1, 40000, PaymentType::Deferred, 0, QString());
     }
     DeskApplication desk(Session{true, Shots::ProgramFolder});
     MainWindow& w = desk.mainWindow();

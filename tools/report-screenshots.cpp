@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         RoomList list(QString(), Shots::ProgramFolder);
         Shots::loadDemo(list, 20, 2);
         NoLogin login;
-        list.session().operatorNumber = 3; // hidden stays show, marked
+        list.session().operatorLevel = OperatorLevel::Installer; // hidden stays show, marked
         DailyStaysWindow form(nullptr, list, login);
         form.resize(form.width(), 720);
         for (int row : {1, 4, 5}) form.markClicked(row);

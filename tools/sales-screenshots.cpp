@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"김민수", "강하늘", "고영희", "까치네", "구본승"})
         Customers::save(list, Customer{0, QString::fromUtf8(name), QStringLiteral("010-1234-5678"),
                                        QStringLiteral("12가3456"), QStringLiteral("단골")});
-    list.session().operatorNumber = 0;
+    list.session().operatorLevel = OperatorLevel::None;
 
     DailyLedgerWindow day(nullptr, list);
     day.dayPicker()->setDate(QDate(2024, 7, 8));

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     {
         RoomList list(QString(), Shots::ProgramFolder);
         Shots::loadDemo(list, 30, 10);
-        list.session().operatorNumber = 0;
+        list.session().operatorLevel = OperatorLevel::None;
         Room& room = *list.roomAt(4);
         storeMorningCall(room, DateTime::fromDate(2024, 7, 10, 7, 30));
         {

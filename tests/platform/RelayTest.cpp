@@ -61,8 +61,8 @@ TEST(Relay, EveryStatusWriteSendsTheRoomIndex) {
     {
         RoomFixture f(2);
         RelayListener relay(path);
-        f.room(2).handleSignalValue(3); // WriteStatusAll
-        f.room(2).handleSignalValue(1); // writeDoor
+        f.room(2).handleSignal(SignalValue::GuestPresent); // WriteStatusAll
+        f.room(2).handleSignal(SignalValue::DoorOpened); // writeDoor
         f.room(1).setRepair();          // WriteStatusTime
         f.list->setStatusColumn(QStringLiteral("ATime"), QStringLiteral("null"), QStringLiteral("2"));
         f.list->appendRoomEvent(f.room(1)); // not a status write
@@ -71,7 +71,7 @@ TEST(Relay, EveryStatusWriteSendsTheRoomIndex) {
     {
         // Nobody listens: the writes go on and nothing is reported.
         RoomFixture f(1);
-        f.room(1).handleSignalValue(3);
+        f.room(1).handleSignal(SignalValue::GuestPresent);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), 4);
         EXPECT_TRUE(f.messages.infos.isEmpty());
     }

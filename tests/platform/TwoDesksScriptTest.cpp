@@ -106,9 +106,9 @@ TEST(TwoDesksScript, SetsUpADeskAndAClientThatFollowsIt) {
     // The client is in once a notice reaches it: room 2's key (signal 130) at the desk.
     QTest::qWait(1500);
     line.write(bytes({130, 3}));
-    QTest::qWaitFor([&] { return client->roomAt(1)->statusCode == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(desk->roomAt(1)->statusCode, uint8_t(stDayUse));
-    EXPECT_EQ(client->roomAt(1)->statusCode, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client->roomAt(1)->statusCode == RoomStatus::DayUse; }, 5000);
+    EXPECT_EQ(desk->roomAt(1)->statusCode, RoomStatus::DayUse);
+    EXPECT_EQ(client->roomAt(1)->statusCode, RoomStatus::DayUse);
 
     RoomChangeNotice::install({});
     RelayNotifier::setServerName(QStringLiteral("TFormTidings"));

@@ -4,6 +4,7 @@
 #include "core/admin/ReservedCommands.h"
 #include "core/settings/RunState.h"
 #include "core/settings/Session.h"
+#include "support/CodePrinting.h"
 #include "core/rooms/RoomList.h"
 #include "support/TestSupport.h"
 #include <QList>
@@ -20,17 +21,17 @@ private:
 };
 
 // Answers the login dialog the way the real one ends: OK after logging in as
-// `loginAs` (1-4), or cancelled when loginAs is 0.
+// `loginAs`, or cancelled when loginAs is None.
 class ScriptedLogin : public LoginPrompt {
 public:
-    explicit ScriptedLogin(int loginAs = 0) : loginAs(loginAs) {}
+    explicit ScriptedLogin(OperatorLevel loginAs = OperatorLevel::None) : loginAs(loginAs) {}
     bool showLogin(Session& session, int position) override {
         asked << position;
-        if (loginAs == 0) return false;
-        session.operatorNumber = loginAs;
+        if (loginAs == OperatorLevel::None) return false;
+        session.operatorLevel = loginAs;
         return true;
     }
-    int loginAs;
+    OperatorLevel loginAs;
     QList<int> asked; // preselected positions, one per dialog shown
 };
 

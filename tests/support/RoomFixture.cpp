@@ -27,8 +27,9 @@ int RoomFixture::scalar(const QString& sql) {
     return r.isEmpty() ? 0 : r.value(0, 0).toInt();
 }
 
-void RoomFixture::putInStatus(int rIndex, int status, int inType, int outMoney) {
-    const bool open = (status >= 4 && status <= 9) || status == 11;
+void RoomFixture::putInStatus(int rIndex, RoomStatus roomStatus, StayType stayType, int outMoney) {
+    const int status = storedCode(roomStatus), inType = storedCode(stayType);
+    const bool open = (roomStatus >= RoomStatus::DayUse && roomStatus <= RoomStatus::Cleaning) || roomStatus == RoomStatus::CleaningOut;
     int eSeq = 0;
     const QString now = sqlDateTime(Clock::now().addSecs(-3600));
     if (open) {
@@ -47,6 +48,6 @@ void RoomFixture::putInStatus(int rIndex, int status, int inType, int outMoney) 
                      QStringLiteral(", InMoney=20000, DoorClose=1 Where RIndex=") + QString::number(rIndex));
     reload();
     // As after a restart: what lives only in memory starts at 0.
-    room(rIndex).actionCode = 0;
+    room(rIndex).actionCode = RoomAction::None;
     room(rIndex).lastSignal = 0;
 }

@@ -3,6 +3,7 @@
 // to a weekday afternoon and an observer that records what the board is told.
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
+#include "support/CodePrinting.h"
 #include "support/TestSupport.h"
 #include <QStringList>
 #include <memory>
@@ -16,9 +17,12 @@ struct RecordingObserver : RoomListObserver {
     bool reserveAnswer = false;
     DateTime reserveArrival;
     void countersChanged() override { ++countersRedrawn; }
-    void statusLine(const QString& num, int action) override { lines << num + u':' + QString::number(action); }
-    void countAction(int action) override { counted.push_back(action); }
-    void announce(Room& room, int code) override { announced.emplace_back(room.roomNumber, code); }
+    // Codes are recorded as stored numbers.
+    void statusLine(const QString& num, RoomAction action) override {
+        lines << num + u':' + QString::number(storedCode(action));
+    }
+    void countAction(RoomAction action) override { counted.push_back(storedCode(action)); }
+    void announce(Room& room, Announcement code) override { announced.emplace_back(room.roomNumber, storedCode(code)); }
     bool reserveDialog(Room&, DateTime, int, DateTime& arrival) override {
         arrival = reserveArrival;
         return reserveAnswer;
@@ -26,6 +30,11 @@ struct RecordingObserver : RoomListObserver {
     void minuteTicked() override { ++ticks; }
     QStringList lost; // events rolled back: "101 대실"
     void eventNotStored(Room& room, const QString& what) override { lost << room.roomNumber + u' ' + what; }
+    std::vector<Announcement> announcements() const {
+        std::vector<Announcement> out;
+        for (const auto& a : announced) out.push_back(Announcement(a.second));
+        return out;
+    }
     std::vector<int> codes() const {
         std::vector<int> out;
         for (const auto& a : announced) out.push_back(a.second);
@@ -44,7 +53,10 @@ public:
     int count(const QString& table) { return scalar(QStringLiteral("Select Count(*) From ") + table); }
     // Puts room r into a status through the database, with an open stay where
     // the status has one, and reloads the rooms as a restart would.
-    void putInStatus(int rIndex, int status, int inType, int outMoney = 0);
+    void putInStatus(int rIndex, RoomStatus status, StayType inType, int outMoney = 0);
+    void putInStatus(int rIndex, int storedStatus, int storedInType, int outMoney = 0) {
+        putInStatus(rIndex, RoomStatus(storedStatus), StayType(storedInType), outMoney);
+    }
     void reload() { list->loadRooms(false); }
 
     TestSupport::FreshDatabase fresh;

@@ -15,7 +15,7 @@ QString trimEntered(const QString& text) {
 
 bool tryOperatorLogin(Session& session, int position, const QString& typed) {
     if (checkOperatorPassword(position, trimEntered(typed))) {
-        session.operatorNumber = position + 1;
+        session.operatorLevel = OperatorLevel(position + 1); // the dialog lists the accounts in order
         return true;
     }
     showInfo(LoginTexts::wrongPassword());

@@ -15,12 +15,14 @@ bool reportState(const Session& session) {
 }
 
 const ReservedRule& ruleOf(ReservedCommand command) {
-    static const ReservedRule options{{1, 3, 4}, 0};
-    static const ReservedRule installer{{3}, 2, true};
-    static const ReservedRule minimise{{2, 3, 4}, 1, false, true};
-    static const ReservedRule hideOrDelete{{1, 3, 4}, 0, false, false, true};
+    using enum OperatorLevel;
+    // The preselected account is a position in the login dialog (level - 1).
+    static const ReservedRule options{{Manager, Installer, Owner}, 0};
+    static const ReservedRule installer{{Installer}, 2, true};
+    static const ReservedRule minimise{{Counter, Installer, Owner}, 1, false, true};
+    static const ReservedRule hideOrDelete{{Manager, Installer, Owner}, 0, false, false, true};
     // The backup is written beside the database file: only where that file is.
-    static const ReservedRule backup{{3, 4}, 3, true};
+    static const ReservedRule backup{{Installer, Owner}, 3, true};
     switch (command) {
     case ReservedCommand::OperatorOptions:
     case ReservedCommand::RoomRates:
@@ -46,11 +48,11 @@ ReservedOutcome passReservedRule(ReservedCommand command, Session& session, Logi
         return out;
     }
     if (rule.alwaysAsksAnew) session.logOut();
-    if (!rule.allowed.contains(session.operatorNumber)) {
+    if (!rule.allowed.contains(session.operatorLevel)) {
         out.asked = true;
         prompt.showLogin(session, rule.preselected);
     }
-    out.run = rule.allowed.contains(session.operatorNumber);
+    out.run = rule.allowed.contains(session.operatorLevel);
     out.loggedIn = reportState(session);
     return out;
 }

@@ -3,6 +3,7 @@
 // of the main window's top bar. No window here: the login dialog is reached
 // through LoginPrompt, which the board implements with the real dialog and
 // tests answer directly.
+#include "core/rooms/RoomCodes.h"
 #include <QList>
 #include <QString>
 #include <functional>
@@ -28,7 +29,7 @@ enum class ReservedCommand {
 };
 
 struct ReservedRule {
-    QList<int> allowed;        // operator numbers 1-4
+    QList<OperatorLevel> allowed;
     int preselected = 0;       // account position 0-3 shown first in the dialog
     bool localOnly = false;    // away from the front desk the command does nothing
     bool freeWhenRemote = false; // away from the front desk it runs without a login

@@ -24,7 +24,7 @@ void RemoteFollower::applyNotice(int rIndex) {
     // While the business database is out of reach, every room is read again
     // once it is back (the room list does so); single notices wait for that.
     if (list_.connection().down()) return;
-    int action = 0;
+    RoomAction action = RoomAction::None;
     try {
         // The whole room: status, its stay and guest fields, so that every menu
         // item of the client ("입실정보" …) shows the stay that is open now.
@@ -35,9 +35,14 @@ void RemoteFollower::applyNotice(int rIndex) {
         return;
     }
     switch (action) {
-    case 1: case 2: case 14: list_.observer().announce(*room, action); break;
-    case 24: list_.observer().announce(*room, action); room->view().repaintDoor(); break;
-    case 25: room->view().repaintDoor(); break;
+    case RoomAction::DayUse: list_.observer().announce(*room, Announcement::DayUse); break;
+    case RoomAction::Overnight: list_.observer().announce(*room, Announcement::Overnight); break;
+    case RoomAction::CheckOut: list_.observer().announce(*room, Announcement::CheckOut); break;
+    case RoomAction::DoorOpened:
+        list_.observer().announce(*room, Announcement::DoorOpened);
+        room->view().repaintDoor();
+        break;
+    case RoomAction::DoorClosed: room->view().repaintDoor(); break;
     default: break;
     }
     room->view().repaintTile();

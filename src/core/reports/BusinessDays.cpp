@@ -6,11 +6,11 @@
 BusinessDays::BusinessDays(const RoomList& list) : BusinessDays(*list.settingsRecord, list.session()) {}
 
 DailyStayQuery BusinessDays::dayOf(const QDate& picked, bool byRoom) const {
-    return dailyStayQueryFor(settings_->closingTime, DateTime::fromQDate(picked), session_->operatorNumber, byRoom);
+    return dailyStayQueryFor(settings_->closingTime, DateTime::fromQDate(picked), session_->operatorLevel, byRoom);
 }
 
 DateTime BusinessDays::closeTime() const { return settings_->closingTime; }
 
-bool BusinessDays::seesHiddenStays() const { return operatorSeesHiddenStays(session_->operatorNumber); }
+bool BusinessDays::seesHiddenStays() const { return operatorSeesHiddenStays(session_->operatorLevel); }
 
-std::optional<StayRemoval> BusinessDays::stayRemoval() const { return stayRemovalFor(session_->operatorNumber); }
+std::optional<StayRemoval> BusinessDays::stayRemoval() const { return stayRemovalFor(session_->operatorLevel); }

@@ -1,4 +1,5 @@
 #include "core/reports/DailyStays.h"
+#include "core/rooms/RoomCodes.h"
 #include "core/base/BusinessDay.h"
 #include "core/base/DisplayTexts.h"
 #include "core/base/SqlLiterals.h"
@@ -13,9 +14,11 @@ QString DailyStayReport::rangeText() const {
 QString DailyStayReport::countText(int type) const { return groupedAmount(counts.at(size_t(type))); }
 QString DailyStayReport::sumText(int type) const { return wonAmount(sums.at(size_t(type))); }
 
-bool operatorSeesHiddenStays(int currentOperator) { return currentOperator == 3 || currentOperator == 4; }
+bool operatorSeesHiddenStays(OperatorLevel level) {
+    return level == OperatorLevel::Installer || level == OperatorLevel::Owner;
+}
 
-DailyStayQuery dailyStayQueryFor(DateTime closeTime, DateTime picked, int currentOperator, bool byRoom) {
+DailyStayQuery dailyStayQueryFor(DateTime closeTime, DateTime picked, OperatorLevel currentOperator, bool byRoom) {
     return {businessDayStart(closeTime, picked), businessDayEnd(closeTime, picked), byRoom,
             operatorSeesHiddenStays(currentOperator)};
 }
@@ -54,23 +57,24 @@ DailyStayReport buildDailyStays(Database& db, const QStringList& roomNumbers, co
         DailyStayRow row;
         row.cells.resize(Count);
         row.seq = v[9].toInt();
-        row.inType = v[1].toInt();
+        row.inType = StayType(v[1].toInt());
         row.hidden = !v[10].isNull();
         row.finished = v[5].toDateTime().isSet();
         row.cells[Number] = (row.hidden ? QStringLiteral("▶") : QString()) + QString::number(++n);
         row.cells[DailyStayColumn::Room] = roomNumberAt(roomNumbers, v[0].toInt());
-        row.cells[Type] = named(typeNames, row.inType);
+        row.cells[Type] = named(typeNames, storedCode(row.inType));
         row.cells[In] = shortDateTimeText(v[2].toDateTime());
         row.cells[Out] = shortDateTimeText(v[3].toDateTime());
         row.cells[Clean] = shortDateTimeText(v[4].toDateTime());
         row.cells[Finish] = shortDateTimeText(v[5].toDateTime());
         const int inMoney = v[6].toInt(), addMoney = v[7].toInt();
-        if (row.inType >= 1 && row.inType <= 3) {
+        if (isOpenType(row.inType)) {
+            const size_t column = size_t(storedCode(row.inType) - storedCode(StayType::DayUse));
             row.cells[Charge] = groupedAmount(inMoney);
-            ++report.counts[size_t(row.inType - 1)];
-            report.sums[size_t(row.inType - 1)] += inMoney;
+            ++report.counts[column];
+            report.sums[column] += inMoney;
             report.chargeTotal += inMoney;
-        } else if (row.inType >= 4 && row.inType <= 8) {
+        } else if (isClosingType(row.inType)) {
             row.cells[Cancel] = groupedAmount(inMoney);
             report.cancelTotal += inMoney;
         }
@@ -123,9 +127,9 @@ std::optional<quint32> dailyStayTextColour(const QString& inTypeName, bool marke
     return std::nullopt;
 }
 
-std::optional<StayRemoval> stayRemovalFor(int currentOperator) {
-    if (currentOperator == 1) return StayRemoval::Hide;
-    if (currentOperator == 3 || currentOperator == 4) return StayRemoval::Delete;
+std::optional<StayRemoval> stayRemovalFor(OperatorLevel level) {
+    if (level == OperatorLevel::Manager) return StayRemoval::Hide;
+    if (level == OperatorLevel::Installer || level == OperatorLevel::Owner) return StayRemoval::Delete;
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // screen; the window and the report command only show what this returns.
 #include "core/base/DateTime.h"
 #include "core/reports/ReportPage.h"
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,7 +20,7 @@ enum : int { Number, Room, Type, In, Out, Clean, Finish, Charge, Extra, Cancel, 
 struct DailyStayRow {
     QStringList cells; // DailyStayColumn::Count visible cells
     int seq = 0;       // the stay number
-    int inType = 0;
+    StayType inType = StayType::None;
     bool hidden = false;   // Net set: shown to operators 3 and 4 only
     bool finished = false; // has a finish time: may be marked for hiding or deletion
 };
@@ -45,10 +46,10 @@ struct DailyStayQuery {
 
 // The business day range the picker shows for `picked`: it depends on the
 // time of day now (the clock), so that today's date means the day in progress.
-DailyStayQuery dailyStayQueryFor(DateTime closeTime, DateTime picked, int currentOperator, bool byRoom);
+DailyStayQuery dailyStayQueryFor(DateTime closeTime, DateTime picked, OperatorLevel currentOperator, bool byRoom);
 // The business day that begins at the closing time of `day`.
 DailyStayQuery businessDayBeginningOn(DateTime closeTime, DateTime day, bool withHidden);
-bool operatorSeesHiddenStays(int currentOperator); // operators 3 and 4
+bool operatorSeesHiddenStays(OperatorLevel level); // the installer and the owner
 
 QString dailyStaysSql(const DailyStayQuery& q);
 DailyStayReport buildDailyStays(Database& db, const QStringList& roomNumbers, const DailyStayQuery& q);
@@ -65,7 +66,7 @@ std::optional<quint32> dailyStayTextColour(const QString& inTypeName, bool marke
 // Hiding (operator 1) and deleting (operators 3 and 4) of stays, with their
 // charges and room events, in one transaction. None for anyone else.
 enum class StayRemoval { Hide, Delete };
-std::optional<StayRemoval> stayRemovalFor(int currentOperator);
+std::optional<StayRemoval> stayRemovalFor(OperatorLevel level);
 // False when the database refused: then nothing was changed.
 bool removeStays(Database& db, StayRemoval how, const QVector<int>& seqs, QString* error = nullptr);
 // Asked before hiding or deleting the marked stays, with their number.

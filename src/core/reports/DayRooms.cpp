@@ -28,13 +28,13 @@ TurnoverSummary turnover(Database& db, int rooms, const DailyStayQuery& q, DateT
     s.rooms = rooms;
     const DbResult r = db.read(turnoverSql(q));
     for (const DbRow& v : r.rows) {
-        const int type = v[0].toInt();
+        const StayType type = StayType(v[0].toInt());
         const DateTime in = v[1].toDateTime(), finish = v[2].toDateTime();
-        if (type == itDayUse || type == itOvernight || type == itLongStay) {
-            const int kind = type == itDayUse ? TurnoverSummary::DayUse : TurnoverSummary::Overnight;
+        if (type == StayType::DayUse || type == StayType::Overnight || type == StayType::LongStay) {
+            const int kind = type == StayType::DayUse ? TurnoverSummary::DayUse : TurnoverSummary::Overnight;
             ++s.counts[size_t(kind)];
             s.minutes[size_t(kind)] += minutesBetween(in, finish.isSet() ? finish : now);
-        } else if (type >= 4 && type <= 8) {
+        } else if (type >= StayType::DayUseCancelled && type <= StayType::OvernightSwapped) {
             ++s.counts[TurnoverSummary::Cancelled];
             // A closed stay without its finish time took no room time.
             if (finish.isSet()) s.minutes[TurnoverSummary::Cancelled] += minutesBetween(in, finish);

@@ -5,12 +5,22 @@
 #include <random>
 
 namespace {
-// Room events as the board writes them (action codes of the rooms).
-enum : int {
-    aDayUse = 1, aOvernight = 2, aLongStay = 3, aCancelDayUse = 4, aCancelOvernight = 5, aExchangeDayUse = 7,
-    aCheckOut = 14, aOut = 15, aCleaning = 16, aDayUseDone = 17, aOvernightDone = 18, aLongDone = 19,
-    aDoorOpen = 24, aDoorClose = 25, aSettle = 26, aCleaningDone = 31,
-};
+// The sample is written as rows: the codes as stored numbers, named after the codes.
+using A = RoomAction;
+constexpr int aDayUse = storedCode(A::DayUse), aOvernight = storedCode(A::Overnight), aLongStay = storedCode(A::LongStay),
+              aCancelDayUse = storedCode(A::DayUseCancelled), aCancelOvernight = storedCode(A::OvernightCancelled),
+              aExchangeDayUse = storedCode(A::DayUseSwapped), aCheckOut = storedCode(A::CheckOut),
+              aOut = storedCode(A::GoOut), aCleaning = storedCode(A::Cleaning), aDayUseDone = storedCode(A::DayUseFinished),
+              aOvernightDone = storedCode(A::OvernightFinished), aLongDone = storedCode(A::LongStayFinished),
+              aDoorOpen = storedCode(A::DoorOpened), aDoorClose = storedCode(A::DoorClosed),
+              aSettle = storedCode(A::Settlement), aCleaningDone = storedCode(A::CleaningFinished);
+constexpr int itDayUse = storedCode(StayType::DayUse), itOvernight = storedCode(StayType::Overnight),
+              itLongStay = storedCode(StayType::LongStay);
+constexpr int stCleaning = storedCode(RoomStatus::Cleaning), stLeft = storedCode(RoomStatus::Left),
+              stOut = storedCode(RoomStatus::Out);
+constexpr int commManual = storedCode(EventOrigin::Manual), commAuto = storedCode(EventOrigin::Auto);
+constexpr int cashPrepaid = storedCode(PaymentType::Prepaid), cashDeferred = storedCode(PaymentType::Deferred),
+              cashCard = storedCode(PaymentType::Card);
 constexpr int StaysPerRoomDay = 10;
 // A block stays well under the 64 KB statement limit and the 256 tables
 // one request may touch (each insert counts as one).
@@ -62,7 +72,7 @@ struct SampleStay {
     bool hidden = false;
     QVector<std::pair<int, DateTime>> charges;
     QVector<Event> events;
-    bool cancelled() const { return type >= 4; }
+    bool cancelled() const { return type >= storedCode(StayType::DayUseCancelled); }
 };
 
 // Ordinary customers of the sample; the rows 1 to 8 are the program's own placeholders.
@@ -99,12 +109,12 @@ QString roomStatusAt(const SampleStay& st, DateTime now) {
         }
         if (e.action == aOut) outAt = e.at;
     }
-    const int doorClose = door.action == aDoorOpen ? 2 : 1;
+    const int doorClose = storedCode(door.action == aDoorOpen ? DoorState::Open : DoorState::Closed);
     if (st.finish.isSet() && st.finish <= now) // finished or cancelled: vacant again
         return QStringLiteral("Update RStatus Set Status=1, InType=1, ESeq=0, InTime=null, STime=") + sqlDateTime(st.finish) +
                QStringLiteral(", DoorClose=") + num(doorClose) + QStringLiteral(", Comm=") + num(last.comm) +
                QStringLiteral(", RAction=") + num(last.action) + QStringLiteral(", TotalMoney=0, OutMoney=0, InMoney=0") + where;
-    int status = st.type + 3;
+    int status = storedCode(occupiedStatus(StayType(st.type)));
     DateTime since = st.type == itLongStay ? st.in.dateOnly().addDays(2).addSecs(12 * 3600) : st.in; // a long stay's planned end
     if (st.clean.isSet() && st.clean <= now) {
         status = stCleaning;

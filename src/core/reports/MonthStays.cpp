@@ -65,7 +65,7 @@ MonthStaySheet buildMonthStays(Database& db, DateTime closeTime, int year, int m
         auto add = [&values](int column, qint64 amount) { values[size_t(column - 1)] += amount; };
         const int type = v[0].toInt();
         const qint64 inMoney = v[1].toInt64(), addMoney = v[3].toInt64();
-        if (type >= itDayUse && type <= itLongStay) {
+        if (isOpenType(StayType(type))) {
             add(DayUse + type - 1, 1);
             add(Charge, inMoney);
             add(Extra, addMoney);
@@ -74,7 +74,7 @@ MonthStaySheet buildMonthStays(Database& db, DateTime closeTime, int year, int m
             add(Cancelled, 1);
             add(CancelMoney, inMoney + addMoney);
         }
-        if (v[2].toInt() == cashCard) add(Card, inMoney);
+        if (PaymentType(v[2].toInt()) == PaymentType::Card) add(Card, inMoney);
     }
     for (const MonthStayRow& day : sheet.days)
         for (size_t c = 0; c < day.values.size(); ++c) sheet.totals.values[c] += day.values[c];

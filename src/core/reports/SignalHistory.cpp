@@ -71,7 +71,7 @@ SignalHistory listRoomSignals(Database& db, const QStringList& roomNumbers, cons
         row.cells[Action] = named(actionNames, row.action);
         row.cells[Time] = shortDateTimeSecText(at);
         row.cells[Origin] = named(originNames, comm);
-        if (comm == commAuto) {
+        if (comm == storedCode(EventOrigin::Auto)) {
             const int kind = countedAs(row.action);
             if (kind >= 0) ++h.counts[size_t(kind)];
         }

@@ -47,8 +47,8 @@ std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNu
     d.person = QStringLiteral("남") + QString::number(v[3].toInt()) + QStringLiteral(" 여") + QString::number(v[4].toInt());
     d.carNum = v[5].toText();
     d.memo = v[6].toText();
-    d.inType = v[7].toInt();
-    d.cashType = v[8].toInt();
+    d.inType = StayType(v[7].toInt());
+    d.cashType = PaymentType(v[8].toInt());
     for (int c = 9; c <= 12; ++c) d.times << shortDateTimeText(v[c].toDateTime());
 
     const DbResult charges = db.read(StayDetailSql::charges(seq));

@@ -2,6 +2,7 @@
 // The stay detail view ("입실정보") without a screen: one stay with its
 // charges and its room events, in time order, and the time from each event
 // to the next. Hidden rows show like any other.
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,8 +13,8 @@ class Database;
 struct StayDetail {
     int seq = 0;
     QString roomNum;
-    int inType = 0;    // 1-3 pick a choice; a closing code picks none
-    int cashType = 0;
+    StayType inType = StayType::None; // an open type picks a choice; a closing code picks none
+    PaymentType cashType = PaymentType::None;
     QString inMoney;   // "###,##0"
     QString member;    // customer name, empty when none
     QString person;    // "남2 여1"

@@ -23,6 +23,6 @@ QVector<RoomEventLine> latestRoomEvents(RoomList& list, int count) {
     const DbResult rows = list.db().read(QStringLiteral("Select First ") + QString::number(count) +
                                          QStringLiteral(" RIndex, RAction, ATime  FRom Room Order by Seq desc "));
     QVector<RoomEventLine> out;
-    for (const DbRow& row : rows.rows) out.append({row[0].toInt(), row[1].toInt(), row[2].toDateTime()});
+    for (const DbRow& row : rows.rows) out.append({row[0].toInt(), RoomAction(row[1].toInt()), row[2].toDateTime()});
     return out;
 }

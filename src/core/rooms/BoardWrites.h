@@ -3,6 +3,7 @@
 // typed on a tile, the work area's colour, and the newest room events that
 // fill the status list at start-up.
 #include "core/base/DateTime.h"
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <QVector>
 
@@ -15,7 +16,7 @@ void saveBoardColour(RoomList& list, int colourNumber);   // the system's colour
 
 struct RoomEventLine {
     int rIndex = 0;
-    int action = 0;
+    RoomAction action = RoomAction::None;
     DateTime at;
 };
 // The newest `count` room events, newest first.

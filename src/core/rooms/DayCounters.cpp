@@ -9,9 +9,9 @@ Occupancy countOccupancy(const std::vector<const Room*>& rooms) {
     Occupancy o;
     for (const Room* r : rooms) {
         // Status 9 still holds the guest's stay: the room is not free yet.
-        if (r->statusCode < stDayUse || r->statusCode > stCleaning) continue;
-        if (r->inTypeCode == itDayUse) ++o.dayUse;
-        else if (r->inTypeCode == itOvernight || r->inTypeCode == itLongStay) ++o.overnight;
+        if (r->statusCode < RoomStatus::DayUse || r->statusCode > RoomStatus::Cleaning) continue;
+        if (r->inTypeCode == StayType::DayUse) ++o.dayUse;
+        else if (r->inTypeCode == StayType::Overnight || r->inTypeCode == StayType::LongStay) ++o.overnight;
     }
     return o;
 }
@@ -23,14 +23,15 @@ Occupancy countOccupancy(const RoomList& list) {
     return countOccupancy(rooms);
 }
 
-void applyAction(SettingsRecord& g, int action) {
+void applyAction(SettingsRecord& g, RoomAction action) {
+    using enum RoomAction;
     switch (action) {
-    case 1: ++g.dayUseCount; break;
-    case 2: case 3: ++g.overnightCount; break;
-    case 4: --g.dayUseCount; break;
-    case 5: case 6: --g.overnightCount; break;
-    case 9: --g.overnightCount; ++g.dayUseCount; break;
-    case 10: ++g.overnightCount; --g.dayUseCount; break;
+    case DayUse: ++g.dayUseCount; break;
+    case Overnight: case LongStay: ++g.overnightCount; break;
+    case DayUseCancelled: --g.dayUseCount; break;
+    case OvernightCancelled: case LongStayCancelled: --g.overnightCount; break;
+    case ToDayUse: --g.overnightCount; ++g.dayUseCount; break;
+    case ToOvernight: ++g.overnightCount; --g.dayUseCount; break;
     default: break;
     }
 }
@@ -59,7 +60,7 @@ void storeCounters(RoomList& list) {
 }
 }
 
-void countAction(RoomList& list, int action) {
+void countAction(RoomList& list, RoomAction action) {
     // Counted once the event that did it is stored: a rolled-back check-in
     // counts nothing.
     list.whenCommitted([&list, action] {

@@ -1,6 +1,7 @@
 #pragma once
 // The day counters of the time window: rooms occupied now (RestNow, SleepNow)
 // and stays of the business day (RestCnt, SleepCnt), kept in the settings record.
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <vector>
 
@@ -20,13 +21,13 @@ Occupancy countOccupancy(const RoomList& list);
 // How an action code moves the day's stay counts: check-ins add, cancels take
 // back, switches between day-use and overnight move one over. Other codes
 // (moves to another room included) leave them alone.
-void applyAction(SettingsRecord& g, int action);
+void applyAction(SettingsRecord& g, RoomAction action);
 
 // The whole count after a room action, once the action's room event is
 // stored (at once outside an event): recount the occupied rooms, apply the
 // action, in local mode store the four values in one write of their own, and
 // have the counters redrawn. A rolled-back event counts nothing.
-void countAction(RoomList& list, int action);
+void countAction(RoomList& list, RoomAction action);
 
 QString restText(const SettingsRecord& g);  // "◐RestNow/RestCnt"
 QString sleepText(const SettingsRecord& g); // "●SleepNow/SleepCnt"

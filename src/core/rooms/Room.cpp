@@ -32,23 +32,23 @@ int Room::overnightRate() const {
 
 int Room::baseRate() const {
     switch (inTypeCode) {
-    case itDayUse: return dayUseRate();
-    case itOvernight: return overnightRate();
+    case StayType::DayUse: return dayUseRate();
+    case StayType::Overnight: return overnightRate();
     default: return 0;
     }
 }
 
-int Room::autoInType() const {
+StayType Room::autoInType() const {
     const SettingsRecord& g = settings();
-    if (isFlagOn(g.overnightPriority)) return itOvernight;
-    if (!isFlagOn(g.autoOvernight)) return itDayUse;
+    if (isFlagOn(g.overnightPriority)) return StayType::Overnight;
+    if (!isFlagOn(g.autoOvernight)) return StayType::DayUse;
     const int t = roomList->now().msOfDay();
-    return t <= g.dayUseFrom.msOfDay() || t >= g.overnightFrom.msOfDay() ? itOvernight : itDayUse;
+    return t <= g.dayUseFrom.msOfDay() || t >= g.overnightFrom.msOfDay() ? StayType::Overnight : StayType::DayUse;
 }
 
-int Room::vacantOrReserved() const {
+RoomStatus Room::vacantOrReserved() const {
     try {
-        return roomList->countReservations(roomIndex, roomList->now()) > 0 ? stReserved : stVacant;
+        return roomList->countReservations(roomIndex, roomList->now()) > 0 ? RoomStatus::Reserved : RoomStatus::Vacant;
     } catch (const DbError& e) {
         // Guessing "vacant" could hand a booked room to a walk-in guest: the
         // room keeps its status and the operator is told.
@@ -60,11 +60,11 @@ int Room::vacantOrReserved() const {
 
 // ------------------------------------------------------------------ helpers
 
-void Room::notify(bool count, int announceCode) {
+void Room::notify(bool count, std::optional<Announcement> announcement) {
     view().repaintTile();
     roomList->observer().statusLine(roomNumber, actionCode);
     if (count) roomList->observer().countAction(actionCode);
-    if (announceCode > 0) roomList->observer().announce(*this, announceCode);
+    if (announcement) roomList->observer().announce(*this, *announcement);
 }
 
 void Room::resetStayFields() {
@@ -73,11 +73,11 @@ void Room::resetStayFields() {
     carNumber.clear();
     maleGuests = 1;
     femaleGuests = 1;
-    inTypeCode = uint8_t(autoInType());
+    inTypeCode = autoInType();
     prepaid = 0;
     totalAmount = 0;
     deferred = 0;
-    paymentType = cashPrepaid;
+    paymentType = PaymentType::Prepaid;
     customerSeq = 0;
     view().setInformationBlinking(false);
 }
@@ -127,53 +127,53 @@ bool Room::guarded(const std::function<void()>& steps, const QString& what) {
 
 // ------------------------------------------------------------------ operations
 
-void Room::checkIn(int t, int comm) {
-    inTypeCode = uint8_t(t);
-    statusCode = uint8_t(t + 3);
-    actionCode = uint8_t(t);
-    origin = uint8_t(comm);
+void Room::checkIn(StayType t, EventOrigin comm) {
+    inTypeCode = t;
+    statusCode = occupiedStatus(t);
+    actionCode = checkInAction(t);
+    origin = comm;
     checkInTime = roomList->now();
     if (prepaid == 0) {
         prepaid = baseRate();
         totalAmount = prepaid;
     }
-    if (t == itDayUse || t == itOvernight) statusTime = checkInTime;
-    if (comm == commAuto) paymentType = cashPrepaid;
+    if (t == StayType::DayUse || t == StayType::Overnight) statusTime = checkInTime;
+    if (comm == EventOrigin::Auto) paymentType = PaymentType::Prepaid;
     guarded([&] {
         staySeq = roomList->insertStay(*this);
         roomList->writeStatus(*this, StatusColumns::checkIn);
         roomList->appendRoomEvent(*this);
-        notify(true, t);
+        notify(true, checkInAnnouncement(t));
     });
 }
 
-void Room::resume(int comm) {
+void Room::resume(EventOrigin comm) {
     switch (inTypeCode) {
-    case itDayUse: statusCode = stDayUse; actionCode = 11; break;
-    case itOvernight: statusCode = stOvernight; actionCode = 12; break;
-    case itLongStay: statusCode = stLongStay; actionCode = 13; break;
+    case StayType::DayUse: statusCode = RoomStatus::DayUse; actionCode = RoomAction::DayUseResumed; break;
+    case StayType::Overnight: statusCode = RoomStatus::Overnight; actionCode = RoomAction::OvernightResumed; break;
+    case StayType::LongStay: statusCode = RoomStatus::LongStay; actionCode = RoomAction::LongStayResumed; break;
     default: break;
     }
-    origin = uint8_t(comm);
-    if (inTypeCode != itLongStay) statusTime = checkInTime; // elapsed time counts from the check-in again
+    origin = comm;
+    if (inTypeCode != StayType::LongStay) statusTime = checkInTime; // elapsed time counts from the check-in again
     guarded([&] {
         roomList->writeStatus(*this, StatusColumns::Time);
         roomList->appendRoomEvent(*this);
-        notify(false, 0);
+        notify(false);
     });
 }
 
-void Room::checkOut(int comm) {
+void Room::checkOut(EventOrigin comm) {
     guarded([&] { checkOutSteps(comm); });
 }
 
-void Room::checkOutSteps(int comm) {
-    statusCode = stLeft;
-    origin = uint8_t(comm);
-    actionCode = 14;
-    if (inTypeCode != itLongStay) {
+void Room::checkOutSteps(EventOrigin comm) {
+    statusCode = RoomStatus::Left;
+    origin = comm;
+    actionCode = RoomAction::CheckOut;
+    if (inTypeCode != StayType::LongStay) {
         statusTime = roomList->now();
-        if (deferred > 0) roomList->observer().announce(*this, 28);
+        if (deferred > 0) roomList->observer().announce(*this, Announcement::Deferred);
         roomList->setStayColumn(QStringLiteral("OutTime"), sqlDateTime(statusTime), staySeq);
     } else {
         // STime of a long stay keeps its planned end.
@@ -182,95 +182,95 @@ void Room::checkOutSteps(int comm) {
     roomList->writeStatus(*this, StatusColumns::Time);
     roomList->appendRoomEvent(*this);
     view().repaintTile();
-    roomList->observer().announce(*this, 14);
-    if (!carNumber.isEmpty()) roomList->observer().announce(*this, 29);
+    roomList->observer().announce(*this, Announcement::CheckOut);
+    if (!carNumber.isEmpty()) roomList->observer().announce(*this, Announcement::Car);
     roomList->observer().statusLine(roomNumber, actionCode);
 }
 
-void Room::goOut(int comm) {
-    statusCode = stOut;
-    origin = uint8_t(comm);
-    actionCode = 15;
+void Room::goOut(EventOrigin comm) {
+    statusCode = RoomStatus::Out;
+    origin = comm;
+    actionCode = RoomAction::GoOut;
     guarded([&] {
         roomList->writeStatus(*this, StatusColumns::Time);
         roomList->appendRoomEvent(*this);
-        notify(false, 0);
+        notify(false);
     });
 }
 
-void Room::startCleaning(int comm, int p) {
-    statusCode = p == stRepair ? stCleaningRepair
-           : p == stReserved ? stCleaningReserved
-           : p == stOut ? stCleaningOut
-           : p == stVacant ? stCleaningVacant
-           : stCleaning;
-    origin = uint8_t(comm);
-    if (inTypeCode != itLongStay) statusTime = roomList->now();
-    actionCode = 16;
+void Room::startCleaning(EventOrigin comm, RoomStatus p) {
+    statusCode = p == RoomStatus::Repair ? RoomStatus::CleaningRepair
+           : p == RoomStatus::Reserved ? RoomStatus::CleaningReserved
+           : p == RoomStatus::Out ? RoomStatus::CleaningOut
+           : p == RoomStatus::Vacant ? RoomStatus::CleaningVacant
+           : RoomStatus::Cleaning;
+    origin = comm;
+    if (inTypeCode != StayType::LongStay) statusTime = roomList->now();
+    actionCode = RoomAction::Cleaning;
     guarded([&] {
         roomList->setStayColumn(QStringLiteral("CleanTime"), sqlDateTime(roomList->now()), staySeq);
         roomList->writeStatus(*this, StatusColumns::Time);
         roomList->appendRoomEvent(*this);
-        notify(false, 0);
+        notify(false);
     });
 }
 
-void Room::finishStay(int comm) {
-    if (statusCode == stCleaningOut) { // the guest who is out keeps the stay
+void Room::finishStay(EventOrigin comm) {
+    if (statusCode == RoomStatus::CleaningOut) { // the guest who is out keeps the stay
         goOut(comm);
         return;
     }
     guarded([&] {
         switch (statusCode) {
-        case stCleaning:
-            statusCode = uint8_t(vacantOrReserved());
-            if (inTypeCode >= itDayUse && inTypeCode <= itLongStay) actionCode = uint8_t(16 + inTypeCode);
+        case RoomStatus::Cleaning:
+            statusCode = vacantOrReserved();
+            if (isOpenType(inTypeCode)) actionCode = finishAction(inTypeCode);
             break;
-        case stCleaningVacant: statusCode = stVacant; actionCode = 31; break;
-        case stCleaningReserved: statusCode = stReserved; actionCode = 31; break;
-        case stCleaningRepair: statusCode = stRepair; actionCode = 31; break;
+        case RoomStatus::CleaningVacant: statusCode = RoomStatus::Vacant; actionCode = RoomAction::CleaningFinished; break;
+        case RoomStatus::CleaningReserved: statusCode = RoomStatus::Reserved; actionCode = RoomAction::CleaningFinished; break;
+        case RoomStatus::CleaningRepair: statusCode = RoomStatus::Repair; actionCode = RoomAction::CleaningFinished; break;
         default: break; // 7 and 8: status and action stay
         }
         statusTime = roomList->now();
-        origin = uint8_t(comm);
+        origin = comm;
         resetStayFields();
         roomList->setStayColumn(QStringLiteral("FinishTime"), sqlDateTime(statusTime), staySeq);
         roomList->writeStatus(*this, StatusColumns::Reset);
         roomList->appendRoomEvent(*this); // still with the finished stay's number
-        notify(true, 0);
+        notify(true);
         staySeq = 0; // a failed event reads the room back, stay number included
     });
 }
 
 void Room::cancelStay() {
     switch (statusCode) {
-    case stDayUse: actionCode = 4; break;
-    case stOvernight: actionCode = 5; break;
-    case stLongStay: actionCode = 6; break;
-    case stLeft:
-        if (inTypeCode == itDayUse) actionCode = 7;
-        else if (inTypeCode == itOvernight) actionCode = 8;
+    case RoomStatus::DayUse: actionCode = RoomAction::DayUseCancelled; break;
+    case RoomStatus::Overnight: actionCode = RoomAction::OvernightCancelled; break;
+    case RoomStatus::LongStay: actionCode = RoomAction::LongStayCancelled; break;
+    case RoomStatus::Left:
+        if (inTypeCode == StayType::DayUse) actionCode = RoomAction::DayUseSwapped;
+        else if (inTypeCode == StayType::Overnight) actionCode = RoomAction::OvernightSwapped;
         break;
     default: break;
     }
-    statusCode = stVacant;
+    statusCode = RoomStatus::Vacant;
     statusTime = roomList->now();
-    origin = commManual;
+    origin = EventOrigin::Manual;
     resetStayFields(); // the memo stays
     guarded([&] {
         roomList->closeStay(*this);
         roomList->writeStatus(*this, StatusColumns::Reset);
         roomList->appendRoomEvent(*this);
         staySeq = 0;
-        notify(true, 0);
+        notify(true);
     });
 }
 
 // Repair begins and ends the same way, with its own status and action.
-void Room::switchRepair(uint8_t status, uint8_t action) {
+void Room::switchRepair(RoomStatus status, RoomAction action) {
     statusCode = status;
     statusTime = roomList->now();
-    origin = commManual;
+    origin = EventOrigin::Manual;
     actionCode = action;
     guarded([&] {
         roomList->writeStatus(*this, StatusColumns::Time);
@@ -280,8 +280,8 @@ void Room::switchRepair(uint8_t status, uint8_t action) {
     });
 }
 
-void Room::setRepair() { switchRepair(stRepair, 22); }
-void Room::endRepair() { switchRepair(stVacant, 23); }
+void Room::setRepair() { switchRepair(RoomStatus::Repair, RoomAction::RepairStarted); }
+void Room::endRepair() { switchRepair(RoomStatus::Vacant, RoomAction::RepairEnded); }
 
 void Room::reserveRoom(DateTime date, int dialogMode) {
     // Frames and other desks go on while the dialog is up; the write checks
@@ -291,17 +291,17 @@ void Room::reserveRoom(DateTime date, int dialogMode) {
     // The dialog comes before the event: no transaction stays open while it is up.
     if (!roomList->observer().reserveDialog(*this, date, dialogMode, arrival)) return;
     if (arrival.dayNumber() != roomList->now().dayNumber()) return;
-    if (statusCode != stVacant && !guard.changedInMemory()) return; // a booking only: the room is not free today
+    if (statusCode != RoomStatus::Vacant && !guard.changedInMemory()) return; // a booking only: the room is not free today
     guarded([&] {
-        statusCode = stReserved;
-        inTypeCode = itOvernight;
+        statusCode = RoomStatus::Reserved;
+        inTypeCode = StayType::Overnight;
         statusTime = arrival;
-        actionCode = 20;
+        actionCode = RoomAction::Reserved;
         // The in-type is stored too: after a restart the guest's arrival
         // still checks in overnight, not in the mode the vacant room had.
         roomList->writeStatus(*this, StatusColumns::Time | StatusColumn::InType);
         roomList->appendRoomEvent(*this);
-        notify(false, 0);
+        notify(false);
     });
 }
 
@@ -316,25 +316,25 @@ void Room::cancelReservation(DateTime date) {
         return;
     guarded([&] {
         roomList->deleteReservations(roomIndex, date);
-        if (statusCode != stReserved || date.dayNumber() != roomList->now().dayNumber()) return;
-        statusCode = stVacant;
-        actionCode = 21;
+        if (statusCode != RoomStatus::Reserved || date.dayNumber() != roomList->now().dayNumber()) return;
+        statusCode = RoomStatus::Vacant;
+        actionCode = RoomAction::ReservationCancelled;
         statusTime = roomList->now();
         roomList->writeStatus(*this, StatusColumns::Time);
         roomList->appendRoomEvent(*this);
-        notify(false, 0);
+        notify(false);
     });
 }
 
-void Room::setDoor(int comm, int v) {
-    doorClosed = v;
-    origin = uint8_t(comm);
-    actionCode = v == 1 ? 25 : 24;
+void Room::setDoor(EventOrigin comm, DoorState v) {
+    doorClosed = storedCode(v);
+    origin = comm;
+    actionCode = v == DoorState::Closed ? RoomAction::DoorClosed : RoomAction::DoorOpened;
     guarded([&] {
         roomList->writeDoor(*this);
         roomList->appendRoomEvent(*this);
         view().repaintDoor();
-        roomList->observer().announce(*this, actionCode);
+        roomList->observer().announce(*this, v == DoorState::Closed ? Announcement::DoorClosed : Announcement::DoorOpened);
         roomList->observer().statusLine(roomNumber, actionCode);
     });
 }
@@ -345,35 +345,35 @@ void Room::handleSignalValue(int value) {
     // A controller's value happens to the room as it is: at the frame's
     // arrival when the link set one, never checked against an open menu.
     RoomList::EventTime at(*roomList, roomList->now());
-    const int s = statusCode;
-    switch (value) {
-    case 1: setDoor(commAuto, 2); break;
-    case 2: setDoor(commAuto, 1); break;
-    case 3:
-        if (s >= stVacant && s <= stReserved) checkIn(inTypeCode, commAuto);
-        else if (s == stLeft || s == stOut) {
-            // A stay finished here by value 6 is gone: the guest starts a new one.
-            if (staySeq == 0) checkIn(inTypeCode >= itDayUse && inTypeCode <= itLongStay ? inTypeCode : autoInType(), commAuto);
-            else resume(commAuto);
+    const RoomStatus s = statusCode;
+    switch (SignalValue(value)) {
+    case SignalValue::DoorOpened: setDoor(EventOrigin::Auto, DoorState::Open); break;
+    case SignalValue::DoorClosed: setDoor(EventOrigin::Auto, DoorState::Closed); break;
+    case SignalValue::GuestPresent:
+        if (s >= RoomStatus::Vacant && s <= RoomStatus::Reserved) checkIn(inTypeCode, EventOrigin::Auto);
+        else if (s == RoomStatus::Left || s == RoomStatus::Out) {
+            // A stay finished here by the end of cleaning is gone: the guest starts a new one.
+            if (staySeq == 0) checkIn(isOpenType(inTypeCode) ? inTypeCode : autoInType(), EventOrigin::Auto);
+            else resume(EventOrigin::Auto);
         }
         break;
-    case 4:
-        if ((s >= stDayUse && s <= stLongStay) || s == stOut || s == stCleaning) checkOut(commAuto);
+    case SignalValue::GuestGone:
+        if ((s >= RoomStatus::DayUse && s <= RoomStatus::LongStay) || s == RoomStatus::Out || s == RoomStatus::Cleaning) checkOut(EventOrigin::Auto);
         break;
-    case 5:
-        if (s >= stVacant && s <= stOut) startCleaning(commAuto, s);
+    case SignalValue::CleaningStarted:
+        if (s >= RoomStatus::Vacant && s <= RoomStatus::Out) startCleaning(EventOrigin::Auto, s);
         break;
-    case 6:
-        if (s == stLeft || s == stOut || s == stCleaning) {
-            if (inTypeCode == itDayUse || inTypeCode == itOvernight) finishStay(commAuto);
-            else if (inTypeCode == itLongStay) {
-                if (statusTime.dayNumber() > roomList->now().dayNumber()) checkOut(commAuto);
-                else finishStay(commAuto);
+    case SignalValue::CleaningEnded:
+        if (s == RoomStatus::Left || s == RoomStatus::Out || s == RoomStatus::Cleaning) {
+            if (inTypeCode == StayType::DayUse || inTypeCode == StayType::Overnight) finishStay(EventOrigin::Auto);
+            else if (inTypeCode == StayType::LongStay) {
+                if (statusTime.dayNumber() > roomList->now().dayNumber()) checkOut(EventOrigin::Auto);
+                else finishStay(EventOrigin::Auto);
             }
-        } else if (s == stCleaningOut) {
-            goOut(commAuto);
-        } else if (s == stCleaningVacant || s == stCleaningReserved || s == stCleaningRepair) {
-            finishStay(commAuto);
+        } else if (s == RoomStatus::CleaningOut) {
+            goOut(EventOrigin::Auto);
+        } else if (s == RoomStatus::CleaningVacant || s == RoomStatus::CleaningReserved || s == RoomStatus::CleaningRepair) {
+            finishStay(EventOrigin::Auto);
         }
         break;
     default: break;

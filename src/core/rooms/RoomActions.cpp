@@ -6,19 +6,18 @@
 #include "core/rooms/RoomList.h"
 #include "core/rooms/RoomEvent.h"
 
-void Room::switchInType(int newType, int price, std::initializer_list<int> actingFrom, int fromStatus, int action,
-                         bool count, bool stimeFromInTime) {
-    bool acting = statusCode == stLeft || statusCode == stOut;
-    for (int s : actingFrom) acting = acting || statusCode == s;
+void Room::switchInType(StayType newType, int price, RoomStatus fromStatus, RoomAction action, bool count,
+                         bool stimeFromInTime) {
+    const bool acting = statusCode == RoomStatus::Left || statusCode == RoomStatus::Out || statusCode == fromStatus;
     if (!acting) {
-        inTypeCode = uint8_t(newType);
+        inTypeCode = newType;
         return;
     }
-    inTypeCode = uint8_t(newType);
-    origin = commManual;
-    actionCode = uint8_t(action);
+    inTypeCode = newType;
+    origin = EventOrigin::Manual;
+    actionCode = action;
     if (statusCode == fromStatus) {
-        statusCode = uint8_t(newType + 3);
+        statusCode = occupiedStatus(newType);
         if (stimeFromInTime) statusTime = checkInTime;
     }
     prepaid = price;
@@ -26,61 +25,62 @@ void Room::switchInType(int newType, int price, std::initializer_list<int> actin
         roomList->updateStay(*this); // RecordError 003
         roomList->writeStatus(*this, StatusColumns::Charge);
         roomList->appendRoomEvent(*this);
-        notify(count, 0);
+        notify(count);
     });
 }
 
 void Room::switchToDayUse(int price) {
-    if (statusCode == stVacant) { // the operator sets a vacant room's mode
-        inTypeCode = itDayUse;
+    if (statusCode == RoomStatus::Vacant) { // the operator sets a vacant room's mode
+        inTypeCode = StayType::DayUse;
         guarded([&] { roomList->writeStatus(*this, StatusColumns::Charge); });
         view().repaintMode();
         return;
     }
-    switchInType(itDayUse, price, {stOvernight}, stOvernight, 9, true, false);
+    switchInType(StayType::DayUse, price, RoomStatus::Overnight, RoomAction::ToDayUse, true, false);
 }
 
 void Room::switchToOvernight(int price) {
-    if (statusCode == stVacant) {
-        inTypeCode = itOvernight;
+    if (statusCode == RoomStatus::Vacant) {
+        inTypeCode = StayType::Overnight;
         guarded([&] { roomList->writeStatus(*this, StatusColumns::Charge); });
         view().repaintMode();
         return;
     }
-    switchInType(itOvernight, price, {stDayUse}, stDayUse, 10, true, false);
+    switchInType(StayType::Overnight, price, RoomStatus::DayUse, RoomAction::ToOvernight, true, false);
 }
 
-void Room::dayUseToLongStay(int price) { switchInType(itLongStay, price, {stDayUse}, stDayUse, 10, true, false); }
-void Room::overnightToLongStay(int price) { switchInType(itLongStay, price, {stOvernight}, stOvernight, 3, false, false); }
-void Room::longStayToDayUse(int price) { switchInType(itDayUse, price, {stLongStay}, stLongStay, 9, true, true); }
-void Room::longStayToOvernight(int price) { switchInType(itOvernight, price, {stLongStay}, stLongStay, 10, false, true); }
+void Room::dayUseToLongStay(int price) { switchInType(StayType::LongStay, price, RoomStatus::DayUse, RoomAction::ToOvernight, true, false); }
+void Room::overnightToLongStay(int price) { switchInType(StayType::LongStay, price, RoomStatus::Overnight, RoomAction::LongStay, false, false); }
+void Room::longStayToDayUse(int price) { switchInType(StayType::DayUse, price, RoomStatus::LongStay, RoomAction::ToDayUse, true, true); }
+void Room::longStayToOvernight(int price) { switchInType(StayType::Overnight, price, RoomStatus::LongStay, RoomAction::ToOvernight, false, true); }
 
 void Room::toggleMode() {
-    if (inTypeCode == itDayUse) switchToOvernight(overnightRate());
-    else if (inTypeCode == itOvernight) switchToDayUse(dayUseRate());
+    if (inTypeCode == StayType::DayUse) switchToOvernight(overnightRate());
+    else if (inTypeCode == StayType::Overnight) switchToDayUse(dayUseRate());
 }
 
-bool Room::applySettlement(int e, int t, int days, int price, int cashType, int member, const QString& memo) {
+bool Room::applySettlement(int e, StayType t, int days, int price, PaymentType cashType, int member,
+                            const QString& memo) {
     // The whole settlement is one room event: a failure leaves the room and
     // its stay as stored, so that trying again never adds the money twice.
     bool written = true;
     const bool committed = guarded([&] {
-        origin = commManual;
-        paymentType = uint8_t(cashType);
+        origin = EventOrigin::Manual;
+        paymentType = cashType;
         customerSeq = member;
         memoText = memo;
         prepaid = price;
-        if (t == itLongStay) statusTime = roomList->now().addDays(days); // the planned end
+        if (t == StayType::LongStay) statusTime = roomList->now().addDays(days); // the planned end
         if (e == 0) {
-            if (cashType == cashDeferred) deferred += price;
+            if (cashType == PaymentType::Deferred) deferred += price;
             else totalAmount += price;
             maleGuests = 1;
             femaleGuests = 1;
-            checkIn(t, commManual);
-            written = staySeq > 0 && statusCode == t + 3;
+            checkIn(t, EventOrigin::Manual);
+            written = staySeq > 0 && statusCode == occupiedStatus(t);
             if (!written) throw EventAborted();
         } else {
-            if (cashType == cashDeferred) {
+            if (cashType == PaymentType::Deferred) {
                 deferred = price;
                 totalAmount = 0;
             } else {
@@ -89,28 +89,27 @@ bool Room::applySettlement(int e, int t, int days, int price, int cashType, int 
             }
             const bool sameType = t == inTypeCode;
             if (sameType) {
-                actionCode = 26;
+                actionCode = RoomAction::Settlement;
                 roomList->updateStay(*this);
                 roomList->appendRoomEvent(*this);
-                if (statusCode >= stDayUse && statusCode <= stOut) roomList->writeRoomMoney(totalAmount, deferred, roomIndex);
+                if (statusCode >= RoomStatus::DayUse && statusCode <= RoomStatus::Out) roomList->writeRoomMoney(totalAmount, deferred, roomIndex);
                 roomList->observer().statusLine(roomNumber, actionCode);
             } else {
-                switch (inTypeCode * 10 + t) {
-                case 12: switchToOvernight(price); break;
-                case 13: dayUseToLongStay(price); break;
-                case 21: switchToDayUse(price); break;
-                case 23: overnightToLongStay(price); break;
-                case 31: longStayToDayUse(price); break;
-                case 32: longStayToOvernight(price); break;
-                default: break;
-                }
+                using T = StayType;
+                const auto from = inTypeCode;
+                if (from == T::DayUse && t == T::Overnight) switchToOvernight(price);
+                else if (from == T::DayUse && t == T::LongStay) dayUseToLongStay(price);
+                else if (from == T::Overnight && t == T::DayUse) switchToDayUse(price);
+                else if (from == T::Overnight && t == T::LongStay) overnightToLongStay(price);
+                else if (from == T::LongStay && t == T::DayUse) longStayToDayUse(price);
+                else if (from == T::LongStay && t == T::Overnight) longStayToOvernight(price);
                 view().refreshTimes();
             }
             // A long stay's planned end lives in the status row: write it with
             // the stay, or a restart brings back the old one. A settlement that
-            // keeps the in-type leaves the row's action as it was (26 is only
+            // keeps the in-type leaves the row's action as it was (a settlement is only
             // logged), so only the end goes in then.
-            if (t == itLongStay) roomList->writeStatus(*this, sameType ? unsigned(StatusColumn::STime) : StatusColumns::Time);
+            if (t == StayType::LongStay) roomList->writeStatus(*this, sameType ? unsigned(StatusColumn::STime) : StatusColumns::Time);
         }
     });
     view().setInformationBlinking(deferred > 0);

@@ -1,5 +1,5 @@
 // The code tables of the system: statuses, in-types, actions, origins, payments.
-#include "core/rooms/Room.h"
+#include "core/rooms/RoomCodes.h"
 #include <array>
 
 namespace {
@@ -23,3 +23,9 @@ QString inTypeLabel(int inType) { return inType >= 1 && inType <= 8 ? actionLabe
 QString actionLabel(int action) { return pick(actionLabels, action); }
 QString commLabel(int comm) { return pick(commLabels, comm); }
 QString cashTypeLabel(int cashType) { return pick(cashLabels, cashType); }
+
+QString statusLabel(RoomStatus status) { return statusLabel(storedCode(status)); }
+QString inTypeLabel(StayType inType) { return inTypeLabel(storedCode(inType)); }
+QString actionLabel(RoomAction action) { return actionLabel(storedCode(action)); }
+QString commLabel(EventOrigin comm) { return commLabel(storedCode(comm)); }
+QString cashTypeLabel(PaymentType cashType) { return cashTypeLabel(storedCode(cashType)); }

@@ -5,42 +5,42 @@
 
 namespace RoomDisplay {
 
-std::optional<BandColours> bandColoursOf(int status) {
+std::optional<BandColours> bandColoursOf(RoomStatus status) {
     using namespace Colour;
     switch (status) {
-    case stError: return BandColours{Black, Black, Black};
-    case stVacant: return BandColours{Gray, White, Gray};
-    case stRepair: return BandColours{Black, Gray, Black};
-    case stReserved: return BandColours{Reserved, std::nullopt, Reserved};
-    case stDayUse: return BandColours{blue, std::nullopt, blue};
-    case stOvernight:
-    case stLongStay: return BandColours{Red, std::nullopt, Red};
-    case stLeft: return BandColours{Yellow, std::nullopt, Yellow};
-    case stOut: return BandColours{Orange, std::nullopt, Orange};
+    case RoomStatus::Error: return BandColours{Black, Black, Black};
+    case RoomStatus::Vacant: return BandColours{Gray, White, Gray};
+    case RoomStatus::Repair: return BandColours{Black, Gray, Black};
+    case RoomStatus::Reserved: return BandColours{Reserved, std::nullopt, Reserved};
+    case RoomStatus::DayUse: return BandColours{blue, std::nullopt, blue};
+    case RoomStatus::Overnight:
+    case RoomStatus::LongStay: return BandColours{Red, std::nullopt, Red};
+    case RoomStatus::Left: return BandColours{Yellow, std::nullopt, Yellow};
+    case RoomStatus::Out: return BandColours{Orange, std::nullopt, Orange};
     default:
-        if (status >= stCleaning && status <= stCleaningRepair) return BandColours{green, std::nullopt, green};
+        if (status >= RoomStatus::Cleaning && status <= RoomStatus::CleaningRepair) return BandColours{green, std::nullopt, green};
         return std::nullopt;
     }
 }
 
-std::optional<ModeSymbol> modeSymbolOf(int status, int inType) {
-    if (status == stRepair) return ModeSymbol{QStringLiteral("×"), Colour::Red, QStringLiteral("공사중 모드")};
-    if (status == stReserved) return ModeSymbol{QStringLiteral("☎"), Colour::Red, QStringLiteral("예약 모드")};
+std::optional<ModeSymbol> modeSymbolOf(RoomStatus status, StayType inType) {
+    if (status == RoomStatus::Repair) return ModeSymbol{QStringLiteral("×"), Colour::Red, QStringLiteral("공사중 모드")};
+    if (status == RoomStatus::Reserved) return ModeSymbol{QStringLiteral("☎"), Colour::Red, QStringLiteral("예약 모드")};
     switch (inType) {
-    case itDayUse: return ModeSymbol{QStringLiteral("◐"), Colour::blue, QStringLiteral("대실 모드")};
-    case itOvernight: return ModeSymbol{QStringLiteral("●"), Colour::Red, QStringLiteral("숙박 모드")};
-    case itLongStay: return ModeSymbol{QStringLiteral("◎"), Colour::Red, QStringLiteral("장기숙박 모드")};
+    case StayType::DayUse: return ModeSymbol{QStringLiteral("◐"), Colour::blue, QStringLiteral("대실 모드")};
+    case StayType::Overnight: return ModeSymbol{QStringLiteral("●"), Colour::Red, QStringLiteral("숙박 모드")};
+    case StayType::LongStay: return ModeSymbol{QStringLiteral("◎"), Colour::Red, QStringLiteral("장기숙박 모드")};
     default: return std::nullopt;
     }
 }
 
-std::optional<Rgb> numberColourOf(int comm) {
-    if (comm == commManual) return Colour::green;
-    if (comm == commAuto) return Colour::Black;
+std::optional<Rgb> numberColourOf(EventOrigin comm) {
+    if (comm == EventOrigin::Manual) return Colour::green;
+    if (comm == EventOrigin::Auto) return Colour::Black;
     return std::nullopt;
 }
 
-bool inTimeShown(int status) { return status < stVacant || status > stReserved; }
+bool inTimeShown(RoomStatus status) { return status < RoomStatus::Vacant || status > RoomStatus::Reserved; }
 
 QString inTimeText(DateTime inTime) { return inTime.isSet() ? inTime.format(QStringLiteral("hh:nn")) : QString(); }
 
@@ -71,15 +71,15 @@ Elapsed elapsedOf(const Room& r, DateTime now, int restOut) {
     e.text = hoursMinutesText(m);
     const QString day = r.statusTime.format(QStringLiteral("mm-dd"));
     switch (r.statusCode) {
-    case stVacant:
-    case stRepair:
+    case RoomStatus::Vacant:
+    case RoomStatus::Repair:
         if (m / 60 > 2) e.colour = Colour::lime; // three whole hours and more
         break;
-    case stReserved:
-    case stLongStay: e.text = day; break;        // arrival day, planned end
-    case stDayUse: e.blinking = restOut > 0 && now >= dayUseLimitMinute(r.statusTime, restOut); break;
+    case RoomStatus::Reserved:
+    case RoomStatus::LongStay: e.text = day; break;        // arrival day, planned end
+    case RoomStatus::DayUse: e.blinking = restOut > 0 && now >= dayUseLimitMinute(r.statusTime, restOut); break;
     default:
-        if (r.statusCode >= stLeft && r.statusCode <= stCleaningRepair && r.inTypeCode == itLongStay) e.text = day;
+        if (r.statusCode >= RoomStatus::Left && r.statusCode <= RoomStatus::CleaningRepair && r.inTypeCode == StayType::LongStay) e.text = day;
         break;
     }
     return e;
@@ -102,26 +102,26 @@ QString moneyText(int won) {
 }
 
 namespace {
-std::optional<Rgb> barStatusColour(int status) {
+std::optional<Rgb> barStatusColour(RoomStatus status) {
     using namespace Colour;
     switch (status) {
-    case stError: return Board;
-    case stVacant:
-    case stRepair:
-    case stReserved: return green;
-    case stDayUse: return blue;
-    case stOvernight:
-    case stLongStay: return Red;
-    case stLeft: return Purple;
-    case stOut: return Yellow;
-    default: return status >= stCleaning && status <= stCleaningRepair ? std::optional<Rgb>(Gray) : std::nullopt;
+    case RoomStatus::Error: return Board;
+    case RoomStatus::Vacant:
+    case RoomStatus::Repair:
+    case RoomStatus::Reserved: return green;
+    case RoomStatus::DayUse: return blue;
+    case RoomStatus::Overnight:
+    case RoomStatus::LongStay: return Red;
+    case RoomStatus::Left: return Purple;
+    case RoomStatus::Out: return Yellow;
+    default: return status >= RoomStatus::Cleaning && status <= RoomStatus::CleaningRepair ? std::optional<Rgb>(Gray) : std::nullopt;
     }
 }
 }
 
 Information informationOf(const Room& r, int viewOpt, bool bar) {
     Information info;
-    const int s = r.statusCode;
+    const RoomStatus s = r.statusCode;
     switch (viewOpt) {
     case 0: info.shown = false; break;
     case 1:
@@ -132,7 +132,7 @@ Information informationOf(const Room& r, int viewOpt, bool bar) {
         break;
     case 2:
         info.hint = QStringLiteral("클릭 하시면 차량번호를 입력 하실 수 있습니다.");
-        if (s == stVacant || (s >= stDayUse && s <= stCleaning)) {
+        if (s == RoomStatus::Vacant || (s >= RoomStatus::DayUse && s <= RoomStatus::Cleaning)) {
             info.text = r.carNumber;
             info.clickable = true;
         }
@@ -140,7 +140,7 @@ Information informationOf(const Room& r, int viewOpt, bool bar) {
     case 3:
         info.hint = QStringLiteral("클릭 하시면 입실인원을 입력 하실 수 있습니다.");
         info.clickable = true;
-        if (s == stVacant) info.text = QString();
+        if (s == RoomStatus::Vacant) info.text = QString();
         else if (r.maleGuests > 0 || r.femaleGuests > 0)
             info.text = QStringLiteral("♂") + QString::number(r.maleGuests) + QStringLiteral(":♀") + QString::number(r.femaleGuests);
         break;
@@ -165,19 +165,25 @@ Information informationOf(const Room& r, int viewOpt, bool bar) {
     return info;
 }
 
-bool doorShownClosed(int doorClose) { return doorClose == 1; }
+bool doorShownClosed(int doorClose) { return DoorState(doorClose) == DoorState::Closed; }
 
 QString doorHint(int doorClose) {
     return doorShownClosed(doorClose) ? QStringLiteral("현재 문닫힘") : QStringLiteral("현재 문열림");
 }
 
 QString doorQuestion(const QString& num, int doorClose) {
-    if (doorClose == 1) return u'[' + num + QStringLiteral("]호 문을 수동으로 열림 상태로 지정 하겠습니까?");
-    if (doorClose == 2) return u'[' + num + QStringLiteral("]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?");
+    if (DoorState(doorClose) == DoorState::Closed) return u'[' + num + QStringLiteral("]호 문을 수동으로 열림 상태로 지정 하겠습니까?");
+    if (DoorState(doorClose) == DoorState::Open) return u'[' + num + QStringLiteral("]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?");
     return QString();
 }
 
-int doorStateAfterClick(int doorClose) { return doorClose == 1 ? 2 : doorClose == 2 ? 1 : 0; }
+DoorState doorStateAfterClick(int doorClose) {
+    switch (DoorState(doorClose)) {
+    case DoorState::Closed: return DoorState::Open;
+    case DoorState::Open: return DoorState::Closed;
+    default: return DoorState::Unknown;
+    }
+}
 
 // The bar layout has no room for a caption.
 bool captionShown(const QString& caption, int tileHeight) { return !caption.isEmpty() && tileHeight != 65; }

@@ -4,6 +4,7 @@
 // No widget here: the tile (TileRoom) only applies these results, so the rules
 // are tested without a screen.
 #include "core/base/DateTime.h"
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,7 @@ struct BandColours {
     std::optional<Rgb> topHighlight;
     Rgb bottomHighlight;
 };
-std::optional<BandColours> bandColoursOf(int status); // none outside 0-13
+std::optional<BandColours> bandColoursOf(RoomStatus status); // none outside 0-13
 constexpr Rgb BottomBandColour = Colour::Black;
 constexpr Rgb LayoutTopHighlight = Colour::White;
 
@@ -49,10 +50,10 @@ struct ModeSymbol {
     QString hint;
 };
 // By in-type, overridden by repair and reservation; none when neither says.
-std::optional<ModeSymbol> modeSymbolOf(int status, int inType);
+std::optional<ModeSymbol> modeSymbolOf(RoomStatus status, StayType inType);
 
 // The number's font colour by the origin of the last change; none keeps it.
-std::optional<Rgb> numberColourOf(int comm);
+std::optional<Rgb> numberColourOf(EventOrigin comm);
 
 // ------------------------------------------------------------------ times
 
@@ -63,7 +64,7 @@ struct LabelLook {
     bool operator==(const LabelLook&) const = default;
 };
 
-bool inTimeShown(int status);
+bool inTimeShown(RoomStatus status);
 QString inTimeText(DateTime inTime); // "HH:MM"; empty without a check-in
 // bar: the low, wide layout of tile size 65.
 LabelLook inTimeLook(bool morningCall, bool bar);
@@ -110,7 +111,7 @@ QString doorHint(int doorClose);    // "현재 문열림" / "현재 문닫힘"
 bool doorShownClosed(int doorClose);
 // The question for setting the door by hand; empty when the door state is neither.
 QString doorQuestion(const QString& num, int doorClose);
-int doorStateAfterClick(int doorClose); // 2 (open) for a closed door, 1 for an open one, 0 otherwise
+DoorState doorStateAfterClick(int doorClose); // open for a closed door, closed for an open one, else unknown
 
 bool captionShown(const QString& caption, int tileHeight);
 

@@ -4,8 +4,8 @@
 namespace {
 RoomGuard* innermost = nullptr; // the user-interface thread's open guards
 int64_t seconds(DateTime t) { return t.isSet() ? (t.ms() - ((t.ms() % 1000) + 1000) % 1000) / 1000 : 0; }
-bool occupied(int status) { return status >= stDayUse && status <= stLongStay; }
-bool cleaning(int status) { return status >= stCleaning && status <= stCleaningRepair; }
+bool occupied(RoomStatus status) { return status >= RoomStatus::DayUse && status <= RoomStatus::LongStay; }
+bool cleaning(RoomStatus status) { return status >= RoomStatus::Cleaning && status <= RoomStatus::CleaningRepair; }
 }
 
 RoomState RoomState::of(const Room& r) {
@@ -31,15 +31,15 @@ QString roomChangedText(const QString& num, const RoomState& seen, const RoomSta
     QString what;
     if (occupied(now.status) && !occupied(seen.status))
         what = QStringLiteral("%1호에 손님이 입실했습니다.").arg(num);
-    else if (now.status == stLeft && seen.status != stLeft)
+    else if (now.status == RoomStatus::Left && seen.status != RoomStatus::Left)
         what = QStringLiteral("%1호 손님이 퇴실했습니다.").arg(num);
-    else if (now.status == stOut && seen.status != stOut)
+    else if (now.status == RoomStatus::Out && seen.status != RoomStatus::Out)
         what = QStringLiteral("%1호 손님이 외출했습니다.").arg(num);
     else if (cleaning(now.status) && !cleaning(seen.status))
         what = QStringLiteral("%1호 청소가 시작되었습니다.").arg(num);
     else if (cleaning(seen.status) && !cleaning(now.status))
         what = QStringLiteral("%1호 청소가 끝났습니다.").arg(num);
-    else if (now.status == stVacant && seen.eSeq > 0)
+    else if (now.status == RoomStatus::Vacant && seen.eSeq > 0)
         what = QStringLiteral("%1호 입실이 정리되어 빈 객실이 되었습니다.").arg(num);
     else if (now.status == seen.status && now.eSeq == seen.eSeq &&
              (now.totalMoney != seen.totalMoney || now.outMoney != seen.outMoney))

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/rooms/RoomCodes.h"
 // What the operator saw of a room, and the check that the room is still so
 // when the operator's change is written.
 //
@@ -23,9 +24,9 @@ class RoomList;
 // action, the origin and the morning call are left out: a door that opens
 // does not make a settlement wrong. Times count in whole seconds, as stored.
 struct RoomState {
-    uint8_t status = 0;
+    RoomStatus status = RoomStatus::Error;
     int eSeq = 0;       // the open stay; 0 when none
-    uint8_t inType = 0; // of the open stay (a vacant room's mode is the board's, not the guest's)
+    StayType inType = StayType::None; // of the open stay (a vacant room's mode is the board's, not the guest's)
     int64_t inTime = 0, sTime = 0; // seconds
     int totalMoney = 0, outMoney = 0;
 

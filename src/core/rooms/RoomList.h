@@ -7,6 +7,7 @@
 #include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/settings/Session.h"
+#include "core/rooms/RoomCodes.h"
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -43,9 +44,9 @@ public:
     virtual void countersChanged() {}                                   // time window redraws its counters
     virtual void roomCreated(Room& room) { (void)room; }               // the board makes its tile
     virtual void roomsFreeing() {}                                      // the board drops its tiles
-    virtual void statusLine(const QString& num, int action) { (void)num; (void)action; } // status list
-    virtual void countAction(int action) { (void)action; }              // day counters
-    virtual void announce(Room& room, int code) { (void)room; (void)code; } // voice
+    virtual void statusLine(const QString& num, RoomAction action) { (void)num; (void)action; } // status list
+    virtual void countAction(RoomAction action) { (void)action; }       // day counters
+    virtual void announce(Room& room, Announcement what) { (void)room; (void)what; } // voice
     // Reservation dialog for a room: true when it closed with OK; `arrival`
     // then holds the chosen date and time of arrival.
     virtual bool reserveDialog(Room& room, DateTime date, int mode, DateTime& arrival) {
@@ -165,7 +166,7 @@ public:
     bool writeStatus(const Room& r, unsigned columns);
     void writeDoor(const Room& r);   // StatusColumns::Door; RecordError 002
     void setStatusColumn(const QString& column, const QString& value, const QString& rIndex);
-    int reloadRoomStatus(int rIndex);
+    RoomAction reloadRoomStatus(int rIndex);
     // Reads the room back as the database has it (status row, open stay,
     // configuration), with the day counters; repaints its tile. Never throws:
     // it runs after a failed room event.
@@ -173,7 +174,7 @@ public:
     void reloadAllRooms(); // every room and the counters as stored; tiles and doors repainted
     // The same read that throws (DbError) and returns the stored RAction: a
     // remote client follows the front desk with it, stay and guest included.
-    int reloadRoom(Room& r);
+    RoomAction reloadRoom(Room& r);
     // Inside the room's open event, under a RoomGuard of the room: locks the
     // room's RStatus row and throws RoomChanged (the guard marked refused)
     // unless the stored room is still what the guard saw. Nothing without a guard.

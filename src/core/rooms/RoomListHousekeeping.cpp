@@ -73,12 +73,12 @@ void RoomList::handleMinute(DateTime m) {
     if (!settingsLoaded_) return;
     for (auto& r : rooms_) {
         if (r->actionTime.isSet() && minuteOf(r->actionTime) == m) {
-            observer().announce(*r, 27);
-            observer().statusLine(r->roomNumber, 27);
+            observer().announce(*r, Announcement::MorningCall);
+            observer().statusLine(r->roomNumber, RoomAction::MorningCall);
         }
         // Day-use limit: announced once, in the minute it is reached.
-        if (r->statusCode == stDayUse && settingsRecord->dayUseLimit > 0 && RoomDisplay::dayUseLimitMinute(r->statusTime, settingsRecord->dayUseLimit) == m)
-            observer().announce(*r, 30);
+        if (r->statusCode == RoomStatus::DayUse && settingsRecord->dayUseLimit > 0 && RoomDisplay::dayUseLimitMinute(r->statusTime, settingsRecord->dayUseLimit) == m)
+            observer().announce(*r, Announcement::DayUseOver);
     }
     const int hm = minuteOfDay(m);
     if (hm == minuteOfDay(settingsRecord->closingTime)) {

@@ -23,7 +23,7 @@ int RoomList::insertStay(const Room& r) {
     // pick up another workstation's stay.
     const QString sql =
         QStringLiteral("Insert Into Enter(RINDEX, INTYPE, INTIME, INMONEY, CASHTYPE,  MEMBER, EMPSEQ, MAN, WOMAN, CARNUM, MEMO) Values(") +
-        n(r.roomIndex) + u',' + n(r.inTypeCode) + u',' + sqlDateTime(r.checkInTime) + u',' + n(r.prepaid) + u',' + n(r.paymentType) +
+        n(r.roomIndex) + u',' + n(storedCode(r.inTypeCode)) + u',' + sqlDateTime(r.checkInTime) + u',' + n(r.prepaid) + u',' + n(storedCode(r.paymentType)) +
         u',' + n(r.customerSeq) + u',' + n(0) + u',' + n(r.maleGuests) + u',' + n(r.femaleGuests) + u',' + sqlText(r.carNumber) + u',' +
         sqlText(r.memoText) + QStringLiteral(") Returning Seq");
     try {
@@ -39,8 +39,8 @@ int RoomList::insertStay(const Room& r) {
 }
 
 void RoomList::updateStay(const Room& r) {
-    const QString sql = QStringLiteral("Update Enter Set InType=") + n(r.inTypeCode) + QStringLiteral(", InMoney=") +
-                        n(r.prepaid) + QStringLiteral(", CashType=") + n(r.paymentType) + QStringLiteral(", Member=") +
+    const QString sql = QStringLiteral("Update Enter Set InType=") + n(storedCode(r.inTypeCode)) + QStringLiteral(", InMoney=") +
+                        n(r.prepaid) + QStringLiteral(", CashType=") + n(storedCode(r.paymentType)) + QStringLiteral(", Member=") +
                         n(r.customerSeq) + QStringLiteral(", CarNum=") + sqlText(r.carNumber) + QStringLiteral(", Man=") +
                         n(r.maleGuests) + QStringLiteral(", Woman=") + n(r.femaleGuests) + QStringLiteral(", Memo=") +
                         sqlText(r.memoText) + QStringLiteral(" Where Seq=") + n(r.staySeq);
@@ -48,7 +48,7 @@ void RoomList::updateStay(const Room& r) {
 }
 
 void RoomList::closeStay(const Room& r) {
-    tryWrite(QStringLiteral("Update Enter Set InType=") + n(r.actionCode) + QStringLiteral(", FinishTime=") +
+    tryWrite(QStringLiteral("Update Enter Set InType=") + n(storedCode(r.actionCode)) + QStringLiteral(", FinishTime=") +
              sqlDateTime(r.statusTime) + QStringLiteral(" Where Seq = ") + n(r.staySeq));
 }
 
@@ -63,15 +63,15 @@ void RoomList::insertRoomStatus(int rIndex) {
 
 bool RoomList::writeStatus(const Room& r, unsigned columns) {
     QStringList set;
-    if (columns & StatusColumn::Status) set << QStringLiteral("Status=") + n(r.statusCode);
-    if (columns & StatusColumn::InType) set << QStringLiteral("InType=") + n(r.inTypeCode);
+    if (columns & StatusColumn::Status) set << QStringLiteral("Status=") + n(storedCode(r.statusCode));
+    if (columns & StatusColumn::InType) set << QStringLiteral("InType=") + n(storedCode(r.inTypeCode));
     if (columns & StatusColumn::DoorClose) set << QStringLiteral("DoorClose=") + n(r.doorClosed);
     if (columns & StatusColumn::InTime) set << QStringLiteral("InTime=") + sqlDateTime(r.checkInTime);
     if (columns & StatusColumn::STime) set << QStringLiteral("STime=") + sqlDateTime(r.statusTime);
     if (columns & StatusColumn::ATime) set << QStringLiteral("ATime=") + sqlDateTime(r.actionTime);
-    if (columns & StatusColumn::Comm) set << QStringLiteral("Comm=") + n(r.origin);
+    if (columns & StatusColumn::Comm) set << QStringLiteral("Comm=") + n(storedCode(r.origin));
     if (columns & StatusColumn::ESeq) set << QStringLiteral("ESeq=") + n(r.staySeq);
-    if (columns & StatusColumn::RAction) set << QStringLiteral("RAction=") + n(r.actionCode);
+    if (columns & StatusColumn::RAction) set << QStringLiteral("RAction=") + n(storedCode(r.actionCode));
     if (columns & StatusColumn::Money)
         set << QStringLiteral("TotalMoney=") + n(r.totalAmount) << QStringLiteral("OutMoney=") + n(r.deferred)
             << QStringLiteral("InMoney=") + n(r.prepaid);
@@ -103,15 +103,15 @@ void RoomList::writeRoomMoney(int totalMoney, int outMoney, int rIndex) {
         notifyRelay(rIndex);
 }
 
-int RoomList::reloadRoomStatus(int rIndex) {
+RoomAction RoomList::reloadRoomStatus(int rIndex) {
     const DbResult res = db().read(
         QStringLiteral("Select Status, InType, DoorClose, InTime, STime, ATime, Comm, RAction, ToTalMoney, OutMoney, "
                        "InMoney From RStatus Where RIndex = ") + n(rIndex));
     Room* r = roomByIndex(rIndex);
-    if (!r) return 0;
+    if (!r) return RoomAction::None;
     const DbRow row = res.isEmpty() ? DbRow(11) : res.rows.first();
     copyStatusColumns(*r, row, 0);
-    r->actionCode = uint8_t(row[7].toInt());
+    r->actionCode = RoomAction(row[7].toInt());
     r->totalAmount = row[8].toInt();
     r->deferred = row[9].toInt();
     r->prepaid = row[10].toInt();
@@ -119,18 +119,18 @@ int RoomList::reloadRoomStatus(int rIndex) {
 }
 
 void RoomList::copyStatusColumns(Room& r, const DbRow& v, int first) {
-    r.statusCode = uint8_t(v[first].toInt());
-    r.inTypeCode = uint8_t(v[first + 1].toInt());
+    r.statusCode = RoomStatus(v[first].toInt());
+    r.inTypeCode = StayType(v[first + 1].toInt());
     r.doorClosed = v[first + 2].toInt();
     r.checkInTime = v[first + 3].toDateTime();
     r.statusTime = v[first + 4].toDateTime();
     r.actionTime = v[first + 5].toDateTime();
-    r.origin = uint8_t(v[first + 6].toInt());
+    r.origin = EventOrigin(v[first + 6].toInt());
 }
 
 void RoomList::appendRoomEvent(const Room& r) {
     tryWrite(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(") + n(r.staySeq) + u',' +
-             n(r.roomIndex) + u',' + n(r.actionCode) + u',' + n(r.origin) + u',' + sqlDateTime(now()) +
+             n(r.roomIndex) + u',' + n(storedCode(r.actionCode)) + u',' + n(storedCode(r.origin)) + u',' + sqlDateTime(now()) +
              QStringLiteral(" ) "));
 }
 

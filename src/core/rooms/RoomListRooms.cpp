@@ -30,7 +30,7 @@ void RoomList::loadDoorImages(int tileHeight) {
 }
 
 namespace {
-bool stayIsOpenIn(int status) { return (status >= stDayUse && status <= stCleaning) || status == stCleaningOut; }
+bool stayIsOpenIn(RoomStatus status) { return (status >= RoomStatus::DayUse && status <= RoomStatus::Cleaning) || status == RoomStatus::CleaningOut; }
 }
 
 namespace {
@@ -63,9 +63,9 @@ void RoomList::copyRoomRow(Room& r, const DbRow& v) {
     // Beyond the room's configuration and status, the open stay's own values
     // come back, so that a restart in the middle of a stay loses nothing; a
     // finished stay (finish time, or a closing code) is never taken as open.
-    const int stayType = v[29].toInt();
+    const StayType stayType = StayType(v[29].toInt());
     const bool stayOpen = stayIsOpenIn(r.statusCode) && v[14].toInt() > 0 && !v[14].isNull() &&
-                          !v[28].toDateTime().isSet() && stayType >= itDayUse && stayType <= itLongStay;
+                          !v[28].toDateTime().isSet() && isOpenType(stayType);
     r.staySeq = stayOpen ? v[14].toInt() : 0;
     if (stayOpen) {
         r.maleGuests = v[19].toInt();
@@ -74,7 +74,7 @@ void RoomList::copyRoomRow(Room& r, const DbRow& v) {
         r.totalAmount = v[22].toInt();
         r.deferred = v[23].toInt();
         r.prepaid = v[24].toInt();
-        r.paymentType = uint8_t(v[25].isNull() ? cashPrepaid : v[25].toInt());
+        r.paymentType = v[25].isNull() ? PaymentType::Prepaid : PaymentType(v[25].toInt());
         r.customerSeq = v[26].toInt();
         r.memoText = v[27].toText();
     }
@@ -111,13 +111,13 @@ void RoomList::storedRoomInto(Room& r, const DbRow& row) {
     r.maleGuests = 1;
     r.femaleGuests = 1;
     r.totalAmount = r.deferred = r.prepaid = 0;
-    r.paymentType = cashPrepaid;
+    r.paymentType = PaymentType::Prepaid;
     r.customerSeq = 0;
     copyRoomRow(r, row);
-    r.actionCode = uint8_t(row[30].toInt());
+    r.actionCode = RoomAction(row[30].toInt());
 }
 
-int RoomList::reloadRoom(Room& r) {
+RoomAction RoomList::reloadRoom(Room& r) {
     const DbResult res =
         db().read(roomQuery(hasCaptionColumn_, QStringLiteral(" Where C.RIndex = ") + QString::number(r.roomIndex)));
     if (!res.isEmpty()) {
@@ -238,15 +238,15 @@ void RoomList::setViewOption(int n) {
 
 void RoomList::filterRooms(int kind) {
     for (auto& r : rooms_) {
-        const int s = r->statusCode;
+        const RoomStatus s = r->statusCode;
         bool shown;
         switch (kind) {
         case 0: shown = true; break;
-        case 1: shown = s < stDayUse; break;
-        case 4: shown = s == stDayUse; break;
-        case 5: shown = s == stOvernight || s == stLongStay; break;
-        case 6: shown = s == stLeft || s == stOut; break;
-        case 8: shown = s == stCleaning; break;
+        case 1: shown = s < RoomStatus::DayUse; break;
+        case 4: shown = s == RoomStatus::DayUse; break;
+        case 5: shown = s == RoomStatus::Overnight || s == RoomStatus::LongStay; break;
+        case 6: shown = s == RoomStatus::Left || s == RoomStatus::Out; break;
+        case 8: shown = s == RoomStatus::Cleaning; break;
         default: return;
         }
         r->view().setShown(shown);
@@ -255,15 +255,15 @@ void RoomList::filterRooms(int kind) {
 
 void RoomList::setVacantRoomsOvernight() {
     for (auto& r : rooms_)
-        if (r->statusCode == stVacant) { r->inTypeCode = itOvernight; r->view().repaintMode(); }
+        if (r->statusCode == RoomStatus::Vacant) { r->inTypeCode = StayType::Overnight; r->view().repaintMode(); }
 }
 
 void RoomList::setVacantRoomsDayUse() {
     for (auto& r : rooms_)
-        if (r->statusCode == stVacant) { r->inTypeCode = itDayUse; r->view().repaintMode(); }
+        if (r->statusCode == RoomStatus::Vacant) { r->inTypeCode = StayType::DayUse; r->view().repaintMode(); }
 }
 
 void RoomList::restoreVacantRooms() {
     for (auto& r : rooms_)
-        if (r->statusCode == stVacant) { r->inTypeCode = uint8_t(r->autoInType()); r->view().repaintMode(); }
+        if (r->statusCode == RoomStatus::Vacant) { r->inTypeCode = r->autoInType(); r->view().repaintMode(); }
 }

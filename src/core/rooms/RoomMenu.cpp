@@ -49,46 +49,46 @@ QStringList textsOf(std::initializer_list<Item> items) {
 }
 
 // The items before the common tail ("-", signal history).
-QStringList localItems(int status, int inType) {
+QStringList localItems(RoomStatus status, StayType inType) {
     using enum RoomMenuItem;
     const auto stayTail = {Separator, Settle, ExtraCharge, StayDetail};
     switch (status) {
-    case stVacant: return textsOf({DayUse, Overnight, Repair, Reserve, Separator, Settle});
-    case stRepair: return textsOf({EndRepair});
-    case stReserved: return textsOf({CancelReservation, EditReservation, Separator, Settle});
-    case stDayUse:
+    case RoomStatus::Vacant: return textsOf({DayUse, Overnight, Repair, Reserve, Separator, Settle});
+    case RoomStatus::Repair: return textsOf({EndRepair});
+    case RoomStatus::Reserved: return textsOf({CancelReservation, EditReservation, Separator, Settle});
+    case RoomStatus::DayUse:
         return textsOf({CheckOut, ToOvernight, CancelDayUse, Separator, MorningCall, Separator, Settle, ExtraCharge,
                         StayDetail});
-    case stOvernight:
+    case RoomStatus::Overnight:
         return textsOf({CheckOut, ToDayUse, CancelOvernight, Separator, MorningCall, Separator, Settle, ExtraCharge,
                         StayDetail});
-    case stLongStay:
+    case RoomStatus::LongStay:
         return textsOf({CheckOut, CancelLongStay, Separator, MorningCall, Separator, Settle, ExtraCharge, StayDetail});
-    case stLeft: {
+    case RoomStatus::Left: {
         QStringList items = textsOf({Clean, GoOut});
-        if (inType == itDayUse) items += textsOf({KeepDayUse, MoveDayUse});
-        else if (inType == itOvernight) items += textsOf({KeepOvernight, MoveOvernight});
+        if (inType == StayType::DayUse) items += textsOf({KeepDayUse, MoveDayUse});
+        else if (inType == StayType::Overnight) items += textsOf({KeepOvernight, MoveOvernight});
         return items + textsOf(stayTail);
     }
-    case stOut: {
+    case RoomStatus::Out: {
         QStringList items = textsOf({CheckOut});
-        if (inType == itDayUse) items += textsOf({KeepDayUse});
-        else if (inType == itOvernight) items += textsOf({KeepOvernight});
+        if (inType == StayType::DayUse) items += textsOf({KeepDayUse});
+        else if (inType == StayType::Overnight) items += textsOf({KeepOvernight});
         return items + textsOf(stayTail);
     }
     default:
-        if (status >= stCleaning && status <= stCleaningRepair)
-            return textsOf({inType == itLongStay ? FinishLongStay : Finish, Separator, StayDetail});
+        if (status >= RoomStatus::Cleaning && status <= RoomStatus::CleaningRepair)
+            return textsOf({inType == StayType::LongStay ? FinishLongStay : Finish, Separator, StayDetail});
         return {};
     }
 }
 }
 
-QStringList roomMenuTexts(int status, int inType, bool localMode) {
+QStringList roomMenuTexts(RoomStatus status, StayType inType, bool localMode) {
     if (!localMode) {
         QStringList items = textsOf({Item::SignalHistory});
-        if (status == stReserved) items += textsOf({Item::EditReservation});
-        else if (status >= stDayUse && status <= stCleaning) items += textsOf({Item::StayDetail});
+        if (status == RoomStatus::Reserved) items += textsOf({Item::EditReservation});
+        else if (status >= RoomStatus::DayUse && status <= RoomStatus::Cleaning) items += textsOf({Item::StayDetail});
         return items;
     }
     return localItems(status, inType) + textsOf({Item::Separator, Item::SignalHistory});
@@ -132,17 +132,17 @@ bool carryOutMenuItem(Room& r, const QString& text) {
     showingRecordErrors([&] {
         switch (item) {
         case Item::Finish:
-        case Item::FinishLongStay: r.finishStay(commManual); break;
+        case Item::FinishLongStay: r.finishStay(EventOrigin::Manual); break;
         case Item::DayUse:
         case Item::Overnight:
             r.maleGuests = 1;
             r.femaleGuests = 1;
-            r.paymentType = cashPrepaid;
-            r.checkIn(item == Item::DayUse ? itDayUse : itOvernight, commManual);
+            r.paymentType = PaymentType::Prepaid;
+            r.checkIn(item == Item::DayUse ? StayType::DayUse : StayType::Overnight, EventOrigin::Manual);
             break;
-        case Item::CheckOut: r.checkOut(commManual); break;
-        case Item::GoOut: r.goOut(commManual); break;
-        case Item::Clean: r.startCleaning(commManual, r.statusCode); break;
+        case Item::CheckOut: r.checkOut(EventOrigin::Manual); break;
+        case Item::GoOut: r.goOut(EventOrigin::Manual); break;
+        case Item::Clean: r.startCleaning(EventOrigin::Manual, r.statusCode); break;
         case Item::Repair: r.setRepair(); break;
         case Item::EndRepair: r.endRepair(); break;
         case Item::Reserve: r.reserveRoom(Clock::now(), 1); break;
@@ -155,7 +155,7 @@ bool carryOutMenuItem(Room& r, const QString& text) {
         case Item::MoveDayUse:
         case Item::MoveOvernight: r.cancelStay(); break;
         case Item::KeepDayUse:
-        case Item::KeepOvernight: r.resume(commManual); break;
+        case Item::KeepOvernight: r.resume(EventOrigin::Manual); break;
         default: break;
         }
     });

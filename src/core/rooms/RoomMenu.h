@@ -2,6 +2,7 @@
 // The room's popup menu: which items a room offers in its status, and what
 // each item does. Items that are plain room operations are carried out here;
 // the others open a dialog, which the board provides.
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ inline const QString MenuSeparator = QStringLiteral("-");
 
 // Item texts in menu order ("-" separates); each is shown after the room number.
 // localMode false gives the short menu of a remote workstation.
-QStringList roomMenuTexts(int status, int inType, bool localMode);
+QStringList roomMenuTexts(RoomStatus status, StayType inType, bool localMode);
 
 RoomMenuItem roomMenuItemOf(const QString& text);
 QString roomMenuText(RoomMenuItem item);

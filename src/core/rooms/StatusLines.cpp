@@ -1,7 +1,7 @@
 #include "core/rooms/StatusLines.h"
 #include "core/rooms/Room.h"
 
-QString statusLineText(const QString& num, int action, DateTime at) {
+QString statusLineText(const QString& num, RoomAction action, DateTime at) {
     return num + u' ' + actionLabel(action) + u'|' + at.format(QStringLiteral("hh:nn"));
 }
 

@@ -2,10 +2,11 @@
 // The running record of room actions shown in the status panel: line texts,
 // their colours and the line limit, kept apart from the list widget.
 #include "core/base/DateTime.h"
+#include "core/rooms/RoomCodes.h"
 #include <QColor>
 #include <QString>
 
-QString statusLineText(const QString& num, int action, DateTime at); // "101 대실|14:05"
+QString statusLineText(const QString& num, RoomAction action, DateTime at); // "101 대실|14:05"
 QColor statusLineColor(const QString& line);
 // A room event that was rolled back: "101 대실 저장 실패".
 QString notStoredText(const QString& num, const QString& what);

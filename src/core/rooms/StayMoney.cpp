@@ -9,10 +9,10 @@ int clampedAmount(int64_t price, int64_t quantity) {
     return int(std::clamp<int64_t>(v, 0, MaxDialogAmount));
 }
 
-int settlementPrice(const Room& room, int inType, int nights) {
+int settlementPrice(const Room& room, StayType inType, int nights) {
     switch (inType) {
-    case itDayUse: return clampedAmount(room.dayUseRate(), 1);
-    case itOvernight: return clampedAmount(room.overnightRate(), 1);
+    case StayType::DayUse: return clampedAmount(room.dayUseRate(), 1);
+    case StayType::Overnight: return clampedAmount(room.overnightRate(), 1);
     default: return clampedAmount(room.overnightRate(), nights);
     }
 }
@@ -25,8 +25,8 @@ StayForSettlement loadStayForSettlement(RoomList& list, int eSeq) {
     if (r.isEmpty()) return s;
     const DbRow& v = r.rows.first();
     s.found = true;
-    s.inType = v[0].toInt();
-    s.cashType = v[1].isNull() ? 1 : v[1].toInt();
+    s.inType = StayType(v[0].toInt());
+    s.cashType = v[1].isNull() ? PaymentType::Prepaid : PaymentType(v[1].toInt());
     s.inTime = v[2].toDateTime();
     s.inMoney = v[3].toInt();
     s.member = v[4].toInt();
@@ -58,7 +58,7 @@ QVector<ChargeRow> loadCharges(RoomList& list, int eSeq, int64_t& sum) {
         c.at = v[1].toDateTime();
         c.cost = v[2].toInt();
         c.qty = v[3].toInt();
-        c.cashType = v[4].toInt();
+        c.cashType = PaymentType(v[4].toInt());
         c.seq = v[5].toInt();
         sum += c.cost; // every charge, whatever its payment type
         rows.push_back(c);
@@ -72,10 +72,10 @@ namespace {
 int clampedMoney(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }
 
-bool ExtraChargeSession::add(const SaleGoods& goods, int quantity, int amount, int cashType) {
+bool ExtraChargeSession::add(const SaleGoods& goods, int quantity, int amount, PaymentType cashType) {
     const QString sql = QStringLiteral("Insert Into Cash(ESeq, GSeq, Cost, Qty, CashType, ATime) Values( ") +
                         QString::number(eSeq_) + u',' + QString::number(goods.seq) + u',' + QString::number(amount) +
-                        u',' + QString::number(quantity) + u',' + QString::number(cashType) + u',' +
+                        u',' + QString::number(quantity) + u',' + QString::number(storedCode(cashType)) + u',' +
                         sqlDateTime(Clock::now()) + QStringLiteral(") ");
     return store(sql, cashType, amount);
 }
@@ -85,14 +85,14 @@ bool ExtraChargeSession::remove(const ChargeRow& charge) {
                  -int64_t(charge.cost));
 }
 
-bool ExtraChargeSession::store(const QString& chargeSql, int cashType, int64_t change) {
+bool ExtraChargeSession::store(const QString& chargeSql, PaymentType cashType, int64_t change) {
     // The charge row, the stay's sum and the room's money are one room event:
     // the money follows every stored charge, and a refused charge changes
     // nothing (the room is read back as stored).
     const bool stored = room_.guarded(
         [&] {
             room_.roomList->tryWrite(chargeSql);
-            if (cashType == cashDeferred) room_.deferred = clampedMoney(room_.deferred + change);
+            if (cashType == PaymentType::Deferred) room_.deferred = clampedMoney(room_.deferred + change);
             else room_.totalAmount = clampedMoney(room_.totalAmount + change);
             room_.roomList->setStayColumn(QStringLiteral("ADDMoney"),
                                       QStringLiteral("(Select Coalesce(Sum(Cost), 0) From Cash Where ESeq = ") +

@@ -3,6 +3,7 @@
 // default prices, the stay as the settlement dialog shows it, sale goods and
 // the charges of a stay.
 #include "core/base/DateTime.h"
+#include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <QVector>
 
@@ -14,11 +15,13 @@ constexpr int MaxDialogAmount = 1000000; // the amount fields' upper limit
 // Multiplies in 64 bits and clamps into 0..MaxDialogAmount.
 int clampedAmount(int64_t price, int64_t quantity);
 // Price the settlement dialog proposes for an in-type (and nights of a long stay).
-int settlementPrice(const Room& room, int inType, int nights);
+int settlementPrice(const Room& room, StayType inType, int nights);
 
 struct StayForSettlement {
     bool found = false;
-    int inType = 1, cashType = 1, inMoney = 0, member = 0, rIndex = 0;
+    StayType inType = StayType::DayUse;
+    PaymentType cashType = PaymentType::Prepaid;
+    int inMoney = 0, member = 0, rIndex = 0;
     DateTime inTime;
     QString memo;
 };
@@ -36,7 +39,8 @@ QVector<SaleGoods> loadSaleGoods(RoomList& list);
 struct ChargeRow {
     QString goodsName; // empty when the goods row no longer exists
     DateTime at;
-    int qty = 0, cost = 0, cashType = 1, seq = 0;
+    int qty = 0, cost = 0, seq = 0;
+    PaymentType cashType = PaymentType::Prepaid;
 };
 QVector<ChargeRow> loadCharges(RoomList& list, int eSeq, int64_t& sum);
 
@@ -48,13 +52,13 @@ public:
     ExtraChargeSession(Room& room, int eSeq);
     // False (and nothing changed, the operator's status line told) when the
     // database refused the row or the money.
-    bool add(const SaleGoods& goods, int quantity, int amount, int cashType);
+    bool add(const SaleGoods& goods, int quantity, int amount, PaymentType cashType);
     bool remove(const ChargeRow& charge);
     void finish(); // writes ADDMoney and the room's money when anything changed
     int changes() const { return changes_; }
 
 private:
-    bool store(const QString& chargeSql, int cashType, int64_t change);
+    bool store(const QString& chargeSql, PaymentType cashType, int64_t change);
     Room& room_;
     int eSeq_;
     int changes_ = 0;

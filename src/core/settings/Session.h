@@ -3,13 +3,14 @@
 // folder are fixed at start-up, the operator changes with every login and
 // logout. One value, owned by the program's composition root and handed to
 // what reads it (the room list carries it for the domain below it).
+#include "core/settings/OperatorLevel.h"
 #include <QString>
 
 struct Session {
     bool localMode = false;   // the front desk (local database, serial line); else a remote client
     QString programFolder;    // the program's folder, ending in '/'
-    int operatorNumber = 0;   // 0 nobody, 1..4 the logged-in account
+    OperatorLevel operatorLevel = OperatorLevel::None; // the logged-in account
 
-    bool loggedIn() const { return operatorNumber >= 1 && operatorNumber <= 4; }
-    void logOut() { operatorNumber = 0; }
+    bool loggedIn() const { return operatorLevel >= OperatorLevel::Manager && operatorLevel <= OperatorLevel::Owner; }
+    void logOut() { operatorLevel = OperatorLevel::None; }
 };

@@ -24,13 +24,13 @@ VoiceAnnouncer::VoiceAnnouncer(const QString& programDir, SoundPlayer* output, Q
     door_ = SoundList::load(waveDir_ + QStringLiteral("door.dat"));
 }
 
-void VoiceAnnouncer::announce(const SettingsRecord& settings, const QString& num, int code) {
+void VoiceAnnouncer::announce(const SettingsRecord& settings, const QString& num, Announcement code) {
     melodyOn = isFlagOn(settings.melodySwitch);
     voiceOn = isFlagOn(settings.voiceSwitch);
     play(num, code);
 }
 
-void VoiceAnnouncer::announce(const Room& room, int code) {
+void VoiceAnnouncer::announce(const Room& room, Announcement code) {
     if (room.roomList && room.roomList->settingsRecord) announce(*room.roomList->settingsRecord, room.roomNumber, code);
     else play(room.roomNumber, code);
 }
@@ -43,23 +43,26 @@ QString VoiceAnnouncer::waveFile(const QString& listValue) const {
     return waveDir_ + name;
 }
 
-VoiceChoice VoiceAnnouncer::choose(const QString& num, int code) const {
+VoiceChoice VoiceAnnouncer::choose(const QString& num, Announcement code) const {
     VoiceChoice v;
     v.melodySwitch = melodyOn;
     v.voiceSwitch = voiceOn;
+    // The sound lists are keyed by the stored number of the announcement.
+    const QString key = QString::number(storedCode(code));
+    using enum Announcement;
     switch (code) {
-    case 1: case 2: case 3: case 27: case 28: case 29: case 30:
+    case DayUse: case Overnight: case LongStay: case MorningCall: case Deferred: case Car: case DayUseOver:
         // Check-ins, morning calls, unpaid amounts, cars and day-use overruns
         // sound whatever the switches say: one file from the melody list.
         v.voiceSwitch = true;
-        v.secondFile = waveFile(melody_.value(QString::number(code)));
+        v.secondFile = waveFile(melody_.value(key));
         break;
-    case 14:
-        v.firstFile = waveFile(melody_.value(QStringLiteral("14")));
+    case CheckOut:
+        v.firstFile = waveFile(melody_.value(key));
         v.secondFile = waveFile(out_.value(num));
         break;
-    case 24:
-        v.firstFile = waveFile(melody_.value(QStringLiteral("24")));
+    case DoorOpened:
+        v.firstFile = waveFile(melody_.value(key));
         v.secondFile = waveFile(door_.value(num));
         break;
     default:
@@ -72,12 +75,13 @@ VoiceChoice VoiceAnnouncer::choose(const QString& num, int code) const {
 
 namespace {
 // The codes a check-out raises after its first one, for the same room.
-bool continuesEvent(int lastCode, int code) {
-    return (code == 14 && lastCode == 28) || (code == 29 && (lastCode == 14 || lastCode == 28));
+bool continuesEvent(std::optional<Announcement> last, Announcement code) {
+    using enum Announcement;
+    return (code == CheckOut && last == Deferred) || (code == Car && (last == CheckOut || last == Deferred));
 }
 }
 
-void VoiceAnnouncer::play(const QString& num, int code) {
+void VoiceAnnouncer::play(const QString& num, Announcement code) {
     const bool sameEvent = !pending_.empty() && num == lastNum_ && continuesEvent(lastCode_, code);
     lastNum_ = num;
     lastCode_ = code;
@@ -98,7 +102,7 @@ void VoiceAnnouncer::flushFrames() {
     if (pending_.empty()) return;
     std::vector<PendingEvent> events = std::exchange(pending_, {});
     lastNum_.clear();
-    lastCode_ = 0;
+    lastCode_.reset();
     // A burst plays its newest event only, and only while it is still news.
     PendingEvent newest = std::move(events.back());
     dropped_ += int(events.size()) - 1;

@@ -11,10 +11,12 @@
 // several events came in one burst by then, only the newest event that
 // sounds is played, not a backlog; an event whose sounds could not start
 // within MaxDelayMs of it (on the board's Clock) is dropped.
+#include "core/rooms/RoomCodes.h"
 #include "core/voice/SoundList.h"
 #include <QObject>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class SoundPlayer;
@@ -43,14 +45,14 @@ public:
     bool voiceOn = true;
 
     // A room's announcement: the switches follow the settings Melody and Voice.
-    void announce(const SettingsRecord& settings, const QString& num, int code);
-    void announce(const Room& room, int code);
+    void announce(const SettingsRecord& settings, const QString& num, Announcement code);
+    void announce(const Room& room, Announcement code);
 
     // What an announcement of `code` for room `num` plays with the current switches.
-    VoiceChoice choose(const QString& num, int code) const;
+    VoiceChoice choose(const QString& num, Announcement code) const;
     // Queues the announcement's playable files; the queue goes to the sound
     // player once the current event has been handled (or at Flush).
-    void play(const QString& num, int code);
+    void play(const QString& num, Announcement code);
     void flushFrames();
 
     // An announcement that has not started this long after its event is dropped.
@@ -69,14 +71,14 @@ private:
     SoundList melody_, out_, door_;
     SoundPlayer* output_;
     // The events waiting for the next Flush, oldest first: one check-out's
-    // 28, 14 and 29 are one event (the same room, raised in that order).
+    // deferred amount, check-out and car are one event (the same room, raised in that order).
     struct PendingEvent {
         QStringList files;
         int64_t atMs; // Clock ms when raised
     };
     std::vector<PendingEvent> pending_;
     QString lastNum_;
-    int lastCode_ = 0;
+    std::optional<Announcement> lastCode_;
     bool flushPosted_ = false;
     int dropped_ = 0;
 };

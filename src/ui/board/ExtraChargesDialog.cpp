@@ -150,7 +150,7 @@ void ExtraChargesDialog::saveEntry() {
         showInfo(QStringLiteral("추가품목을 선택해 주셔야 합니다."));
         return;
     }
-    if (!session_.add(goods_[index - 1], quantitySpin->value(), extraCostSpin->value(), paymentGroup->checkedId())) {
+    if (!session_.add(goods_[index - 1], quantitySpin->value(), extraCostSpin->value(), PaymentType(paymentGroup->checkedId()))) {
         showInfo(QStringLiteral("추가요금을 저장하지 못했습니다. 데이터베이스 연결을 확인해 주십시오."));
         return;
     }

@@ -303,13 +303,13 @@ void RoomTile::chooseMenuItem(const QString& itemText) {
 
 void RoomTile::doorClicked() {
     if (!list_ || !list_->session().localMode) return;
-    const int target = doorStateAfterClick(room_.doorClosed);
-    if (target == 0) return;
+    const DoorState target = doorStateAfterClick(room_.doorClosed);
+    if (target == DoorState::Unknown) return;
     RoomGuard guard(room_);
     const int asked = room_.doorClosed;
     if (!askConfirm(doorQuestion(room_.roomNumber, asked))) return;
     if (room_.doorClosed != asked) return; // the door moved by itself while the question was up
-    room_.setDoor(commManual, target);
+    room_.setDoor(EventOrigin::Manual, target);
 }
 
 void RoomTile::modeClicked() {

@@ -74,9 +74,9 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
         showInfo(QStringLiteral("입실 정보를 읽지 못했습니다. 데이터베이스 연결을 확인해 주십시오.\n") + e.text);
     }
     if (eSeq != 0) {
-        if (QAbstractButton* b = inTypeGroup->button(stay.inType)) b->setChecked(true);
-        if (QAbstractButton* b = paymentGroup->button(stay.cashType)) b->setChecked(true);
-        if (stay.inType == itLongStay) {
+        if (QAbstractButton* b = inTypeGroup->button(storedCode(stay.inType))) b->setChecked(true);
+        if (QAbstractButton* b = paymentGroup->button(storedCode(stay.cashType))) b->setChecked(true);
+        if (stay.inType == StayType::LongStay) {
             nightsSpin->setValue(longStayNights(stay.inTime, room.statusTime));
             nightsSpin->setEnabled(true);
             for (QAbstractButton* b : inTypeGroup->buttons()) b->setEnabled(false);
@@ -86,7 +86,7 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
             if (customerNames[i].section(u'=', 0, 0).toInt() == stay.member && stay.member != 0) customerCombo->setCurrentIndex(i);
         memoEdit->setText(stay.memo);
     } else {
-        amountSpin->setValue(settlementPrice(room, itDayUse, 1));
+        amountSpin->setValue(settlementPrice(room, StayType::DayUse, 1));
     }
 
     connect(inTypeGroup, &QButtonGroup::idClicked, this, &SettlementDialog::inTypeChosen);
@@ -95,16 +95,18 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void SettlementDialog::inTypeChosen(int inType) {
-    nightsSpin->setEnabled(inType == itLongStay);
-    if (inType == itLongStay) {
+void SettlementDialog::inTypeChosen(int id) {
+    // The buttons' ids are the in-types' stored numbers.
+    const StayType inType = StayType(id);
+    nightsSpin->setEnabled(inType == StayType::LongStay);
+    if (inType == StayType::LongStay) {
         QSignalBlocker block(nightsSpin);
         nightsSpin->setValue(2);
     }
     amountSpin->setValue(settlementPrice(room_, inType, nightsSpin->value()));
 }
 
-void SettlementDialog::nightsChanged(int nights) { amountSpin->setValue(settlementPrice(room_, itLongStay, nights)); }
+void SettlementDialog::nightsChanged(int nights) { amountSpin->setValue(settlementPrice(room_, StayType::LongStay, nights)); }
 
 void SettlementDialog::saveEntry() {
     const int pos = customerCombo->currentIndex();
@@ -115,8 +117,8 @@ void SettlementDialog::saveEntry() {
     // dialog stays open and "저장" may simply be pressed again.
     bool saved = false;
     showingRecordErrors([&] {
-        saved = room_.applySettlement(eSeq_, inTypeGroup->checkedId(), nightsSpin->value(), amountSpin->value(),
-                                      paymentGroup->checkedId(), member, memo);
+        saved = room_.applySettlement(eSeq_, StayType(inTypeGroup->checkedId()), nightsSpin->value(), amountSpin->value(),
+                                      PaymentType(paymentGroup->checkedId()), member, memo);
     });
     if (!saved) {
         // The room changed while the dialog was up: the operator was told, and

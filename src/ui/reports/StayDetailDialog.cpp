@@ -72,12 +72,12 @@ StayDetailDialog::StayDetailDialog(QWidget* owner, const StayDetail& stay) : QDi
     upper->addWidget(roomNumberLabel, 0, 1);
     upper->addWidget(caption(this, "입실형식"), 0, 2);
     upper->addWidget(choices(this, inTypeGroup, {QStringLiteral("대실"), QStringLiteral("숙박"), QStringLiteral("장기")},
-                             stay.inType), 0, 3);
+                             storedCode(stay.inType)), 0, 3);
     upper->addWidget(caption(this, "객실요금"), 1, 0);
     upper->addWidget(prepaidLabel, 1, 1);
     upper->addWidget(caption(this, "입금형식"), 1, 2);
     upper->addWidget(choices(this, paymentGroup, {QStringLiteral("선불"), QStringLiteral("후불"), QStringLiteral("카드")},
-                             stay.cashType), 1, 3);
+                             storedCode(stay.cashType)), 1, 3);
     upper->addWidget(caption(this, "고객명"), 2, 0);
     upper->addWidget(customerLabel, 2, 1);
     upper->addWidget(caption(this, "인원"), 2, 2);

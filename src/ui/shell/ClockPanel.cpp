@@ -61,7 +61,7 @@ ClockPanel::ClockPanel(RoomList& list, QWidget* owner) : QWidget(owner, Qt::Tool
     showTime();
 
     layOut();
-    countAction(0);
+    countAction(RoomAction::None);
 }
 
 bool ClockPanel::docked() const {
@@ -94,7 +94,7 @@ void ClockPanel::layOut() {
     if (wasVisible) show();
 }
 
-void ClockPanel::countAction(int code) {
+void ClockPanel::countAction(RoomAction code) {
     DayCounters::countAction(list_, code);
     showCounters();
 }

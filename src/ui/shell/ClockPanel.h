@@ -2,6 +2,7 @@
 // The time window "시간": date, clock and the day counters. It floats above the
 // board, or lies as a bar along the bottom of the screen when docked (TimeHeight).
 #include "core/base/DateTime.h"
+#include "core/rooms/RoomCodes.h"
 #include <QWidget>
 
 class QLabel;
@@ -21,7 +22,7 @@ public:
     QTimer* clockTimer;
 
     // After a room action: recount, move the day counts by the action, store, show.
-    void countAction(int code);
+    void countAction(RoomAction code);
     // Writes the two counter labels from the settings record.
     void showCounters();
     // Places the window by the docking flag TimeHeight.

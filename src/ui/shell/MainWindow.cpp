@@ -167,14 +167,14 @@ void MainWindow::refreshToolWindows() {
     optionWindow->layOut();
     optionWindow->refreshFromSettings();
     timeWindow->layOut();
-    timeWindow->countAction(0);
+    timeWindow->countAction(RoomAction::None);
 }
 
-void MainWindow::announce(Room& room, int code) {
+void MainWindow::announce(Room& room, Announcement code) {
     if (announcer_) announcer_->announce(room, code);
 }
 
-void MainWindow::countAction(int action) {
+void MainWindow::countAction(RoomAction action) {
     if (timeWindow) timeWindow->countAction(action);
 }
 

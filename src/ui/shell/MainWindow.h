@@ -60,7 +60,7 @@ public:
     void useLoginPrompt(std::unique_ptr<LoginPrompt> prompt);
 
     // Operations offered to the rest of the program.
-    void addStatusLine(const QString& num, int action);
+    void addStatusLine(const QString& num, RoomAction action);
     // A line of the program's own (the signal line lost or back), with the time.
     void addStatusText(const QString& text);
     void setLockDown(bool on);
@@ -88,12 +88,12 @@ public:
     void openRoomDialog(Room* room, RoomMenuItem item);
 
     // RoomListObserver: what the rooms tell the board.
-    void statusLine(const QString& num, int action) override { addStatusLine(num, action); }
-    void announce(Room& room, int code) override;
+    void statusLine(const QString& num, RoomAction action) override { addStatusLine(num, action); }
+    void announce(Room& room, Announcement code) override;
     void roomCreated(Room& room) override;
     void roomsFreeing() override;
     bool reserveDialog(Room& room, DateTime date, int mode, DateTime& arrival) override;
-    void countAction(int action) override;
+    void countAction(RoomAction action) override;
     void countersChanged() override;
     void eventNotStored(Room& room, const QString& what) override;
     void recordsPurged() override; // the daily backup, in the background

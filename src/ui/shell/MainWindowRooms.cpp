@@ -38,7 +38,7 @@ void MainWindow::openRoomDialog(Room* room, RoomMenuItem item) {
     // what the dialog showed (extra charges: only that the stay is the same).
     RoomGuard guard(*room, item == RoomMenuItem::ExtraCharge ? RoomMatch::SameStay : RoomMatch::SameState);
     if (item == RoomMenuItem::Settle) {
-        const int eSeq = room->statusCode >= stDayUse && room->statusCode <= stOut ? room->staySeq : 0;
+        const int eSeq = room->statusCode >= RoomStatus::DayUse && room->statusCode <= RoomStatus::Out ? room->staySeq : 0;
         SettlementDialog dlg(*room, eSeq, this);
         if (dlg.ready()) dlg.exec();
         room->view().setInformationBlinking(room->deferred > 0);

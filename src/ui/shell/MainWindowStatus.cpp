@@ -121,7 +121,7 @@ void MainWindow::setStatusFontSize(int size) {
     for (QAction* a : pMenu->actions()) a->setChecked(a->data().toInt() == size);
 }
 
-void MainWindow::addStatusLine(const QString& num, int action) {
+void MainWindow::addStatusLine(const QString& num, RoomAction action) {
     if (statusList->currentRow() > StatusLineLimit - 2) delete statusList->takeItem(0);
     const QString line = statusLineText(num, action, Clock::now());
     statusList->addItem(line);

@@ -25,10 +25,10 @@ TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
     };
     for (const auto& row : table) {
         MessageRecorder boxes;
-        session.operatorNumber = 0;
+        session.operatorLevel = OperatorLevel::None;
         const QString typed = QString::fromUtf8(row.typed);
         EXPECT_EQ(tryOperatorLogin(session, row.position, typed), row.ok) << row.typed;
-        EXPECT_EQ(session.operatorNumber, row.ok ? row.position + 1 : 0) << row.typed;
+        EXPECT_EQ(session.operatorLevel, row.ok ? OperatorLevel(row.position + 1) : OperatorLevel::None) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()}) << row.typed;
     }
 }
@@ -44,9 +44,9 @@ TEST(OperatorLogin, FactoryAccountsAreHashedAndStillLogIn) {
         EXPECT_FALSE(stored.contains(QString(4, QChar(u'0' + n)))) << n;
     }
     EXPECT_TRUE(tryOperatorLogin(session, 1, QStringLiteral("2222")));
-    EXPECT_EQ(session.operatorNumber, 2);
+    EXPECT_EQ(session.operatorLevel, OperatorLevel::Counter);
     EXPECT_FALSE(tryOperatorLogin(session, 0, QStringLiteral("2222")));
-    EXPECT_EQ(session.operatorNumber, 2); // a failed login changes nothing
+    EXPECT_EQ(session.operatorLevel, OperatorLevel::Counter); // a failed login changes nothing
 }
 
 TEST(PasswordChange, OrderOfChecksAndTheirMessages) {
@@ -78,12 +78,12 @@ TEST(PasswordChange, NewPasswordIsStoredHashedAndReplacesTheOldOne) {
     Session& session = db.list->session();
     db.setPlainPassword(3, QStringLiteral("ABC"));
     const QString firstBefore = db.storedPassword(1);
-    session.operatorNumber = 1;
+    session.operatorLevel = OperatorLevel::Manager;
     MessageRecorder boxes;
     ASSERT_TRUE(changeOperatorPassword(*db.list, 2, QStringLiteral(" abc "), QStringLiteral(" neu7 "),
                                        QStringLiteral("neu7")));
     EXPECT_EQ(boxes.infos, QStringList{LoginTexts::passwordChanged()});
-    EXPECT_EQ(session.operatorNumber, 1); // a change logs nobody in
+    EXPECT_EQ(session.operatorLevel, OperatorLevel::Manager); // a change logs nobody in
 
     const QString stored = db.storedPassword(3);
     EXPECT_TRUE(isHashedPassword(stored));

@@ -144,7 +144,7 @@ TEST(RoomConfigSave, ThirtyRoomsWrittenAndShownOnTheBoard) {
     EXPECT_EQ(b.list->roomAt(3)->signalCode, 128 + 5);
     EXPECT_EQ(b.list->roomAt(4)->roomNumber, QStringLiteral("특실"));
     EXPECT_EQ(b.list->roomAt(4)->roomType, 2);
-    EXPECT_EQ(b.list->roomAt(0)->statusCode, 1);
+    EXPECT_EQ(b.list->roomAt(0)->statusCode, RoomStatus::Vacant);
     EXPECT_EQ(b.list->roomAt(0)->dayUseWeekdayRate, 20000);
     EXPECT_EQ(b.list->settingsRecord->roomCount, 30);
 }
@@ -226,7 +226,7 @@ TEST(RoomConfigCopy, RoomsStatusesRatesAndSettingsComeFromTheOtherFile) {
     ASSERT_EQ(b.list->count(), 4);
     EXPECT_EQ(b.room(4).roomNumber, QStringLiteral("104"));
     EXPECT_EQ(b.room(4).signalCode, 132);
-    EXPECT_EQ(b.room(3).statusCode, 3);
+    EXPECT_EQ(b.room(3).statusCode, RoomStatus::Reserved);
     EXPECT_EQ(b.room(2).dayUseWeekdayRate, 33000);
     EXPECT_EQ(b.room(4).dayUseWeekdayRate, 20000);  // defaults where the source had none
     EXPECT_EQ(b.room(4).overnightWeekdayRate, 40000);
@@ -278,8 +278,9 @@ TEST(RoomConfigCopy, ASourceWithGapsIsRenumberedAndEachRoomKeepsItsRatesCaptionA
     ASSERT_TRUE(r.ok) << qPrintable(r.message);
     EXPECT_TRUE(r.notice.contains(QStringLiteral("1, 2, 3, 5"))) << qPrintable(r.notice);
     ASSERT_EQ(b.list->count(), 4);
-    const struct { int rIndex; const char* num; const char* caption; int rest, status; } rooms[] = {
-        {1, "101", "", 20000, 1}, {2, "102", "스파", 22000, 1}, {3, "103", "", 20000, 1}, {4, "104", "VIP", 35000, 2},
+    const struct { int rIndex; const char* num; const char* caption; int rest; RoomStatus status; } rooms[] = {
+        {1, "101", "", 20000, RoomStatus::Vacant}, {2, "102", "스파", 22000, RoomStatus::Vacant},
+        {3, "103", "", 20000, RoomStatus::Vacant}, {4, "104", "VIP", 35000, RoomStatus::Repair},
     };
     for (const auto& e : rooms) {
         const Room& room = b.room(e.rIndex);

@@ -17,5 +17,5 @@ TEST(DemoBoard, TwentyRoomsLoadAsAWorkingBoard) {
     EXPECT_EQ(list.roomAt(19)->signalCode, 148);
     EXPECT_EQ(list.roomAt(5)->tileTop, list.roomAt(0)->tileTop + 168); // second row
     EXPECT_EQ(list.roomAt(7)->dayUseWeekdayRate, 20000);
-    EXPECT_EQ(list.roomAt(7)->statusCode, 1);
+    EXPECT_EQ(list.roomAt(7)->statusCode, RoomStatus::Vacant);
 }

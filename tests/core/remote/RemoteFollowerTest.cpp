@@ -27,8 +27,9 @@ struct RelayStandIn {
 };
 
 // Room statuses changed "at the front desk": straight in the database.
-void changeAtFrontDesk(RoomFixture& f, int rIndex, int status, int action) {
-    f.list->db().write(QStringLiteral("Update RStatus Set Status=%1, RAction=%2 Where RIndex=%3").arg(status).arg(action).arg(rIndex));
+void changeAtFrontDesk(RoomFixture& f, int rIndex, RoomStatus status, RoomAction action) {
+    f.list->db().write(QStringLiteral("Update RStatus Set Status=%1, RAction=%2 Where RIndex=%3")
+                           .arg(storedCode(status)).arg(storedCode(action)).arg(rIndex));
 }
 }
 
@@ -39,7 +40,7 @@ TEST(RemoteFollower, NoticesReloadOnlyTheRoomsTheyName) {
     RemoteFollower follower(*f.list, QStringLiteral("127.0.0.1"), relay.server.serverPort());
     follower.open();
     ASSERT_TRUE(relay.accept());
-    for (int r = 1; r <= 6; ++r) changeAtFrontDesk(f, r, 4, 1);
+    for (int r = 1; r <= 6; ++r) changeAtFrontDesk(f, r, RoomStatus::DayUse, RoomAction::DayUse);
 
     // "0", "abc" and "99" are no rooms; "3\n5" is two of them, not room 35.
     for (const QByteArray& chunk : {QByteArray("0\n"), QByteArray("abc\n"), QByteArray("99\n"), QByteArray("3\n5")}) {
@@ -48,13 +49,15 @@ TEST(RemoteFollower, NoticesReloadOnlyTheRoomsTheyName) {
     }
     QTest::qWaitFor([&] { return f.observer.lines == QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}); }, 3000);
     EXPECT_EQ(f.observer.lines, QStringList({QStringLiteral("103:1"), QStringLiteral("105:1")}));
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(f.room(r).statusCode, r == 3 || r == 5 ? 4 : 1) << r;
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(f.room(r).statusCode, r == 3 || r == 5 ? RoomStatus::DayUse : RoomStatus::Vacant) << r;
     EXPECT_EQ(f.list->markedRoom, 4); // list position of room 5, marked last
     // Day-use, overnight and checkout are announced; a door opening too; other actions are not.
-    const struct { int action; bool announced; } actions[] = {{1, true}, {2, true}, {14, true}, {24, true}, {25, false}, {9, false}};
+    using enum RoomAction;
+    const struct { RoomAction action; bool announced; } actions[] = {
+        {DayUse, true}, {Overnight, true}, {CheckOut, true}, {DoorOpened, true}, {DoorClosed, false}, {ToDayUse, false}};
     for (const auto& a : actions) {
         f.observer.announced.clear();
-        changeAtFrontDesk(f, 2, 4, a.action);
+        changeAtFrontDesk(f, 2, RoomStatus::DayUse, a.action);
         relay.send("2\n");
         QTest::qWaitFor([&] { return f.room(2).actionCode == a.action; }, 3000);
         EXPECT_EQ(f.room(2).actionCode, a.action);
@@ -78,17 +81,17 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
     relay.server.close();
     QTest::qWaitFor([&] { return lost.count() == 1; }, 3000);
     EXPECT_EQ(lost.count(), 1);
-    changeAtFrontDesk(f, 2, 5, 2);
+    changeAtFrontDesk(f, 2, RoomStatus::Overnight, RoomAction::Overnight);
     QTest::qWait(NoticeLink::RetryMs + 500); // one failed retry: still said only once
     EXPECT_EQ(lost.count(), 1);
-    EXPECT_EQ(f.room(2).statusCode, 1);
+    EXPECT_EQ(f.room(2).statusCode, RoomStatus::Vacant);
 
     // Back on the same port: the client reconnects and reads every room again.
     ASSERT_TRUE(relay.listen(port));
     ASSERT_TRUE(relay.accept());
     QTest::qWaitFor([&] { return back.count() == 1; }, NoticeLink::RetryMs + 3000);
     EXPECT_EQ(back.count(), 1);
-    EXPECT_EQ(f.room(2).statusCode, 5);
+    EXPECT_EQ(f.room(2).statusCode, RoomStatus::Overnight);
     relay.send("2\n");
     QTest::qWaitFor([&] { return f.observer.lines.size() == 1; }, 3000);
     EXPECT_EQ(f.observer.lines.size(), 1); // notices flow again
@@ -99,17 +102,17 @@ TEST(RemoteFollower, ALostLinkIsSaidRetriedAndCaughtUpWith) {
 // guest fields and money, so that "입실정보" shows that stay, not the last one.
 TEST(RemoteFollower, ANoticeOfANewStayBringsTheStayAndItsGuest) {
     RoomFixture client(2);
-    client.putInStatus(1, stLeft, itDayUse);
+    client.putInStatus(1, RoomStatus::Left, StayType::DayUse);
     const int oldStay = client.room(1).staySeq;
     ASSERT_GT(oldStay, 0);
     RoomList desk(QString(), client.fresh.dir()); // the front desk, on the same database
     desk.loadAll(true);
     Room& atDesk = *desk.roomByIndex(1);
-    atDesk.finishStay(commAuto);
+    atDesk.finishStay(EventOrigin::Auto);
     atDesk.carNumber = QStringLiteral("12가3456");
     atDesk.maleGuests = 2;
     atDesk.femaleGuests = 1;
-    atDesk.checkIn(itOvernight, commAuto);
+    atDesk.checkIn(StayType::Overnight, EventOrigin::Auto);
     ASSERT_GT(atDesk.staySeq, oldStay);
 
     RelayStandIn relay;
@@ -121,7 +124,7 @@ TEST(RemoteFollower, ANoticeOfANewStayBringsTheStayAndItsGuest) {
     Room& atClient = client.room(1);
     QTest::qWaitFor([&] { return atClient.staySeq == atDesk.staySeq; }, 3000);
     EXPECT_EQ(atClient.staySeq, atDesk.staySeq);
-    EXPECT_EQ(atClient.statusCode, stOvernight);
+    EXPECT_EQ(atClient.statusCode, RoomStatus::Overnight);
     EXPECT_EQ(atClient.carNumber, QStringLiteral("12가3456"));
     EXPECT_EQ(atClient.maleGuests, 2);
     EXPECT_EQ(atClient.femaleGuests, 1);
@@ -131,5 +134,5 @@ TEST(RemoteFollower, ANoticeOfANewStayBringsTheStayAndItsGuest) {
     ASSERT_TRUE(detail.has_value());
     EXPECT_EQ(detail->carNum, QStringLiteral("12가3456"));
     EXPECT_EQ(detail->person, QStringLiteral("남2 여1"));
-    EXPECT_EQ(detail->inType, itOvernight);
+    EXPECT_EQ(detail->inType, StayType::Overnight);
 }

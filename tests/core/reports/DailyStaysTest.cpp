@@ -18,7 +18,7 @@ class DailyStays : public ::testing::Test {
 protected:
     void SetUp() override { db = fresh.open(); }
     void TearDown() override { Clock::reset(); }
-    DailyStayReport build(DateTime now, DateTime picked, int op = 2, bool byRoom = false) {
+    DailyStayReport build(DateTime now, DateTime picked, OperatorLevel op = OperatorLevel::Counter, bool byRoom = false) {
         Clock::set(now);
         return buildDailyStays(*db, Rooms, dailyStayQueryFor(Close, picked, op, byRoom));
     }
@@ -94,8 +94,8 @@ TEST_F(DailyStays, SortByRoomThenCheckIn) {
     const int a = stay({.rIndex = 3, .in = at(8, 11)});
     const int b = stay({.rIndex = 1, .in = at(8, 13)});
     const int c = stay({.rIndex = 1, .in = at(8, 12)});
-    EXPECT_EQ(seqs(build(at(8, 14), at(8, 0), 2, false)), (QList<int>{a, c, b}));
-    const DailyStayReport byRoom = build(at(8, 14), at(8, 0), 2, true);
+    EXPECT_EQ(seqs(build(at(8, 14), at(8, 0), OperatorLevel::Counter, false)), (QList<int>{a, c, b}));
+    const DailyStayReport byRoom = build(at(8, 14), at(8, 0), OperatorLevel::Counter, true);
     EXPECT_EQ(seqs(byRoom), (QList<int>{c, b, a}));
     EXPECT_EQ(byRoom.rows[2].cells[Number], QStringLiteral("3"));
 }
@@ -103,11 +103,12 @@ TEST_F(DailyStays, SortByRoomThenCheckIn) {
 TEST_F(DailyStays, HiddenStaysOnlyForOperatorsThreeAndFourMarkedAndCounted) {
     stay({.in = at(8, 11), .inMoney = 20000});
     const int hidden = stay({.inType = 2, .in = at(8, 12), .inMoney = 40000, .hidden = true});
-    for (int op : {0, 1, 2, 3, 4}) {
+    using enum OperatorLevel;
+    for (OperatorLevel op : {None, Manager, Counter, Installer, Owner}) {
         const DailyStayReport r = build(at(8, 14), at(8, 0), op);
-        const bool sees = op >= 3;
-        ASSERT_EQ(r.rows.size(), sees ? 2 : 1) << op;
-        EXPECT_EQ(r.totals[Charge], sees ? QStringLiteral("60,000") : QStringLiteral("20,000")) << op;
+        const bool sees = op == Installer || op == Owner;
+        ASSERT_EQ(r.rows.size(), sees ? 2 : 1) << storedCode(op);
+        EXPECT_EQ(r.totals[Charge], sees ? QStringLiteral("60,000") : QStringLiteral("20,000")) << storedCode(op);
         if (!sees) continue;
         EXPECT_EQ(r.rows[1].seq, hidden);
         EXPECT_EQ(r.rows[1].cells[Number], QStringLiteral("▶2"));
@@ -130,11 +131,11 @@ TEST_F(DailyStays, EmptyDayShowsOnlyTheTotalsRowWithEmptySums) {
 }
 
 TEST_F(DailyStays, HideMarksStayChargesAndEventsDeleteRemovesThemOthersMayDoNeither) {
-    EXPECT_EQ(stayRemovalFor(1), StayRemoval::Hide);
-    EXPECT_EQ(stayRemovalFor(3), StayRemoval::Delete);
-    EXPECT_EQ(stayRemovalFor(4), StayRemoval::Delete);
-    EXPECT_FALSE(stayRemovalFor(0));
-    EXPECT_FALSE(stayRemovalFor(2));
+    EXPECT_EQ(stayRemovalFor(OperatorLevel::Manager), StayRemoval::Hide);
+    EXPECT_EQ(stayRemovalFor(OperatorLevel::Installer), StayRemoval::Delete);
+    EXPECT_EQ(stayRemovalFor(OperatorLevel::Owner), StayRemoval::Delete);
+    EXPECT_FALSE(stayRemovalFor(OperatorLevel::None));
+    EXPECT_FALSE(stayRemovalFor(OperatorLevel::Counter));
 
     for (StayRemoval how : {StayRemoval::Hide, StayRemoval::Delete}) {
         const int a = stay({.in = at(8, 11), .finish = at(8, 13)});

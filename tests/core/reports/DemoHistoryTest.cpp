@@ -55,13 +55,16 @@ TEST(DemoHistory, StaysChargesAndEventsAgreeAndNothingLiesInTheFuture) {
 
 namespace {
 // What the last event of a room may be for the status its tile shows.
-bool lastActionFits(int status, int action) {
+bool lastActionFits(RoomStatus status, int storedAction) {
+    using A = RoomAction;
+    const A action = A(storedAction);
     switch (status) {
-    case stVacant: return action == 31 || (action >= 4 && action <= 8);
-    case stDayUse: case stOvernight: case stLongStay: return action == status - 3 || action == 24 || action == 25 || action == 26;
-    case stOut: return action == 15 || action == 26;
-    case stLeft: return action == 14;
-    case stCleaning: return action == 16 || action == 17 || action == 18 || action == 19;
+    case RoomStatus::Vacant: return action == A::CleaningFinished || (action >= A::DayUseCancelled && action <= A::OvernightSwapped);
+    case RoomStatus::DayUse: case RoomStatus::Overnight: case RoomStatus::LongStay:
+        return (action >= A::DayUse && action <= A::LongStay && occupiedStatus(StayType(storedCode(action))) == status) || action == A::DoorOpened || action == A::DoorClosed || action == A::Settlement;
+    case RoomStatus::Out: return action == A::GoOut || action == A::Settlement;
+    case RoomStatus::Left: return action == A::CheckOut;
+    case RoomStatus::Cleaning: return action == A::Cleaning || (action >= A::DayUseFinished && action <= A::LongStayFinished);
     default: return false;
     }
 }
@@ -92,12 +95,12 @@ TEST(DemoHistory, TheBoardShowsEveryOpenStayAndNoOtherAndTheEventsAgree) {
             if (openStays == 1) {
                 ++openTiles;
                 EXPECT_EQ(r.staySeq, n("Select Seq From Enter Where FinishTime is null and RIndex = " + room));
-                EXPECT_EQ(r.inTypeCode, n("Select InType From Enter Where Seq = " + QString::number(r.staySeq)));
-                EXPECT_TRUE(r.statusCode == r.inTypeCode + 3 || r.statusCode == stOut || r.statusCode == stLeft || r.statusCode == stCleaning)
+                EXPECT_EQ(storedCode(r.inTypeCode), n("Select InType From Enter Where Seq = " + QString::number(r.staySeq)));
+                EXPECT_TRUE(r.statusCode == occupiedStatus(r.inTypeCode) || r.statusCode == RoomStatus::Out || r.statusCode == RoomStatus::Left || r.statusCode == RoomStatus::Cleaning)
                     << int(r.statusCode);
             } else {
                 EXPECT_EQ(r.staySeq, 0);
-                EXPECT_EQ(r.statusCode, stVacant);
+                EXPECT_EQ(r.statusCode, RoomStatus::Vacant);
             }
             // The room's last event, by number as the signal history reads it, fits the tile.
             const int last = n("Select First 1 RAction From Room Where RIndex = " + room + " Order By Seq Desc");

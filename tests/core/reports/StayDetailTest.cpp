@@ -31,8 +31,8 @@ TEST_F(StayDetailTest, UpperPanelTimesAndGuests) {
     const auto d = loadStayDetail(*db, Rooms, Customers, seq);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->roomNum, QStringLiteral("102"));
-    EXPECT_EQ(d->inType, 2);
-    EXPECT_EQ(d->cashType, 3);
+    EXPECT_EQ(d->inType, StayType::Overnight);
+    EXPECT_EQ(d->cashType, PaymentType::Card);
     EXPECT_EQ(d->inMoney, QStringLiteral("1,234,567"));
     EXPECT_EQ(d->member, QStringLiteral("이영희"));
     EXPECT_EQ(d->person, QStringLiteral("남2 여1"));

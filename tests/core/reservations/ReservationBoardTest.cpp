@@ -41,7 +41,7 @@ struct BoardFixture : RoomFixture {
         desk.next.memo = memo;
     }
     int events(int action) { return scalar(QStringLiteral("Select Count(*) From Room Where RAction = ") + QString::number(action)); }
-    int storedStatus() { return scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")); }
+    RoomStatus storedStatus() { return RoomStatus(scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1"))); }
     BookingDesk desk;
 };
 }
@@ -51,21 +51,21 @@ TEST(ReservationBoard, BookingForTodayReservesTheVacantRoomAndItsCancelReleasesI
     Room& r = f.room(1);
     f.prepare(QDate(2024, 7, 10), 1);
     r.reserveRoom(Clock::now(), 1);
-    EXPECT_EQ(r.statusCode, stReserved);
-    EXPECT_EQ(r.inTypeCode, itOvernight);
-    EXPECT_EQ(r.actionCode, 20);
+    EXPECT_EQ(r.statusCode, RoomStatus::Reserved);
+    EXPECT_EQ(r.inTypeCode, StayType::Overnight);
+    EXPECT_EQ(r.actionCode, RoomAction::Reserved);
     EXPECT_EQ(r.statusTime, at(10, 19, 30)) << "the state time is the arrival";
-    EXPECT_EQ(f.storedStatus(), stReserved);
-    EXPECT_EQ(f.scalar(QStringLiteral("Select InType From RStatus Where RIndex = 1")), itOvernight);
+    EXPECT_EQ(f.storedStatus(), RoomStatus::Reserved);
+    EXPECT_EQ(f.scalar(QStringLiteral("Select InType From RStatus Where RIndex = 1")), storedCode(StayType::Overnight));
     EXPECT_EQ(f.events(20), 1);
     EXPECT_EQ(f.desk.lines.last(), QStringLiteral("101:20"));
 
     Clock::set(at(10, 20));
     r.cancelReservation(Clock::now());
-    EXPECT_EQ(r.statusCode, stVacant);
-    EXPECT_EQ(r.actionCode, 21);
+    EXPECT_EQ(r.statusCode, RoomStatus::Vacant);
+    EXPECT_EQ(r.actionCode, RoomAction::ReservationCancelled);
     EXPECT_EQ(r.statusTime, at(10, 20));
-    EXPECT_EQ(f.storedStatus(), stVacant);
+    EXPECT_EQ(f.storedStatus(), RoomStatus::Vacant);
     EXPECT_EQ(f.events(21), 1);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
     EXPECT_TRUE(f.messages.confirms.isEmpty()) << "one night goes without a question";
@@ -77,17 +77,17 @@ TEST(ReservationBoard, BookingForAnotherDayLeavesTheRoomAsItIs) {
     f.prepare(QDate(2024, 7, 11), 2);
     r.reserveRoom(DateTime::fromDate(2024, 7, 11), 2);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Saved);
-    EXPECT_EQ(r.statusCode, stVacant);
-    EXPECT_EQ(f.storedStatus(), stVacant);
+    EXPECT_EQ(r.statusCode, RoomStatus::Vacant);
+    EXPECT_EQ(f.storedStatus(), RoomStatus::Vacant);
     EXPECT_EQ(f.events(20), 0);
 
     // A reserved room stays reserved when another day's booking is cancelled.
     f.prepare(QDate(2024, 7, 10), 1);
     r.reserveRoom(Clock::now(), 1);
-    ASSERT_EQ(r.statusCode, stReserved);
+    ASSERT_EQ(r.statusCode, RoomStatus::Reserved);
     f.messages.answer = true;
     r.cancelReservation(DateTime::fromDate(2024, 7, 12));
-    EXPECT_EQ(r.statusCode, stReserved);
+    EXPECT_EQ(r.statusCode, RoomStatus::Reserved);
     EXPECT_EQ(f.events(21), 0);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
 }
@@ -98,18 +98,18 @@ TEST(ReservationBoard, FailedBookingLeavesTheRoomVacant) {
     f.prepare(QDate(2024, 7, 10), 1, QString(201, u'x')); // the database refuses this memo
     r.reserveRoom(Clock::now(), 1);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Failed);
-    EXPECT_EQ(r.statusCode, stVacant);
-    EXPECT_EQ(f.storedStatus(), stVacant);
+    EXPECT_EQ(r.statusCode, RoomStatus::Vacant);
+    EXPECT_EQ(f.storedStatus(), RoomStatus::Vacant);
     EXPECT_EQ(f.events(20), 0);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
 
     // An overlapping booking is not written either, and an occupied room is never reserved.
     f.prepare(QDate(2024, 7, 10), 1);
-    f.putInStatus(1, stOvernight, itOvernight);
+    f.putInStatus(1, RoomStatus::Overnight, StayType::Overnight);
     Room& occupied = f.room(1);
     occupied.reserveRoom(Clock::now(), 1);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Saved);
-    EXPECT_EQ(occupied.statusCode, stOvernight);
+    EXPECT_EQ(occupied.statusCode, RoomStatus::Overnight);
     occupied.reserveRoom(Clock::now(), 1);
     EXPECT_EQ(f.desk.result.outcome, Outcome::Overlap);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
@@ -120,31 +120,31 @@ TEST(ReservationBoard, CancellingSeveralNightsAsksFirst) {
     Room& r = f.room(1);
     f.prepare(QDate(2024, 7, 10), 3);
     r.reserveRoom(Clock::now(), 1);
-    ASSERT_EQ(r.statusCode, stReserved);
+    ASSERT_EQ(r.statusCode, RoomStatus::Reserved);
     f.messages.answer = false;
     r.cancelReservation(Clock::now());
     ASSERT_EQ(f.messages.confirms.size(), 1);
     EXPECT_TRUE(f.messages.confirms[0].contains(QStringLiteral("2024-07-10 ~ 2024-07-12 (3박)")))
         << qPrintable(f.messages.confirms[0]);
-    EXPECT_EQ(r.statusCode, stReserved);
+    EXPECT_EQ(r.statusCode, RoomStatus::Reserved);
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 1);
     f.messages.answer = true;
     r.cancelReservation(DateTime::fromDate(2024, 7, 11)); // from its second night: the whole booking goes
     EXPECT_EQ(f.count(QStringLiteral("KReserve")), 0);
-    EXPECT_EQ(r.statusCode, stReserved) << "not today's night: the room keeps its state";
+    EXPECT_EQ(r.statusCode, RoomStatus::Reserved) << "not today's night: the room keeps its state";
 }
 
 TEST(ReservationBoard, CleaningEndsReservedWhenTodayIsBooked) {
-    const struct { const char* first; int nights; int status; } cases[] = {
-        {"2024-07-10", 1, stReserved}, {"2024-07-09", 3, stReserved}, {"2024-07-11", 1, stVacant}, {"2024-07-08", 2, stVacant},
+    const struct { const char* first; int nights; RoomStatus status; } cases[] = {
+        {"2024-07-10", 1, RoomStatus::Reserved}, {"2024-07-09", 3, RoomStatus::Reserved}, {"2024-07-11", 1, RoomStatus::Vacant}, {"2024-07-08", 2, RoomStatus::Vacant},
     };
     for (const auto& c : cases) {
         BoardFixture f;
         f.prepare(QDate::fromString(QString::fromLatin1(c.first), Qt::ISODate), c.nights);
         f.desk.next.rIndex = 1;
         ASSERT_EQ(book(*f.list, f.desk.next).outcome, Outcome::Saved);
-        f.putInStatus(1, stCleaning, itDayUse);
-        f.room(1).finishStay(commAuto);
+        f.putInStatus(1, RoomStatus::Cleaning, StayType::DayUse);
+        f.room(1).finishStay(EventOrigin::Auto);
         EXPECT_EQ(f.room(1).statusCode, c.status) << c.first;
     }
 }

@@ -10,7 +10,7 @@ namespace {
 // The board's part of the observer as far as the counters go.
 struct CountingBoard : RecordingObserver {
     RoomList* list = nullptr;
-    void countAction(int action) override {
+    void countAction(RoomAction action) override {
         RecordingObserver::countAction(action);
         DayCounters::countAction(*list, action);
     }
@@ -35,9 +35,13 @@ QString stored(RoomFixture& f) {
 }
 
 TEST(DayCounters, ActionCodesMoveTheDayCounts) {
-    struct Case { int action, rest, sleep; };
-    const Case moving[] = {{1, 1, 0}, {2, 0, 1}, {3, 0, 1}, {4, -1, 0}, {5, 0, -1}, {6, 0, -1}, {9, 1, -1}, {10, -1, 1}};
-    for (int action = 0; action <= 31; ++action) {
+    using enum RoomAction;
+    struct Case { RoomAction action; int rest, sleep; };
+    const Case moving[] = {{DayUse, 1, 0},         {Overnight, 0, 1},          {LongStay, 0, 1},
+                           {DayUseCancelled, -1, 0}, {OvernightCancelled, 0, -1}, {LongStayCancelled, 0, -1},
+                           {ToDayUse, 1, -1},       {ToOvernight, -1, 1}};
+    for (int code = storedCode(None); code <= storedCode(CleaningFinished); ++code) {
+        const RoomAction action = RoomAction(code);
         SettingsRecord g(nullptr);
         g.dayUseCount = 5;
         g.overnightCount = 7;
@@ -47,23 +51,23 @@ TEST(DayCounters, ActionCodesMoveTheDayCounts) {
         int rest = 0, sleep = 0;
         for (const Case& c : moving)
             if (c.action == action) { rest = c.rest; sleep = c.sleep; }
-        EXPECT_EQ(g.dayUseCount, 5 + rest) << "action " << action;
-        EXPECT_EQ(g.overnightCount, 7 + sleep) << "action " << action;
+        EXPECT_EQ(g.dayUseCount, 5 + rest) << "action " << code;
+        EXPECT_EQ(g.overnightCount, 7 + sleep) << "action " << code;
         EXPECT_EQ(g.dayUseNow, 3) << "the occupancy is counted, never moved";
         EXPECT_EQ(g.overnightNow, 4);
     }
 }
 
 TEST(DayCounters, OccupancyCountsStatusesFourToNine) {
-    for (int status = 0; status <= 13; ++status)
-        for (int inType = 0; inType <= 3; ++inType) {
+    for (int status = storedCode(RoomStatus::Error); status <= storedCode(RoomStatus::CleaningRepair); ++status)
+        for (int inType = storedCode(StayType::None); inType <= storedCode(StayType::LongStay); ++inType) {
             Room room(1, nullptr);
-            room.statusCode = uint8_t(status);
-            room.inTypeCode = uint8_t(inType);
+            room.statusCode = RoomStatus(status);
+            room.inTypeCode = StayType(inType);
             const DayCounters::Occupancy o = DayCounters::countOccupancy(std::vector<const Room*>{&room});
-            const bool occupied = status >= 4 && status <= 9;
-            EXPECT_EQ(o.dayUse, occupied && inType == 1 ? 1 : 0) << status << '/' << inType;
-            EXPECT_EQ(o.overnight, occupied && (inType == 2 || inType == 3) ? 1 : 0) << status << '/' << inType;
+            const bool occupied = room.statusCode >= RoomStatus::DayUse && room.statusCode <= RoomStatus::Cleaning;
+            EXPECT_EQ(o.dayUse, occupied && room.inTypeCode == StayType::DayUse ? 1 : 0) << status << '/' << inType;
+            EXPECT_EQ(o.overnight, occupied && (room.inTypeCode == StayType::Overnight || room.inTypeCode == StayType::LongStay) ? 1 : 0) << status << '/' << inType;
         }
 }
 
@@ -81,34 +85,34 @@ TEST(DayCounters, ABusinessDayOfRoomEvents) {
     board.list = f.list.get();
     f.list->setObserver(&board);
     SettingsRecord& g = *f.list->settingsRecord;
-    DayCounters::countAction(*f.list, 0);
+    DayCounters::countAction(*f.list, RoomAction::None);
     EXPECT_EQ(labels(g), QStringLiteral("◐0/0 ●0/0"));
 
     struct Step { const char* what; std::function<void()> run; const char* expected; };
     const Step steps[] = {
-        {"day-use check-in of 101", [&] { f.room(1).checkIn(1, commAuto); }, "◐1/1 ●0/0"},
-        {"overnight check-in of 102", [&] { f.room(2).checkIn(2, commManual); }, "◐1/1 ●1/1"},
+        {"day-use check-in of 101", [&] { f.room(1).checkIn(StayType::DayUse, EventOrigin::Auto); }, "◐1/1 ●0/0"},
+        {"overnight check-in of 102", [&] { f.room(2).checkIn(StayType::Overnight, EventOrigin::Manual); }, "◐1/1 ●1/1"},
         {"101 switched to overnight", [&] { f.room(1).switchToOvernight(40000); }, "◐0/0 ●2/2"},
         {"101 switched back to day-use", [&] { f.room(1).switchToDayUse(20000); }, "◐1/1 ●1/1"},
         {"101 switched to overnight again", [&] { f.room(1).switchToOvernight(40000); }, "◐0/0 ●2/2"},
-        {"day-use check-in of 103", [&] { f.room(3).checkIn(1, commAuto); }, "◐1/1 ●2/2"},
+        {"day-use check-in of 103", [&] { f.room(3).checkIn(StayType::DayUse, EventOrigin::Auto); }, "◐1/1 ●2/2"},
         {"103 cancelled", [&] { f.room(3).cancelStay(); }, "◐0/0 ●2/2"},
-        {"long stay in 103", [&] { f.room(3).checkIn(3, commManual); }, "◐0/0 ●3/3"},
-        {"102 leaves: still counted until finished", [&] { f.room(2).checkOut(commAuto); }, "◐0/0 ●3/3"},
-        {"102 cleaned", [&] { f.room(2).startCleaning(commAuto, f.room(2).statusCode); }, "◐0/0 ●3/3"},
-        {"102 finished", [&] { f.room(2).finishStay(commAuto); }, "◐0/0 ●2/3"},
-        {"day-use check-in of 104", [&] { f.room(4).checkIn(1, commAuto); }, "◐1/1 ●2/3"},
-        {"104 leaves", [&] { f.room(4).checkOut(commAuto); }, "◐1/1 ●2/3"},
+        {"long stay in 103", [&] { f.room(3).checkIn(StayType::LongStay, EventOrigin::Manual); }, "◐0/0 ●3/3"},
+        {"102 leaves: still counted until finished", [&] { f.room(2).checkOut(EventOrigin::Auto); }, "◐0/0 ●3/3"},
+        {"102 cleaned", [&] { f.room(2).startCleaning(EventOrigin::Auto, f.room(2).statusCode); }, "◐0/0 ●3/3"},
+        {"102 finished", [&] { f.room(2).finishStay(EventOrigin::Auto); }, "◐0/0 ●2/3"},
+        {"day-use check-in of 104", [&] { f.room(4).checkIn(StayType::DayUse, EventOrigin::Auto); }, "◐1/1 ●2/3"},
+        {"104 leaves", [&] { f.room(4).checkOut(EventOrigin::Auto); }, "◐1/1 ●2/3"},
         {"104's guest moved to another room", [&] { f.room(4).cancelStay(); }, "◐0/1 ●2/3"},
         {"closing time", [&] { f.list->handleMinute(DateTime::fromDate(2024, 7, 11, 10, 0)); }, "◐0/0 ●2/0"},
-        {"first check-in of the new day", [&] { f.room(4).checkIn(1, commAuto); }, "◐1/1 ●2/0"},
+        {"first check-in of the new day", [&] { f.room(4).checkIn(StayType::DayUse, EventOrigin::Auto); }, "◐1/1 ●2/0"},
     };
     for (const Step& s : steps) {
         s.run();
         EXPECT_EQ(labels(g), QString::fromUtf8(s.expected)) << s.what;
         EXPECT_EQ(stored(f), QString::fromUtf8(s.expected)) << s.what << " (stored)";
     }
-    EXPECT_EQ(f.room(4).actionCode, 1);
+    EXPECT_EQ(f.room(4).actionCode, RoomAction::DayUse);
     EXPECT_GE(board.countersRedrawn, 1) << "the closing time has the time window redraw";
 }
 
@@ -118,7 +122,7 @@ TEST(DayCounters, ARemoteClientCountsButDoesNotStore) {
     board.list = f.list.get();
     f.list->setObserver(&board);
     ASSERT_FALSE(f.list->session().localMode);
-    f.room(1).checkIn(1, commAuto);
+    f.room(1).checkIn(StayType::DayUse, EventOrigin::Auto);
     EXPECT_EQ(labels(*f.list->settingsRecord), QStringLiteral("◐1/1 ●0/0"));
     EXPECT_EQ(stored(f), QStringLiteral("◐0/0 ●0/0"));
 }

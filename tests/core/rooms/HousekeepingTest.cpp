@@ -35,11 +35,11 @@ TEST(MinuteTick, CounterRestartPurgeAndModeSwitchAreNeverLost) {
     g.dayUseCount = 4;
     g.overnightCount = 2;
     f.list->setSettings({QStringLiteral("RestCnt=4"), QStringLiteral("SleepCnt=2")});
-    f.room(1).inTypeCode = 2;
+    f.room(1).inTypeCode = StayType::Overnight;
     f.list->db().write(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(0, 1, 1, 2, '2024-07-01 12:00:00')"));
     Clock::set(at(2024, 7, 10, 5, 0, 30)); // 04:59 and 05:00 both in one late tick
     f.list->minuteTick();
-    EXPECT_EQ(f.room(1).inTypeCode, 1);
+    EXPECT_EQ(f.room(1).inTypeCode, StayType::DayUse);
     EXPECT_EQ(g.dayUseCount, 0);
     EXPECT_EQ(g.overnightCount, 0);
     EXPECT_EQ(f.scalar(QStringLiteral("Select RestCnt + SleepCnt From RGlobal")), 0);
@@ -50,7 +50,7 @@ TEST(MinuteTick, CounterRestartPurgeAndModeSwitchAreNeverLost) {
 TEST(MinuteTick, DayUseLimitIsAnnouncedOnceWhenReached) {
     RoomFixture f(1, at(2024, 7, 10, 14, 0, 20));
     f.list->settingsRecord->dayUseLimit = 180;
-    f.room(1).handleSignalValue(3);
+    f.room(1).handleSignal(SignalValue::GuestPresent);
     f.observer.announced.clear();
     for (DateTime t = at(2024, 7, 10, 16, 58, 1); t <= at(2024, 7, 10, 17, 3, 1); t = t.addSecs(60)) {
         Clock::set(t);
@@ -63,7 +63,7 @@ TEST(MinuteTick, DayUseLimitIsAnnouncedInTheMinuteTheTileStartsBlinking) {
     for (int second : {0, 20, 59}) {
         RoomFixture f(1, at(2024, 7, 10, 14, 0, second));
         f.list->settingsRecord->dayUseLimit = 180;
-        f.room(1).handleSignalValue(3);
+        f.room(1).handleSignal(SignalValue::GuestPresent);
         f.observer.announced.clear();
         int announcedAt = -1, blinkingFrom = -1;
         for (int minute = 58; minute <= 63; ++minute) {
@@ -82,11 +82,11 @@ TEST(MinuteTick, DayUseLimitIsAnnouncedInTheMinuteTheTileStartsBlinking) {
 TEST(Purge, KeepsOpenStaysAndCutsEachTableByItsOwnTime) {
     RoomFixture f(2, at(2024, 7, 8, 3, 0));
     // A long stay checked in on the 8th, still open on the 10th.
-    f.room(1).inTypeCode = 3;
-    f.room(1).handleSignalValue(3);
+    f.room(1).inTypeCode = StayType::LongStay;
+    f.room(1).handleSignal(SignalValue::GuestPresent);
     const int open = f.room(1).staySeq;
     // A day-use stay on the 8th, finished.
-    f.room(2).handleSignalValue(3);
+    f.room(2).handleSignal(SignalValue::GuestPresent);
     const int closed = f.room(2).staySeq;
     f.room(2).cancelStay();
     f.list->db().writeAll({QStringLiteral("Insert Into Cash(ESeq, Cost, Qty, ATime) Values(") + QString::number(open) + QStringLiteral(", 1000, 1, '2024-07-08 04:00:00')"),
@@ -202,7 +202,7 @@ TEST(Purge, ABigPurgeRunsInStepsAndTellsWhenItIsDone) {
 
 TEST(Reset, ReinitializeKeepsSeedRowsAndIsAllOrNothing) {
     RoomFixture f(2);
-    f.room(1).handleSignalValue(3);
+    f.room(1).handleSignal(SignalValue::GuestPresent);
     f.list->setSettings({QStringLiteral("RName='모텔'"), QStringLiteral("Sat=2")});
     f.list->db().writeAll({QStringLiteral("Insert Into Emp(Name) Values('직원')"), QStringLiteral("Insert Into Goods(Name) Values('맥주')"),
                            QStringLiteral("Insert Into Member(Name) Values('손님')"), QStringLiteral("Insert Into Schedule(WDate, SMemo) Values('2024-07-10', '메모')"),

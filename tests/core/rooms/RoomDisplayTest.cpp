@@ -7,6 +7,8 @@
 using namespace RoomDisplay;
 
 namespace {
+using S = RoomStatus;
+using T = StayType;
 const DateTime Now = DateTime::fromDate(2024, 7, 10, 14, 0, 0);
 DateTime minutesAgo(int m) { return Now.addSecs(-60 * int64_t(m)); }
 }
@@ -20,52 +22,53 @@ TEST(RoomDisplay, ColoursGivenAsBgrIntegers) {
 
 TEST(RoomDisplay, BandColoursByStatus) {
     const std::optional<Rgb> keep;
-    const struct { int status; Rgb top; std::optional<Rgb> highlight; Rgb bottom; } cases[] = {
-        {0, 0x000000, 0x000000, 0x000000}, {1, 0x808080, 0xFFFFFF, 0x808080}, {2, 0x000000, 0x808080, 0x000000},
-        {3, 0x344972, keep, 0x344972},     {4, 0x0000FF, keep, 0x0000FF},     {5, 0xFF0000, keep, 0xFF0000},
-        {6, 0xFF0000, keep, 0xFF0000},     {7, 0xFFFF00, keep, 0xFFFF00},     {8, 0xFF8000, keep, 0xFF8000},
-        {9, 0x008000, keep, 0x008000},     {10, 0x008000, keep, 0x008000},    {11, 0x008000, keep, 0x008000},
-        {12, 0x008000, keep, 0x008000},    {13, 0x008000, keep, 0x008000},
+    const struct { S status; Rgb top; std::optional<Rgb> highlight; Rgb bottom; } cases[] = {
+        {S::Error, 0x000000, 0x000000, 0x000000}, {S::Vacant, 0x808080, 0xFFFFFF, 0x808080}, {S::Repair, 0x000000, 0x808080, 0x000000},
+        {S::Reserved, 0x344972, keep, 0x344972},     {S::DayUse, 0x0000FF, keep, 0x0000FF},     {S::Overnight, 0xFF0000, keep, 0xFF0000},
+        {S::LongStay, 0xFF0000, keep, 0xFF0000},     {S::Left, 0xFFFF00, keep, 0xFFFF00},     {S::Out, 0xFF8000, keep, 0xFF8000},
+        {S::Cleaning, 0x008000, keep, 0x008000},     {S::CleaningVacant, 0x008000, keep, 0x008000},    {S::CleaningOut, 0x008000, keep, 0x008000},
+        {S::CleaningReserved, 0x008000, keep, 0x008000},    {S::CleaningRepair, 0x008000, keep, 0x008000},
     };
     for (const auto& c : cases) {
         const auto bands = bandColoursOf(c.status);
-        ASSERT_TRUE(bands) << c.status;
-        EXPECT_EQ(bands->top, c.top) << c.status;
-        EXPECT_EQ(bands->topHighlight, c.highlight) << c.status;
-        EXPECT_EQ(bands->bottomHighlight, c.bottom) << c.status;
+        ASSERT_TRUE(bands) << storedCode(c.status);
+        EXPECT_EQ(bands->top, c.top) << storedCode(c.status);
+        EXPECT_EQ(bands->topHighlight, c.highlight) << storedCode(c.status);
+        EXPECT_EQ(bands->bottomHighlight, c.bottom) << storedCode(c.status);
     }
-    EXPECT_FALSE(bandColoursOf(14));
-    EXPECT_FALSE(bandColoursOf(-1));
+    EXPECT_FALSE(bandColoursOf(S(14))) << "a stored status outside the table";
+    EXPECT_FALSE(bandColoursOf(S(255)));
 }
 
 TEST(RoomDisplay, ModeSymbolByInTypeWithRepairAndReservationFirst) {
-    const struct { int status, inType; const char* text; Rgb colour; const char* hint; } cases[] = {
-        {1, 1, "◐", 0x0000FF, "대실 모드"},   {1, 2, "●", 0xFF0000, "숙박 모드"},
-        {6, 3, "◎", 0xFF0000, "장기숙박 모드"}, {4, 1, "◐", 0x0000FF, "대실 모드"},
-        {2, 1, "×", 0xFF0000, "공사중 모드"},  {2, 0, "×", 0xFF0000, "공사중 모드"},
-        {3, 2, "☎", 0xFF0000, "예약 모드"},    {3, 1, "☎", 0xFF0000, "예약 모드"},
-        {9, 3, "◎", 0xFF0000, "장기숙박 모드"},
+    const struct { S status; T inType; const char* text; Rgb colour; const char* hint; } cases[] = {
+        {S::Vacant, T::DayUse, "◐", 0x0000FF, "대실 모드"},   {S::Vacant, T::Overnight, "●", 0xFF0000, "숙박 모드"},
+        {S::LongStay, T::LongStay, "◎", 0xFF0000, "장기숙박 모드"}, {S::DayUse, T::DayUse, "◐", 0x0000FF, "대실 모드"},
+        {S::Repair, T::DayUse, "×", 0xFF0000, "공사중 모드"},  {S::Repair, T::None, "×", 0xFF0000, "공사중 모드"},
+        {S::Reserved, T::Overnight, "☎", 0xFF0000, "예약 모드"},    {S::Reserved, T::DayUse, "☎", 0xFF0000, "예약 모드"},
+        {S::Cleaning, T::LongStay, "◎", 0xFF0000, "장기숙박 모드"},
     };
     for (const auto& c : cases) {
         const auto m = modeSymbolOf(c.status, c.inType);
-        ASSERT_TRUE(m) << c.status << '/' << c.inType;
-        EXPECT_EQ(m->text, QString::fromUtf8(c.text)) << c.status << '/' << c.inType;
-        EXPECT_EQ(m->colour, c.colour) << c.status << '/' << c.inType;
-        EXPECT_EQ(m->hint, QString::fromUtf8(c.hint)) << c.status << '/' << c.inType;
+        ASSERT_TRUE(m) << storedCode(c.status) << '/' << storedCode(c.inType);
+        EXPECT_EQ(m->text, QString::fromUtf8(c.text)) << storedCode(c.status) << '/' << storedCode(c.inType);
+        EXPECT_EQ(m->colour, c.colour) << storedCode(c.status) << '/' << storedCode(c.inType);
+        EXPECT_EQ(m->hint, QString::fromUtf8(c.hint)) << storedCode(c.status) << '/' << storedCode(c.inType);
     }
-    EXPECT_FALSE(modeSymbolOf(1, 0)) << "no in-type: the button keeps what it shows";
-    EXPECT_FALSE(modeSymbolOf(0, 4));
+    EXPECT_FALSE(modeSymbolOf(S::Vacant, T::None)) << "no in-type: the button keeps what it shows";
+    EXPECT_FALSE(modeSymbolOf(S::Error, T::DayUseCancelled));
 }
 
 TEST(RoomDisplay, NumberColourByOrigin) {
-    EXPECT_EQ(numberColourOf(1), std::optional<Rgb>(Colour::green));
-    EXPECT_EQ(numberColourOf(2), std::optional<Rgb>(Colour::Black));
-    EXPECT_FALSE(numberColourOf(0));
-    EXPECT_FALSE(numberColourOf(3));
+    EXPECT_EQ(numberColourOf(EventOrigin::Manual), std::optional<Rgb>(Colour::green));
+    EXPECT_EQ(numberColourOf(EventOrigin::Auto), std::optional<Rgb>(Colour::Black));
+    EXPECT_FALSE(numberColourOf(EventOrigin::None));
+    EXPECT_FALSE(numberColourOf(EventOrigin(3)));
 }
 
 TEST(RoomDisplay, InTimeShownOutsideVacantRepairAndReserved) {
-    for (int s = 0; s <= 13; ++s) EXPECT_EQ(inTimeShown(s), s == 0 || s >= 4) << s;
+    for (int s = storedCode(S::Error); s <= storedCode(S::CleaningRepair); ++s)
+        EXPECT_EQ(inTimeShown(S(s)), S(s) == S::Error || S(s) >= S::DayUse) << s;
     EXPECT_EQ(inTimeText(DateTime::fromDate(2024, 7, 10, 9, 5, 59)), QStringLiteral("09:05"));
     EXPECT_EQ(inTimeText(DateTime()), QString()) << "a room without a check-in shows no time";
     const struct { bool call, bar; LabelLook look; } cases[] = {
@@ -95,37 +98,38 @@ TEST(RoomDisplay, ElapsedTextColourAndBlinkByStatus) {
     const DateTime plannedEnd = DateTime::fromDate(2024, 7, 13, 12, 0);
     const struct {
         const char* name;
-        int status, inType;
+        S status;
+        T inType;
         DateTime sTime;
         int restOut;
         const char* text;
         Rgb colour;
         bool blinking;
     } cases[] = {
-        {"overnight 125 min", 5, 2, minutesAgo(125), 180, "02:05", Colour::White, false},
-        {"overnight 100 h", 5, 2, minutesAgo(6000), 180, "100:00", Colour::White, false},
-        {"vacant 3 h", 1, 1, minutesAgo(180), 180, "03:00", Colour::lime, false},
-        {"vacant 2 h 59", 1, 1, minutesAgo(179), 180, "02:59", Colour::White, false},
-        {"repair 3 h", 2, 1, minutesAgo(180), 180, "03:00", Colour::lime, false},
-        {"day-use 5 h is not lime", 4, 1, minutesAgo(300), 0, "05:00", Colour::White, false},
-        {"day-use before limit", 4, 1, minutesAgo(179), 180, "02:59", Colour::White, false},
-        {"day-use at limit", 4, 1, minutesAgo(180), 180, "03:00", Colour::White, true},
-        {"day-use past limit", 4, 1, minutesAgo(181), 180, "03:01", Colour::White, true},
-        {"day-use, no limit set", 4, 1, minutesAgo(500), 0, "08:20", Colour::White, false},
-        {"overnight never blinks", 5, 2, minutesAgo(500), 180, "08:20", Colour::White, false},
-        {"reserved: arrival day", 3, 2, arrival, 180, "07-10", Colour::White, false},
-        {"long stay: planned end", 6, 3, plannedEnd, 180, "07-13", Colour::White, false},
-        {"left, long stay", 7, 3, plannedEnd, 180, "07-13", Colour::White, false},
-        {"left, day-use", 7, 1, minutesAgo(30), 180, "00:30", Colour::White, false},
-        {"cleaning out, long stay", 11, 3, plannedEnd, 180, "07-13", Colour::White, false},
-        {"cleaning, overnight", 9, 2, minutesAgo(4), 180, "00:04", Colour::White, false},
-        {"error status", 0, 0, minutesAgo(61), 180, "01:01", Colour::White, false},
-        {"no status time", 1, 1, DateTime(), 180, "", Colour::White, false},
+        {"overnight 125 min", S::Overnight, T::Overnight, minutesAgo(125), 180, "02:05", Colour::White, false},
+        {"overnight 100 h", S::Overnight, T::Overnight, minutesAgo(6000), 180, "100:00", Colour::White, false},
+        {"vacant 3 h", S::Vacant, T::DayUse, minutesAgo(180), 180, "03:00", Colour::lime, false},
+        {"vacant 2 h 59", S::Vacant, T::DayUse, minutesAgo(179), 180, "02:59", Colour::White, false},
+        {"repair 3 h", S::Repair, T::DayUse, minutesAgo(180), 180, "03:00", Colour::lime, false},
+        {"day-use 5 h is not lime", S::DayUse, T::DayUse, minutesAgo(300), 0, "05:00", Colour::White, false},
+        {"day-use before limit", S::DayUse, T::DayUse, minutesAgo(179), 180, "02:59", Colour::White, false},
+        {"day-use at limit", S::DayUse, T::DayUse, minutesAgo(180), 180, "03:00", Colour::White, true},
+        {"day-use past limit", S::DayUse, T::DayUse, minutesAgo(181), 180, "03:01", Colour::White, true},
+        {"day-use, no limit set", S::DayUse, T::DayUse, minutesAgo(500), 0, "08:20", Colour::White, false},
+        {"overnight never blinks", S::Overnight, T::Overnight, minutesAgo(500), 180, "08:20", Colour::White, false},
+        {"reserved: arrival day", S::Reserved, T::Overnight, arrival, 180, "07-10", Colour::White, false},
+        {"long stay: planned end", S::LongStay, T::LongStay, plannedEnd, 180, "07-13", Colour::White, false},
+        {"left, long stay", S::Left, T::LongStay, plannedEnd, 180, "07-13", Colour::White, false},
+        {"left, day-use", S::Left, T::DayUse, minutesAgo(30), 180, "00:30", Colour::White, false},
+        {"cleaning out, long stay", S::CleaningOut, T::LongStay, plannedEnd, 180, "07-13", Colour::White, false},
+        {"cleaning, overnight", S::Cleaning, T::Overnight, minutesAgo(4), 180, "00:04", Colour::White, false},
+        {"error status", S::Error, T::None, minutesAgo(61), 180, "01:01", Colour::White, false},
+        {"no status time", S::Vacant, T::DayUse, DateTime(), 180, "", Colour::White, false},
     };
     for (const auto& c : cases) {
         Room r(1, nullptr);
-        r.statusCode = uint8_t(c.status);
-        r.inTypeCode = uint8_t(c.inType);
+        r.statusCode = c.status;
+        r.inTypeCode = c.inType;
         r.statusTime = c.sTime;
         const Elapsed e = elapsedOf(r, Now, c.restOut);
         EXPECT_EQ(e.text, QString::fromUtf8(c.text)) << c.name;
@@ -154,40 +158,42 @@ TEST(RoomDisplay, InformationByViewOption) {
     const char* carHint = "클릭 하시면 차량번호를 입력 하실 수 있습니다.";
     const char* guestHint = "클릭 하시면 입실인원을 입력 하실 수 있습니다.";
     const struct {
-        int viewOpt, status, man, woman;
+        int viewOpt;
+        S status;
+        int man, woman;
         bool shown;
         const char* text; // nullptr: the text stays as it was
         bool clickable;
         const char* hint;
     } cases[] = {
-        {0, 4, 1, 1, false, nullptr, false, ""},
-        {1, 4, 1, 1, true, "대실", false, ""},
-        {1, 12, 1, 1, true, "청소", false, ""},
-        {2, 1, 1, 1, true, "12-3456", true, carHint},
-        {2, 4, 1, 1, true, "12-3456", true, carHint},
-        {2, 9, 1, 1, true, "12-3456", true, carHint},
-        {2, 2, 1, 1, true, nullptr, false, carHint},
-        {2, 3, 1, 1, true, nullptr, false, carHint},
-        {2, 10, 1, 1, true, nullptr, false, carHint},
-        {3, 1, 2, 3, true, "", true, guestHint},
-        {3, 4, 2, 0, true, "♂2:♀0", true, guestHint},
-        {3, 7, 0, 0, true, nullptr, true, guestHint},
-        {3, 3, 1, 1, true, "♂1:♀1", true, guestHint},
-        {4, 5, 1, 1, true, "1,234,567", false, "현재 입실한 고객의 총 선불(카드포함)합계 표시"},
-        {5, 5, 1, 1, true, "35,000", false, "현재 입실한 고객의 총 후불합계 표시"},
-        {6, 1, 1, 1, true, "40,000", false, "현재 객실의 기본 숙박요금"},
-        {7, 1, 1, 1, true, "20,000", false, "현재 객실의 기본 대실요금"},
+        {0, S::DayUse, 1, 1, false, nullptr, false, ""},
+        {1, S::DayUse, 1, 1, true, "대실", false, ""},
+        {1, S::CleaningReserved, 1, 1, true, "청소", false, ""},
+        {2, S::Vacant, 1, 1, true, "12-3456", true, carHint},
+        {2, S::DayUse, 1, 1, true, "12-3456", true, carHint},
+        {2, S::Cleaning, 1, 1, true, "12-3456", true, carHint},
+        {2, S::Repair, 1, 1, true, nullptr, false, carHint},
+        {2, S::Reserved, 1, 1, true, nullptr, false, carHint},
+        {2, S::CleaningVacant, 1, 1, true, nullptr, false, carHint},
+        {3, S::Vacant, 2, 3, true, "", true, guestHint},
+        {3, S::DayUse, 2, 0, true, "♂2:♀0", true, guestHint},
+        {3, S::Left, 0, 0, true, nullptr, true, guestHint},
+        {3, S::Reserved, 1, 1, true, "♂1:♀1", true, guestHint},
+        {4, S::Overnight, 1, 1, true, "1,234,567", false, "현재 입실한 고객의 총 선불(카드포함)합계 표시"},
+        {5, S::Overnight, 1, 1, true, "35,000", false, "현재 입실한 고객의 총 후불합계 표시"},
+        {6, S::Vacant, 1, 1, true, "40,000", false, "현재 객실의 기본 숙박요금"},
+        {7, S::Vacant, 1, 1, true, "20,000", false, "현재 객실의 기본 대실요금"},
     };
     Room& r = f.room(1);
     r.carNumber = QStringLiteral("12-3456");
     r.totalAmount = 1234567;
     r.deferred = 35000;
     for (const auto& c : cases) {
-        r.statusCode = uint8_t(c.status);
+        r.statusCode = c.status;
         r.maleGuests = c.man;
         r.femaleGuests = c.woman;
         const Information info = informationOf(r, c.viewOpt, false);
-        const QString name = QStringLiteral("view %1, status %2").arg(c.viewOpt).arg(c.status);
+        const QString name = QStringLiteral("view %1, status %2").arg(c.viewOpt).arg(storedCode(c.status));
         EXPECT_EQ(info.shown, c.shown) << qPrintable(name);
         EXPECT_EQ(info.text, c.text ? std::optional<QString>(QString::fromUtf8(c.text)) : std::nullopt) << qPrintable(name);
         EXPECT_EQ(info.clickable, c.clickable) << qPrintable(name);
@@ -203,19 +209,19 @@ TEST(RoomDisplay, InformationByViewOption) {
 
 TEST(RoomDisplay, BarTextModeColoursTheLabelByStatus) {
     Room r(1, nullptr);
-    const struct { int status; Rgb background; } cases[] = {
-        {0, Colour::Board}, {1, Colour::green},   {2, Colour::green}, {3, Colour::green},  {4, Colour::blue},
-        {5, Colour::Red},   {6, Colour::Red},     {7, Colour::Purple}, {8, Colour::Yellow}, {9, Colour::Gray},
-        {13, Colour::Gray},
+    const struct { S status; Rgb background; } cases[] = {
+        {S::Error, Colour::Board}, {S::Vacant, Colour::green},   {S::Repair, Colour::green}, {S::Reserved, Colour::green},  {S::DayUse, Colour::blue},
+        {S::Overnight, Colour::Red},   {S::LongStay, Colour::Red},     {S::Left, Colour::Purple}, {S::Out, Colour::Yellow}, {S::Cleaning, Colour::Gray},
+        {S::CleaningRepair, Colour::Gray},
     };
     for (const auto& c : cases) {
-        r.statusCode = uint8_t(c.status);
+        r.statusCode = c.status;
         const Information info = informationOf(r, 1, true);
-        ASSERT_TRUE(info.barLook) << c.status;
-        EXPECT_EQ(*info.barLook, (LabelLook{Colour::White, c.background})) << c.status;
+        ASSERT_TRUE(info.barLook) << storedCode(c.status);
+        EXPECT_EQ(*info.barLook, (LabelLook{Colour::White, c.background})) << storedCode(c.status);
         EXPECT_EQ(info.text, statusLabel(c.status));
     }
-    r.statusCode = 4;
+    r.statusCode = RoomStatus::DayUse;
     EXPECT_FALSE(informationOf(r, 1, false).barLook) << "upright tiles keep the label transparent";
 }
 
@@ -229,9 +235,9 @@ TEST(RoomDisplay, DoorPictureHintAndQuestion) {
     EXPECT_EQ(doorQuestion(QStringLiteral("101"), 1), QStringLiteral("[101]호 문을 수동으로 열림 상태로 지정 하겠습니까?"));
     EXPECT_EQ(doorQuestion(QStringLiteral("101"), 2), QStringLiteral("[101]호 문을 수동으로 닫힘 상태로 지정 하겠습니까?"));
     EXPECT_TRUE(doorQuestion(QStringLiteral("101"), 0).isEmpty());
-    EXPECT_EQ(doorStateAfterClick(1), 2);
-    EXPECT_EQ(doorStateAfterClick(2), 1);
-    EXPECT_EQ(doorStateAfterClick(3), 0);
+    EXPECT_EQ(doorStateAfterClick(storedCode(DoorState::Closed)), DoorState::Open);
+    EXPECT_EQ(doorStateAfterClick(storedCode(DoorState::Open)), DoorState::Closed);
+    EXPECT_EQ(doorStateAfterClick(3), DoorState::Unknown);
 }
 
 TEST(RoomDisplay, CaptionShownWhenSetAndTheTileHasRoom) {

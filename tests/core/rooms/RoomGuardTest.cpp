@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+using S = RoomStatus;
+using T = StayType;
+using A = RoomAction;
+using V = SignalValue;
+
 namespace {
 const QString NothingStored = QStringLiteral("\n입력하신 내용은 저장하지 않았습니다. 객실의 지금 상태를 확인해 주십시오.");
 }
@@ -17,32 +22,34 @@ const QString NothingStored = QStringLiteral("\n입력하신 내용은 저장하
 TEST(RoomGuard, AnItemOfAMenuOpenedBeforeAFrameIsRefusedWithWhatHappened) {
     const struct {
         const char* name;
-        int status, inType, frame;
+        S status;
+        T inType;
+        V frame;
         const char* item;
-        int statusAfter;
+        S statusAfter;
         const char* told;
     } cases[] = {
-        {"guest back during a room change", 7, 1, 3, "호 대실 객실교체", 4, "101호에 손님이 입실했습니다."},
-        {"guest gone during a cancel", 4, 1, 4, "호 대실취소", 7, "101호 손님이 퇴실했습니다."},
-        {"key in during a check-in by hand", 1, 1, 3, "호 숙 박", 4, "101호에 손님이 입실했습니다."},
-        {"cleaning started during a repair", 1, 1, 5, "호 공사중", 10, "101호 청소가 시작되었습니다."},
+        {"guest back during a room change", S::Left, T::DayUse, V::GuestPresent, "호 대실 객실교체", S::DayUse, "101호에 손님이 입실했습니다."},
+        {"guest gone during a cancel", S::DayUse, T::DayUse, V::GuestGone, "호 대실취소", S::Left, "101호 손님이 퇴실했습니다."},
+        {"key in during a check-in by hand", S::Vacant, T::DayUse, V::GuestPresent, "호 숙 박", S::DayUse, "101호에 손님이 입실했습니다."},
+        {"cleaning started during a repair", S::Vacant, T::DayUse, V::CleaningStarted, "호 공사중", S::CleaningVacant, "101호 청소가 시작되었습니다."},
     };
     for (const auto& c : cases) {
         RoomFixture f(1);
-        if (c.status != 1) f.putInStatus(1, c.status, c.inType);
+        if (c.status != S::Vacant) f.putInStatus(1, c.status, c.inType);
         Room& r = f.room(1);
         const int staysBefore = f.count(QStringLiteral("Enter"));
         RoomGuard menu(r);
-        r.handleSignalValue(c.frame); // applied at once, while the menu is up
+        r.handleSignal(c.frame); // applied at once, while the menu is up
         EXPECT_EQ(r.statusCode, c.statusAfter) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Room")), 1) << c.name;
         EXPECT_TRUE(carryOutMenuItem(r, QString::fromUtf8(c.item))) << c.name;
         EXPECT_EQ(f.messages.infos, QStringList{QString::fromUtf8(c.told) + NothingStored}) << c.name;
         // Nothing of the item was written; the room is what the frame made it.
         EXPECT_EQ(r.statusCode, c.statusAfter) << c.name;
-        EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), c.statusAfter) << c.name;
+        EXPECT_EQ(f.scalar(QStringLiteral("Select Status From RStatus Where RIndex=1")), storedCode(c.statusAfter)) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("Room")), 1) << c.name;
-        EXPECT_EQ(f.count(QStringLiteral("Enter")), staysBefore + (c.status == 1 && c.frame == 3)) << c.name;
+        EXPECT_EQ(f.count(QStringLiteral("Enter")), staysBefore + (c.status == S::Vacant && c.frame == V::GuestPresent)) << c.name;
         EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where InType > 3 or FinishTime is not null")), 0) << c.name;
     }
 }
@@ -53,16 +60,16 @@ TEST(RoomGuard, AFrameThatLeavesTheRoomAsSeenDoesNotStopTheSave) {
     RoomFixture f(1);
     Room& r = f.room(1);
     RoomGuard dialog(r);
-    r.handleSignalValue(4);
-    r.handleSignalValue(1); // the door opens: not what the settlement rests on
-    ASSERT_TRUE(r.applySettlement(0, itOvernight, 1, 40000, cashPrepaid, 0, QString()));
+    r.handleSignal(SignalValue::GuestGone);
+    r.handleSignal(SignalValue::DoorOpened); // the door opens: not what the settlement rests on
+    ASSERT_TRUE(r.applySettlement(0, StayType::Overnight, 1, 40000, PaymentType::Prepaid, 0, QString()));
     EXPECT_TRUE(f.messages.infos.isEmpty());
-    EXPECT_EQ(r.statusCode, stOvernight);
+    EXPECT_EQ(r.statusCode, RoomStatus::Overnight);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where OutTime is null and FinishTime is null")), 1);
     // What the dialog wrote is what it now sees: a second change of its own is no conflict.
     EXPECT_FALSE(dialog.changedInMemory());
-    r.handleSignalValue(4);
-    EXPECT_EQ(r.statusCode, stLeft);
+    r.handleSignal(SignalValue::GuestGone);
+    EXPECT_EQ(r.statusCode, RoomStatus::Left);
 }
 
 // Two front desks on one database server, each with the room's dialog or
@@ -73,8 +80,8 @@ TEST(RoomGuard, TwoDesksOnOneServerOneWinnerNoSecondStayNoMoneyTwice) {
     FirebirdServer server;
     ASSERT_TRUE(server.ok()) << qPrintable(server.error());
     RoomFixture business(4);
-    business.putInStatus(3, stDayUse, itDayUse);
-    business.putInStatus(4, stDayUse, itDayUse);
+    business.putInStatus(3, RoomStatus::DayUse, StayType::DayUse);
+    business.putInStatus(4, RoomStatus::DayUse, StayType::DayUse);
     business.list.reset(); // from now on the server owns the file
     auto desk = [&] {
         auto list = std::make_unique<RoomList>(
@@ -92,19 +99,20 @@ TEST(RoomGuard, TwoDesksOnOneServerOneWinnerNoSecondStayNoMoneyTwice) {
         int rIndex;
         Op op;
         int stays;     // of the room afterwards
-        int status, money;
+        S status;
+        int money;
         const char* told;
     } cases[] = {
         {"settlement of a vacant room", 1,
-         [](Room& r, int price) { r.applySettlement(0, itDayUse, 1, price, cashPrepaid, 0, QString()); }, 1, stDayUse, 30000,
+         [](Room& r, int price) { r.applySettlement(0, StayType::DayUse, 1, price, PaymentType::Prepaid, 0, QString()); }, 1, RoomStatus::DayUse, 30000,
          "101호에 손님이 입실했습니다."},
-        {"check-in from the menu", 2, [](Room& r, int) { carryOutMenuItem(r, QStringLiteral("호 대 실")); }, 1, stDayUse, 20000,
+        {"check-in from the menu", 2, [](Room& r, int) { carryOutMenuItem(r, QStringLiteral("호 대 실")); }, 1, RoomStatus::DayUse, 20000,
          "102호에 손님이 입실했습니다."},
-        {"check-out from the menu", 3, [](Room& r, int) { carryOutMenuItem(r, QStringLiteral("호 퇴 실")); }, 1, stLeft, 0,
+        {"check-out from the menu", 3, [](Room& r, int) { carryOutMenuItem(r, QStringLiteral("호 퇴 실")); }, 1, RoomStatus::Left, 0,
          "103호 손님이 퇴실했습니다."},
         {"settlement of an open stay", 4,
-         [](Room& r, int price) { r.applySettlement(r.staySeq, itDayUse, 1, price, cashPrepaid, 0, QString()); }, 1,
-         stDayUse, 30000, "다른 곳에서 104호 요금을 먼저 바꾸었습니다."},
+         [](Room& r, int price) { r.applySettlement(r.staySeq, StayType::DayUse, 1, price, PaymentType::Prepaid, 0, QString()); }, 1,
+         RoomStatus::DayUse, 30000, "다른 곳에서 104호 요금을 먼저 바꾸었습니다."},
     };
     for (const auto& c : cases) {
         messages.infos.clear();
@@ -121,7 +129,7 @@ TEST(RoomGuard, TwoDesksOnOneServerOneWinnerNoSecondStayNoMoneyTwice) {
         auto scalar = [&](const QString& sql) { return a->db().read(sql + room).value(0, 0).toInt(); };
         EXPECT_EQ(scalar(QStringLiteral("Select Count(*) From Enter Where RIndex=")), c.stays) << c.name;
         EXPECT_EQ(scalar(QStringLiteral("Select Count(*) From Room Where RIndex=")), 1) << c.name;
-        EXPECT_EQ(scalar(QStringLiteral("Select Status From RStatus Where RIndex=")), c.status) << c.name;
+        EXPECT_EQ(scalar(QStringLiteral("Select Status From RStatus Where RIndex=")), storedCode(c.status)) << c.name;
         EXPECT_EQ(scalar(QStringLiteral("Select TotalMoney From RStatus Where RIndex=")), c.money) << c.name;
         // The losing desk shows the room as stored now.
         EXPECT_EQ(rb.statusCode, c.status) << c.name;
@@ -149,7 +157,7 @@ TEST(RoomGuard, ADeskThatMeetsTheRoomLockedElsewhereWritesNothing) {
     auto a = desk(), b = desk();
     struct InTheMiddle : RoomListObserver {
         std::function<void()> run;
-        void statusLine(const QString&, int) override {
+        void statusLine(const QString&, RoomAction) override {
             if (auto r = std::exchange(run, {})) r();
         }
     } middle;
@@ -159,8 +167,8 @@ TEST(RoomGuard, ADeskThatMeetsTheRoomLockedElsewhereWritesNothing) {
     Room& rb = *b->roomByIndex(1);
     RoomGuard seenAtA(ra), seenAtB(rb);
     bool bSaved = true;
-    middle.run = [&] { bSaved = rb.applySettlement(0, itOvernight, 1, 40000, cashDeferred, 0, QString()); };
-    EXPECT_TRUE(ra.applySettlement(0, itDayUse, 1, 30000, cashPrepaid, 0, QString()));
+    middle.run = [&] { bSaved = rb.applySettlement(0, StayType::Overnight, 1, 40000, PaymentType::Deferred, 0, QString()); };
+    EXPECT_TRUE(ra.applySettlement(0, StayType::DayUse, 1, 30000, PaymentType::Prepaid, 0, QString()));
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(seenAtB.refused());
     EXPECT_EQ(messages.infos, QStringList{roomBusyElsewhereText(QStringLiteral("101"))});

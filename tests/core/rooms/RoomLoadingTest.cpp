@@ -40,7 +40,7 @@ TEST(RoomLoading, RoomsInIndexOrderWithConfigurationStatusAndRates) {
     EXPECT_EQ(f.room(3).signalCode, 150);
     EXPECT_EQ(f.room(1).dayUseWeekdayRate, 20000);
     EXPECT_EQ(f.room(1).overnightWeekendRate, 50000);
-    EXPECT_EQ(f.room(1).statusCode, 1);
+    EXPECT_EQ(f.room(1).statusCode, RoomStatus::Vacant);
     EXPECT_EQ(f.room(1).maleGuests, 1);
     EXPECT_EQ(f.list->roomByIndex(4), nullptr);
 }
@@ -72,9 +72,9 @@ TEST(RoomsAtOnce, FilterViewOptionAndVacantModes) {
     EXPECT_EQ(f.scalar(QStringLiteral("Select ViewOpt From RGlobal")), 4);
     EXPECT_EQ(views[3].infos, 1);
     f.list->setVacantRoomsOvernight();
-    EXPECT_EQ(f.room(1).inTypeCode, 2);
-    EXPECT_EQ(f.room(2).inTypeCode, 1); // occupied rooms keep theirs
+    EXPECT_EQ(f.room(1).inTypeCode, StayType::Overnight);
+    EXPECT_EQ(f.room(2).inTypeCode, StayType::DayUse); // occupied rooms keep theirs
     f.list->restoreVacantRooms();
-    EXPECT_EQ(f.room(1).inTypeCode, 1);
+    EXPECT_EQ(f.room(1).inTypeCode, StayType::DayUse);
     EXPECT_EQ(views[0].modes, 2);
 }

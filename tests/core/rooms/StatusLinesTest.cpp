@@ -1,13 +1,16 @@
 #include "core/rooms/StatusLines.h"
+#include "support/CodePrinting.h"
 #include <gtest/gtest.h>
+
+using A = RoomAction;
 
 TEST(StatusLines, TextAndColourByFirstMatchingWord) {
     const DateTime t = DateTime::fromDate(2024, 7, 10, 14, 5);
-    const struct { int action; const char* text; QColor colour; } cases[] = {
-        {10, "101 숙박전환|14:05", Qt::red},          {4, "101 대실취소|14:05", Qt::blue},
-        {31, "101 청소완료|14:05", QColor(0, 128, 0)}, {24, "101 문열림|14:05", QColor(128, 0, 128)},
-        {20, "101 예약|14:05", Qt::gray},             {14, "101 퇴실|14:05", QColor(128, 128, 0)},
-        {23, "101 공사완료|14:05", Qt::black},        {0, "101 |14:05", Qt::gray},
+    const struct { A action; const char* text; QColor colour; } cases[] = {
+        {A::ToOvernight, "101 숙박전환|14:05", Qt::red},          {A::DayUseCancelled, "101 대실취소|14:05", Qt::blue},
+        {A::CleaningFinished, "101 청소완료|14:05", QColor(0, 128, 0)}, {A::DoorOpened, "101 문열림|14:05", QColor(128, 0, 128)},
+        {A::Reserved, "101 예약|14:05", Qt::gray},             {A::CheckOut, "101 퇴실|14:05", QColor(128, 128, 0)},
+        {A::RepairEnded, "101 공사완료|14:05", Qt::black},        {A::None, "101 |14:05", Qt::gray},
     };
     for (const auto& c : cases) {
         const QString line = statusLineText(QStringLiteral("101"), c.action, t);

@@ -29,8 +29,8 @@ const DateTime Afternoon = DateTime::fromDate(2024, 7, 10, 14, 0, 0);
 struct CountingObserver : RoomListObserver {
     RoomList* list = nullptr;
     int lines = 0;
-    void statusLine(const QString&, int) override { ++lines; }
-    void countAction(int action) override { DayCounters::countAction(*list, action); }
+    void statusLine(const QString&, RoomAction) override { ++lines; }
+    void countAction(RoomAction action) override { DayCounters::countAction(*list, action); }
 };
 
 // Rooms 101, 102, … on signals 129, 130, …, all vacant, a link on a
@@ -142,7 +142,7 @@ TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
     OutageBoard b(fresh.open(), fresh.dir(), 3);
     ASSERT_TRUE(b.open());
     b.send(0x81, 0x03); // 101 checks in while all is well
-    ASSERT_EQ(b.room(1).statusCode, stDayUse);
+    ASSERT_EQ(b.room(1).statusCode, RoomStatus::DayUse);
 
     if (!refusal.refuse(b.list.db(), fresh.path())) GTEST_SKIP() << refusal.name << " cannot be made here";
     struct Undo { const Refusal& r; QString p; ~Undo() { r.allow(p); } } undo{refusal, fresh.path()};
@@ -155,7 +155,7 @@ TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
     EXPECT_TRUE(b.list.connection().down());
     EXPECT_EQ(b.link->keptFrames(), 4);
     EXPECT_TRUE(QFile::exists(SignalLink::journalPath(fresh.dir())));
-    EXPECT_EQ(b.room(2).statusCode, stVacant) << "the board shows what is stored";
+    EXPECT_EQ(b.room(2).statusCode, RoomStatus::Vacant) << "the board shows what is stored";
     EXPECT_TRUE(b.lost.first().contains(QString::fromUtf8(refusal.said))) << qPrintable(b.lost.first());
 
     refusal.allow(fresh.path());
@@ -169,12 +169,12 @@ TEST_P(SignalLinkRefusedFile, KeepsFramesAndStoresThemWhenWritable) {
     EXPECT_EQ(b.scalar(QStringLiteral("Select Count(*) From Enter")), 3);
     EXPECT_EQ(b.list.db().read(QStringLiteral("Select InTime From Enter Where RIndex = 2")).value(0, 0).toDateTime(),
               arrived102);
-    EXPECT_EQ(b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")), stLeft) << "101's check-out";
+    EXPECT_EQ(b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")), storedCode(RoomStatus::Left)) << "101's check-out";
     EXPECT_EQ(b.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex = 2")), 2);
-    const QList<int> statuses{b.room(1).statusCode, b.room(2).statusCode, b.room(3).statusCode};
-    EXPECT_EQ(statuses[1], stDayUse);
-    EXPECT_EQ(statuses[2], stDayUse);
-    EXPECT_EQ(b.room(1).statusCode, b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")));
+    const QList<RoomStatus> statuses{b.room(1).statusCode, b.room(2).statusCode, b.room(3).statusCode};
+    EXPECT_EQ(statuses[1], RoomStatus::DayUse);
+    EXPECT_EQ(statuses[2], RoomStatus::DayUse);
+    EXPECT_EQ(storedCode(b.room(1).statusCode), b.scalar(QStringLiteral("Select Status From RStatus Where RIndex = 1")));
     expectCountersMatchStays(b);
 }
 
@@ -194,7 +194,7 @@ TEST(SignalLinkOutage, FramesKeptByAnEarlierRunAreStoredAtStart) {
     OutageBoard b(fresh.open(), fresh.dir(), 2);
     EXPECT_EQ(b.room(2).lastSignal, 1) << "the repeat filter goes on from the kept frames";
     OutageBoard::waitUntil([&] { return b.link->keptFrames() == 0; });
-    EXPECT_EQ(b.room(2).statusCode, stDayUse);
+    EXPECT_EQ(b.room(2).statusCode, RoomStatus::DayUse);
     EXPECT_EQ(b.room(2).checkInTime, arrived);
     EXPECT_EQ(b.room(2).doorClosed, 2);
     EXPECT_FALSE(QFile::exists(SignalLink::journalPath(fresh.dir())));
@@ -218,7 +218,7 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
     RemoteFollower follower(client, QStringLiteral("127.0.0.1"), 1); // notices are handed over by hand here
     desk.send(0x81, 0x03);
     follower.applyNotice(1);
-    EXPECT_EQ(client.roomAt(0)->statusCode, stDayUse);
+    EXPECT_EQ(client.roomAt(0)->statusCode, RoomStatus::DayUse);
 
     server.stop();
     desk.send(0x82, 0x03);
@@ -229,7 +229,7 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
     EXPECT_TRUE(client.connection().down()) << "the client's lost link is a state too";
     EXPECT_TRUE(desk.lost.first().contains(QStringLiteral("연결이 끊어졌습니다"))) << qPrintable(desk.lost.first());
     EXPECT_EQ(desk.link->keptFrames(), 3);
-    EXPECT_EQ(desk.room(2).statusCode, stVacant) << "the board shows what is stored, not the check-in that failed";
+    EXPECT_EQ(desk.room(2).statusCode, RoomStatus::Vacant) << "the board shows what is stored, not the check-in that failed";
     QTest::qWait(3 * desk.list.connection().retryMs()); // longer than a reconnect period
     desk.send(0x82, 0x01);
     EXPECT_EQ(desk.link->keptFrames(), 4);
@@ -246,7 +246,7 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
                                  .read(QStringLiteral("Select Status, DoorClose From RStatus Where RIndex = ") +
                                        QString::number(rIndex))
                                  .rows.first();
-        EXPECT_EQ(desk.room(rIndex).statusCode, stored[0].toInt()) << rIndex;
+        EXPECT_EQ(storedCode(desk.room(rIndex).statusCode), stored[0].toInt()) << rIndex;
         EXPECT_EQ(desk.room(rIndex).doorClosed, stored[1].toInt()) << rIndex;
     }
     // The client read every room again when its connection was back; a

@@ -26,22 +26,23 @@
 using TestSupport::FreshDatabase;
 
 namespace {
+using A = RoomAction;
 struct MarkView : RoomView {
     bool marked = false;
     void setMarked(bool on) override { marked = on; }
 };
 
 struct Recorder : RoomListObserver {
-    QList<int> actions;                    // status lines, in order
+    QList<RoomAction> actions;             // status lines, in order
     QStringList lost;                      // events rolled back: "101 대실"
-    std::function<void(int action)> onLine; // runs inside the room operation
+    std::function<void(RoomAction action)> onLine; // runs inside the room operation
     RoomList* counting = nullptr;          // keeps the day counters, as the board does
     int depth = 0, maxDepth = 0;
     void eventNotStored(Room& room, const QString& what) override { lost << room.roomNumber + u' ' + what; }
-    void countAction(int action) override {
+    void countAction(RoomAction action) override {
         if (counting) DayCounters::countAction(*counting, action);
     }
-    void statusLine(const QString&, int action) override {
+    void statusLine(const QString&, RoomAction action) override {
         maxDepth = std::max(maxDepth, ++depth);
         actions << action;
         struct Leave { int& d; ~Leave() { --d; } } leave{depth};
@@ -114,9 +115,9 @@ struct LinkCase {
     QList<int> signalCodes;  // Signal of rooms 101, 102, …
     bool tracing;            // the installer configuration was opened
     QList<Piece> pieces;
-    QList<int> statuses;     // of every room afterwards
+    QList<RoomStatus> statuses; // of every room afterwards
     QList<int> lastSignals;
-    QList<int> actions;      // status lines written, in order
+    QList<RoomAction> actions; // status lines written, in order
     QList<int> marks;        // list positions marked, in order
     QStringList trace;       // one line per piece
     int stays;               // Enter rows
@@ -134,7 +135,8 @@ TEST_P(SignalLinkCases, RoomsFollowTheFrames) {
     ASSERT_TRUE(board.open()) << qPrintable(board.link.errorText());
     for (const Piece& p : c.pieces) board.send(p.bytes, p.afterMs);
 
-    QList<int> statuses, lastSignals;
+    QList<RoomStatus> statuses;
+    QList<int> lastSignals;
     for (int i = 0; i < board.list.count(); ++i) {
         statuses << board.room(i).statusCode;
         lastSignals << board.room(i).lastSignal;
@@ -160,46 +162,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinkCase{"CheckInThenRepeatDroppedThenDoorThenGuestValueInOccupiedRoom", {129}, false,
                  {{bytes({0x81, 0x03})}, {bytes({0x81, 0x03})}, {bytes({0x81, 0x01})}, {bytes({0x81, 0x03})}},
-                 {stDayUse}, {3}, {1, 24}, {0, 0, 0}, {none, none, none, none}, 1},
+                 {RoomStatus::DayUse}, {3}, {A::DayUse, A::DoorOpened}, {0, 0, 0}, {none, none, none, none}, 1},
         // Bytes below 128 are values; without a code before them they are
         // dropped one by one.
-        LinkCase{"ValuesWithoutACodeAreDroppedAlone", {129}, true, {{bytes({0x05, 0x03})}}, {stVacant}, {0}, {}, {},
+        LinkCase{"ValuesWithoutACodeAreDroppedAlone", {129}, true, {{bytes({0x05, 0x03})}}, {RoomStatus::Vacant}, {0}, {}, {},
                  {QString()}, 0},
         LinkCase{"ALostCodeByteCostsOneFrameOnly", {129, 130}, true, {{bytes({0x03, 0x82, 0x03, 0x81, 0x04})}},
-                 {stVacant, stDayUse}, {4, 3}, {1}, {1, 0}, {QStringLiteral("130,3:129,4:")}, 1},
+                 {RoomStatus::Vacant, RoomStatus::DayUse}, {4, 3}, {A::DayUse}, {1, 0}, {QStringLiteral("130,3:129,4:")}, 1},
         LinkCase{"ALostValueByteCostsOneFrameOnly", {129, 130}, true, {{bytes({0x81, 0x82, 0x03})}},
-                 {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QStringLiteral("130,3:")}, 1},
+                 {RoomStatus::Vacant, RoomStatus::DayUse}, {0, 3}, {A::DayUse}, {1}, {QStringLiteral("130,3:")}, 1},
         LinkCase{"UnknownCodeIsDroppedAndTheFrameBeforeStands", {129}, true, {{bytes({0x81, 0x05, 0x90, 0x06})}},
-                 {stCleaningVacant}, {5}, {16}, {0}, {QStringLiteral("129,5:144,6:")}, 0},
+                 {RoomStatus::CleaningVacant}, {5}, {A::Cleaning}, {0}, {QStringLiteral("129,5:144,6:")}, 0},
         LinkCase{"TraceOfOnePieceIsOneLine", {129, 133}, true, {{bytes({0x81, 0x03, 0x85, 0x01})}},
-                 {stDayUse, stVacant}, {3, 1}, {1, 24}, {0, 1}, {QStringLiteral("129,3:133,1:")}, 1},
+                 {RoomStatus::DayUse, RoomStatus::Vacant}, {3, 1}, {A::DayUse, A::DoorOpened}, {0, 1}, {QStringLiteral("129,3:133,1:")}, 1},
         LinkCase{"OddLastByteWithoutPartnerIsDropped", {129, 130}, true,
-                 {{bytes({0x81, 0x04, 0x82})}, {bytes({0x82, 0x03}), 1001}}, {stVacant, stDayUse}, {4, 3}, {1}, {0, 1},
+                 {{bytes({0x81, 0x04, 0x82})}, {bytes({0x82, 0x03}), 1001}}, {RoomStatus::Vacant, RoomStatus::DayUse}, {4, 3}, {A::DayUse}, {0, 1},
                  {QStringLiteral("129,4:"), QStringLiteral("130,3:")}, 1},
         LinkCase{"ValueWithoutEffectStillMarksAndRepeatsAreDropped", {129}, false,
-                 {{bytes({0x81, 0x09})}, {bytes({0x81, 0x09})}}, {stVacant}, {9}, {}, {0}, {none, none}, 0},
+                 {{bytes({0x81, 0x09})}, {bytes({0x81, 0x09})}}, {RoomStatus::Vacant}, {9}, {}, {0}, {none, none}, 0},
         LinkCase{"OnlyTheFirstRoomOfASharedCodeHearsIt", {129, 129}, false, {{bytes({0x81, 0x03})}},
-                 {stDayUse, stVacant}, {3, 0}, {1}, {0}, {none}, 1},
+                 {RoomStatus::DayUse, RoomStatus::Vacant}, {3, 0}, {A::DayUse}, {0}, {none}, 1},
         LinkCase{"CleaningKeyCycleAfterCheckOut", {129, 130}, false,
                  {{bytes({0x81, 0x03})}, {bytes({0x81, 0x04})}, {bytes({0x81, 0x05})}, {bytes({0x81, 0x06})}},
-                 {stVacant, stVacant}, {6, 0}, {1, 14, 16, 17}, {0, 0, 0, 0}, {none, none, none, none}, 1},
+                 {RoomStatus::Vacant, RoomStatus::Vacant}, {6, 0}, {A::DayUse, A::CheckOut, A::Cleaning, A::DayUseFinished}, {0, 0, 0, 0}, {none, none, none, none}, 1},
         LinkCase{"MarkMovesToTheRoomThatSignalledLast", {129, 130, 131}, false,
-                 {{bytes({0x82, 0x01})}, {bytes({0x83, 0x01, 0x81, 0x02})}}, {stVacant, stVacant, stVacant},
-                 {2, 1, 1}, {24, 24, 25}, {1, 2, 0}, {none, none}, 0},
-        LinkCase{"SplitFrameIsJoinedWithinASecond", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 1000}}, {stDayUse},
-                 {3}, {1}, {0}, {QString(), QStringLiteral("129,3:")}, 1},
+                 {{bytes({0x82, 0x01})}, {bytes({0x83, 0x01, 0x81, 0x02})}}, {RoomStatus::Vacant, RoomStatus::Vacant, RoomStatus::Vacant},
+                 {2, 1, 1}, {A::DoorOpened, A::DoorOpened, A::DoorClosed}, {1, 2, 0}, {none, none}, 0},
+        LinkCase{"SplitFrameIsJoinedWithinASecond", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 1000}}, {RoomStatus::DayUse},
+                 {3}, {A::DayUse}, {0}, {QString(), QStringLiteral("129,3:")}, 1},
         LinkCase{"SplitFrameIsDroppedWhenACodeFollows", {129, 130}, true, {{bytes({0x81})}, {bytes({0x82, 0x03}), 1}},
-                 {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QString(), QStringLiteral("130,3:")}, 1},
+                 {RoomStatus::Vacant, RoomStatus::DayUse}, {0, 3}, {A::DayUse}, {1}, {QString(), QStringLiteral("130,3:")}, 1},
         LinkCase{"AValueLaterThanASecondIsDropped", {129}, true, {{bytes({0x81})}, {bytes({0x03}), 1001}},
-                 {stVacant}, {0}, {}, {}, {QString(), QString()}, 0},
+                 {RoomStatus::Vacant}, {0}, {}, {}, {QString(), QString()}, 0},
         // The code whose value came too late waits on until a code follows:
         // a value within the window of the late one does not revive it.
         LinkCase{"ACodeIsDroppedOnlyByTheNextCode", {129, 130}, true,
                  {{bytes({0x81})}, {bytes({0x04}), 1001}, {bytes({0x03}), 10}, {bytes({0x82, 0x03}), 10}},
-                 {stVacant, stDayUse}, {0, 3}, {1}, {1}, {QString(), QString(), QString(), QStringLiteral("130,3:")}, 1},
+                 {RoomStatus::Vacant, RoomStatus::DayUse}, {0, 3}, {A::DayUse}, {1}, {QString(), QString(), QString(), QStringLiteral("130,3:")}, 1},
         LinkCase{"SplitFrameInsideALongerPiece", {129, 130}, true,
-                 {{bytes({0x82, 0x01, 0x81})}, {bytes({0x03, 0x82, 0x02}), 5}}, {stDayUse, stVacant}, {3, 2},
-                 {24, 1, 25}, {1, 0, 1}, {QStringLiteral("130,1:"), QStringLiteral("129,3:130,2:")}, 1}),
+                 {{bytes({0x82, 0x01, 0x81})}, {bytes({0x03, 0x82, 0x02}), 5}}, {RoomStatus::DayUse, RoomStatus::Vacant}, {3, 2},
+                 {A::DoorOpened, A::DayUse, A::DoorClosed}, {1, 0, 1}, {QStringLiteral("130,1:"), QStringLiteral("129,3:130,2:")}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QList<int> codesOfRooms(int n) {
@@ -226,7 +228,7 @@ TEST(SignalLinkFraming, EightThousandFramesWrittenAtOnce) {
     EXPECT_EQ(board.marks.size(), Frames);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(board.room(i).lastSignal, 3) << "room " << i;
-        EXPECT_EQ(board.room(i).statusCode, stDayUse) << "room " << i;
+        EXPECT_EQ(board.room(i).statusCode, RoomStatus::DayUse) << "room " << i;
     }
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
 }
@@ -252,8 +254,8 @@ TEST(SignalLinkFraming, AFrameReadLateByAHeldBackReaderStillJoins) {
         board.send(bytes({0x03}));
         EXPECT_GE(clock.elapsed() - before, 300) << "the reader was not held back";
     }
-    EXPECT_EQ(board.room(0).statusCode, stDayUse);
-    EXPECT_EQ(board.room(1).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
+    EXPECT_EQ(board.room(1).statusCode, RoomStatus::DayUse);
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 2);
 }
 
@@ -276,7 +278,7 @@ TEST(SignalLinkFraming, ValidFramesAfterAMillionAndOneRandomBytes) {
     line[line.size() - 1] = char(0xF0);
     for (int i = 0; i < 20; ++i) line.append(char(129 + i)).append(char(3));
     board.send(line);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(board.room(i).statusCode, stDayUse) << "room " << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(board.room(i).statusCode, RoomStatus::DayUse) << "room " << i;
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 20);
     EXPECT_EQ(board.marks.size(), 20);
 }
@@ -330,7 +332,7 @@ TEST(SignalLinkHangUp, LineLostOnceThenOpenedAgainAtTheSamePath) {
     QSignalSpy lost(&board.link, &SignalLink::lineLost);
     QSignalSpy restored(&board.link, &SignalLink::lineRestored);
     board.send(bytes({0x81, 0x03}));
-    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
     const int64_t wakeupsBefore = board.link.wakeups();
 
     StderrCapture err;
@@ -354,7 +356,7 @@ TEST(SignalLinkHangUp, LineLostOnceThenOpenedAgainAtTheSamePath) {
     EXPECT_TRUE(board.link.isOpen());
     EXPECT_EQ(lost.count(), 1);
     second.write(bytes({0x81, 0x04}));
-    Board::waitUntil([&] { return board.room(0).statusCode == stLeft; });
+    Board::waitUntil([&] { return board.room(0).statusCode == RoomStatus::Left; });
 }
 
 TEST(SignalLink, OpensTheDeviceMappedToAStoredPortName) {
@@ -364,7 +366,7 @@ TEST(SignalLink, OpensTheDeviceMappedToAStoredPortName) {
     ASSERT_TRUE(board.link.open(QStringLiteral("COM2"))) << qPrintable(board.link.errorText());
     EXPECT_EQ(board.link.device(), board.pty.slavePath());
     board.send(bytes({0x81, 0x03}));
-    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
     LocalSettings::setValue(QStringLiteral("serial/COM2"), QVariant());
 }
 
@@ -397,17 +399,17 @@ TEST(SignalLink, DataArrivingDuringAMessageOfASignalledOperationWaits) {
     Board board({129, 130});
     ASSERT_TRUE(board.open());
     bool shown = false;
-    board.recorder.onLine = [&](int action) {
-        if (shown || action != 1) return;
+    board.recorder.onLine = [&](RoomAction action) {
+        if (shown || action != A::DayUse) return;
         shown = true;
         showModalMessage(board, bytes({0x82, 0x03, 0x81, 0x01}));
-        EXPECT_EQ(board.recorder.actions, QList<int>{1}) << "handled inside the running operation";
+        EXPECT_EQ(board.recorder.actions, QList<RoomAction>{A::DayUse}) << "handled inside the running operation";
     };
     board.send(bytes({0x81, 0x03, 0x81, 0x02})); // check-in with a message, then a door
     EXPECT_EQ(board.recorder.maxDepth, 1);
-    EXPECT_EQ(board.recorder.actions, (QList<int>{1, 25, 1, 24}));
-    EXPECT_EQ(board.room(0).statusCode, stDayUse);
-    EXPECT_EQ(board.room(1).statusCode, stDayUse);
+    EXPECT_EQ(board.recorder.actions, (QList<RoomAction>{A::DayUse, A::DoorClosed, A::DayUse, A::DoorOpened}));
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
+    EXPECT_EQ(board.room(1).statusCode, RoomStatus::DayUse);
     EXPECT_EQ(board.room(0).doorClosed, 2);
     EXPECT_EQ(board.marks, (QList<int>{0, 0, 1, 0}));
 }
@@ -415,15 +417,15 @@ TEST(SignalLink, DataArrivingDuringAMessageOfASignalledOperationWaits) {
 TEST(SignalLink, DataArrivingDuringAMessageOfAnOperatorActionWaits) {
     Board board({129, 130});
     ASSERT_TRUE(board.open());
-    board.recorder.onLine = [&](int action) {
-        if (action != 22) return;
+    board.recorder.onLine = [&](RoomAction action) {
+        if (action != A::RepairStarted) return;
         showModalMessage(board, bytes({0x82, 0x01}));
-        EXPECT_EQ(board.recorder.actions, QList<int>{22}) << "handled inside the running operation";
+        EXPECT_EQ(board.recorder.actions, QList<RoomAction>{A::RepairStarted}) << "handled inside the running operation";
     };
     board.room(0).setRepair(); // from the room's menu
     Board::waitUntil([&] { return board.link.receivedBytes() == 2 && !board.list.busy(); });
     EXPECT_EQ(board.recorder.maxDepth, 1);
-    EXPECT_EQ(board.recorder.actions, (QList<int>{22, 24}));
+    EXPECT_EQ(board.recorder.actions, (QList<RoomAction>{A::RepairStarted, A::DoorOpened}));
     EXPECT_EQ(board.room(1).doorClosed, 2);
 }
 
@@ -435,11 +437,11 @@ TEST(SignalLink, ErrorEscapingARoomOperationAbandonsThePiece) {
     board.link.setTracing(true);
     ASSERT_TRUE(board.open());
     board.send(bytes({0x81, 0x03}));
-    board.recorder.onLine = [](int action) {
-        if (action == 14) throw std::runtime_error("status list failed");
+    board.recorder.onLine = [](RoomAction action) {
+        if (action == A::CheckOut) throw std::runtime_error("status list failed");
     };
     board.send(bytes({0x81, 0x04, 0x82, 0x01}));
-    EXPECT_EQ(board.room(0).statusCode, stDayUse); // the check-out was rolled back and read back
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse); // the check-out was rolled back and read back
     EXPECT_EQ(board.room(1).lastSignal, 0);
     EXPECT_EQ(board.room(1).doorClosed, 1);
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("status list failed")});
@@ -500,10 +502,10 @@ TEST(SignalLinkBatch, AFailedEventIsUndoneAloneAndTheOthersAreKept) {
     EXPECT_EQ(messages.stays, QList<int>{1}) << "room 101's stay is committed before the message shows";
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 2);
     EXPECT_EQ(board.list.db().read(QStringLiteral("Select RIndex From Room Order By RIndex")).rows.size(), 2);
-    const QList<int> statuses{board.room(0).statusCode, board.room(1).statusCode, board.room(2).statusCode};
-    EXPECT_EQ(statuses, (QList<int>{stDayUse, stVacant, stDayUse}));
+    const QList<RoomStatus> statuses{board.room(0).statusCode, board.room(1).statusCode, board.room(2).statusCode};
+    EXPECT_EQ(statuses, (QList<RoomStatus>{RoomStatus::DayUse, RoomStatus::Vacant, RoomStatus::DayUse}));
     EXPECT_EQ(board.list.db().read(QStringLiteral("Select Status From RStatus Where RIndex = 2")).value(0, 0).toInt(),
-              stVacant);
+              storedCode(RoomStatus::Vacant));
 }
 
 // When the delivery's commit fails, nothing of it is stored and every room
@@ -519,8 +521,8 @@ TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
     board.send(bytes({0x81, 0x03, 0x82, 0x03, 0x83, 0x04})); // two check-ins and a check-out
     EXPECT_EQ(board.rows(QStringLiteral("Enter")), 1);
     EXPECT_EQ(board.rows(QStringLiteral("Room")), 1);
-    const QList<int> statuses{board.room(0).statusCode, board.room(1).statusCode, board.room(2).statusCode};
-    EXPECT_EQ(statuses, (QList<int>{stVacant, stVacant, stDayUse}));
+    const QList<RoomStatus> statuses{board.room(0).statusCode, board.room(1).statusCode, board.room(2).statusCode};
+    EXPECT_EQ(statuses, (QList<RoomStatus>{RoomStatus::Vacant, RoomStatus::Vacant, RoomStatus::DayUse}));
     EXPECT_EQ(board.room(2).staySeq, board.list.db().read(QStringLiteral("Select Seq From Enter")).value(0, 0).toInt());
     // The operator sees every event that was lost, and the rooms take the
     // controllers' repeats again.
@@ -529,7 +531,7 @@ TEST(SignalLinkBatch, AFailedCommitReadsEveryRoomOfTheDeliveryBack) {
     EXPECT_EQ(board.room(0).lastSignal, 0);
     board.list.db().write(QStringLiteral("Drop Trigger Refuse_Commit"));
     board.send(bytes({0x81, 0x03}));
-    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
 }
 
 // A room event never fails without a word. The day counters are written
@@ -556,20 +558,20 @@ TEST(SignalLinkEvents, ARefusedWriteNeverLosesACheckInWithoutAWord) {
         board.list.db().write(QStringLiteral("Create Exception Refused 'refused'"));
         board.list.db().write(QString::fromLatin1(c.trigger));
         board.send(bytes({0x81, 0x03}));
-        EXPECT_EQ(board.room(0).statusCode, c.storedAtOnce ? stDayUse : stVacant);
+        EXPECT_EQ(board.room(0).statusCode, c.storedAtOnce ? RoomStatus::DayUse : RoomStatus::Vacant);
         EXPECT_EQ(board.rows(QStringLiteral("Enter")), c.storedAtOnce ? 1 : 0);
         EXPECT_EQ(board.recorder.lost, c.storedAtOnce ? QStringList() : QStringList{QStringLiteral("101 대실")});
         EXPECT_EQ(board.list.settingsRecord->dayUseCount, c.storedAtOnce ? 1 : 0) << "counted once stored, never before";
 
         board.list.db().write(QStringLiteral("Drop Trigger Refuse"));
         board.send(bytes({0x81, 0x03})); // the controller repeats its value
-        EXPECT_EQ(board.room(0).statusCode, stDayUse);
+        EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
         EXPECT_EQ(board.rows(QStringLiteral("Enter")), 1);
         EXPECT_EQ(board.list.settingsRecord->dayUseCount, 1);
         // The counters a refused write could not store go with the next count
         // (the guest leaves, the room is cleaned and finished).
         board.send(bytes({0x81, 0x04, 0x81, 0x05, 0x81, 0x06}));
-        EXPECT_EQ(board.room(0).statusCode, stVacant);
+        EXPECT_EQ(board.room(0).statusCode, RoomStatus::Vacant);
         EXPECT_EQ(board.list.db().read(QStringLiteral("Select RestCnt From RGlobal")).value(0, 0).toInt(), 1);
     }
 }
@@ -588,13 +590,13 @@ TEST(SignalLink, AFrameThatWaitedKeepsItsArrivalTime) {
         RoomList::OperationScope message(board.list); // an operation's message is up
         board.pty.write(bytes({0x81, 0x03}));
         QTest::qWait(200);
-        EXPECT_EQ(board.room(0).statusCode, stVacant);
+        EXPECT_EQ(board.room(0).statusCode, RoomStatus::Vacant);
         board.now += 210000;
         Clock::set(DateTime::fromDate(2024, 7, 12, 10, 3, 0));
     }
     board.sent = 2;
     Board::waitUntil([&] { return board.link.receivedBytes() == 2 && !board.list.busy(); });
-    EXPECT_EQ(board.room(0).statusCode, stDayUse);
+    EXPECT_EQ(board.room(0).statusCode, RoomStatus::DayUse);
     EXPECT_EQ(board.room(0).checkInTime, DateTime::fromDate(2024, 7, 12, 9, 59, 30));
     EXPECT_EQ(board.room(0).prepaid, 20000);
     const DbResult stay = board.list.db().read(QStringLiteral("Select InTime, InMoney From Enter"));

@@ -141,7 +141,7 @@ TEST(ControllerToolPty, BoardHearsTheToolsPseudoTerminal) {
 
     tool.write("\n129,3\n129,1\n");
     for (int i = 0; i < 500 && link.receivedBytes() < 4; ++i) QTest::qWait(10);
-    EXPECT_EQ(list.roomAt(0)->statusCode, stDayUse);
+    EXPECT_EQ(list.roomAt(0)->statusCode, RoomStatus::DayUse);
     EXPECT_EQ(list.roomAt(0)->doorClosed, 2);
     tool.closeWriteChannel();
     ASSERT_TRUE(tool.waitForFinished(10000));

@@ -62,7 +62,7 @@ TEST(SoundSet, EveryListedSoundOfTheShippedSetPlays) {
     }
     EXPECT_TRUE(player.outList().value(QStringLiteral("121")).isEmpty());
     // A check-out of room 105 with both switches on: melody, then "105호 퇴실입니다".
-    player.play(QStringLiteral("105"), 14);
+    player.play(QStringLiteral("105"), Announcement::CheckOut);
     player.flushFrames();
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_EQ(sound.sequences[0].size(), 2);

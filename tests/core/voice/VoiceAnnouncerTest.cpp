@@ -13,6 +13,9 @@
 using TestSupport::WaveFolder;
 
 namespace {
+using An = Announcement;
+// A room action that raises no announcement of its own.
+Announcement plain(RoomAction action) { return Announcement(storedCode(action)); }
 const QStringList MelodyList = {
     QStringLiteral("1=in1.wav"),   QStringLiteral("2=in2.wav"),   QStringLiteral("3=in3.wav"),
     QStringLiteral("14=mel14.wav"), QStringLiteral("24=mel24.wav"), QStringLiteral("27=call27.wav"),
@@ -26,11 +29,11 @@ enum Sw { Off = 2, On = 1 };
 struct Announcer {
     Announcer() : folder(MelodyList, OutList, DoorList), player(folder.dir(), &sound), settings(nullptr) {}
     // One event: the announcements it raises, then the event loop's turn.
-    QStringList event(const QString& num, std::initializer_list<int> codes, int melody = On, int voice = On) {
+    QStringList event(const QString& num, std::initializer_list<Announcement> codes, int melody = On, int voice = On) {
         settings.melodySwitch = melody;
         settings.voiceSwitch = voice;
         const qsizetype before = sound.sequences.size();
-        for (int code : codes) player.announce(settings, num, code);
+        for (Announcement code : codes) player.announce(settings, num, code);
         QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
         if (sound.sequences.size() == before) return {};
         EXPECT_EQ(sound.sequences.size(), before + 1) << "one event, one sequence";
@@ -47,37 +50,37 @@ struct Announcer {
 
 TEST(VoiceAnnouncer, FileChoiceByCodeAndSwitches) {
     const QString in1 = QStringLiteral("in1.wav");
-    struct Case { int code; const char* room; int melody, voice; QStringList expected; };
+    struct Case { Announcement code; const char* room; int melody, voice; QStringList expected; };
     const QStringList m14 = {QStringLiteral("mel14.wav")}, m24 = {QStringLiteral("mel24.wav")};
     const QStringList o101 = {QStringLiteral("out101.wav")}, d101 = {QStringLiteral("door101.wav")};
     const Case cases[] = {
         // Check-ins, morning call, unpaid amount, car, day-use overrun: always
         // the one file of the melody list, whatever the switches say.
-        {1, "101", On, On, {in1}}, {1, "101", Off, Off, {in1}}, {1, "101", On, Off, {in1}},
-        {2, "101", Off, Off, {QStringLiteral("in2.wav")}}, {3, "101", Off, On, {QStringLiteral("in3.wav")}},
-        {27, "101", Off, Off, {QStringLiteral("call27.wav")}}, {28, "101", Off, Off, {QStringLiteral("unpaid28.wav")}},
-        {29, "101", On, Off, {QStringLiteral("car29.wav")}}, {30, "101", Off, Off, {QStringLiteral("over30.wav")}},
+        {An::DayUse, "101", On, On, {in1}}, {An::DayUse, "101", Off, Off, {in1}}, {An::DayUse, "101", On, Off, {in1}},
+        {An::Overnight, "101", Off, Off, {QStringLiteral("in2.wav")}}, {An::LongStay, "101", Off, On, {QStringLiteral("in3.wav")}},
+        {An::MorningCall, "101", Off, Off, {QStringLiteral("call27.wav")}}, {An::Deferred, "101", Off, Off, {QStringLiteral("unpaid28.wav")}},
+        {An::Car, "101", On, Off, {QStringLiteral("car29.wav")}}, {An::DayUseOver, "101", Off, Off, {QStringLiteral("over30.wav")}},
         // They do not depend on the room either.
-        {1, "999", Off, Off, {in1}},
+        {An::DayUse, "999", Off, Off, {in1}},
         // Check-out: melody of 14, then the room's own check-out message.
-        {14, "101", On, On, m14 + o101}, {14, "101", On, Off, m14}, {14, "101", Off, On, o101},
-        {14, "101", Off, Off, {}},
-        {14, "999", On, On, m14}, {14, "999", Off, On, {}},
-        {14, "별관1", On, On, m14 + QStringList{QStringLiteral("out_annex.wav")}},
+        {An::CheckOut, "101", On, On, m14 + o101}, {An::CheckOut, "101", On, Off, m14}, {An::CheckOut, "101", Off, On, o101},
+        {An::CheckOut, "101", Off, Off, {}},
+        {An::CheckOut, "999", On, On, m14}, {An::CheckOut, "999", Off, On, {}},
+        {An::CheckOut, "별관1", On, On, m14 + QStringList{QStringLiteral("out_annex.wav")}},
         // Door opened: melody of 24, then the room's door message.
-        {24, "101", On, On, m24 + d101}, {24, "101", On, Off, m24}, {24, "101", Off, On, d101},
-        {24, "101", Off, Off, {}}, {24, "999", On, On, m24},
-        {24, "별관1", Off, On, {QStringLiteral("door_annex.wav")}},
+        {An::DoorOpened, "101", On, On, m24 + d101}, {An::DoorOpened, "101", On, Off, m24}, {An::DoorOpened, "101", Off, On, d101},
+        {An::DoorOpened, "101", Off, Off, {}}, {An::DoorOpened, "999", On, On, m24},
+        {An::DoorOpened, "별관1", Off, On, {QStringLiteral("door_annex.wav")}},
         // Everything else is silent: door closed, plain room actions.
-        {25, "101", On, On, {}}, {0, "101", On, On, {}}, {4, "101", On, On, {}}, {17, "101", On, On, {}},
-        {31, "101", On, On, {}}, {26, "101", On, On, {}},
+        {An::DoorClosed, "101", On, On, {}}, {plain(RoomAction::None), "101", On, On, {}}, {plain(RoomAction::DayUseCancelled), "101", On, On, {}}, {plain(RoomAction::DayUseFinished), "101", On, On, {}},
+        {plain(RoomAction::CleaningFinished), "101", On, On, {}}, {plain(RoomAction::Settlement), "101", On, On, {}},
         // Only 1 switches on; a never-loaded setting (0) is off.
-        {14, "101", 0, 0, {}}, {24, "101", 1, 0, m24},
+        {An::CheckOut, "101", 0, 0, {}}, {An::DoorOpened, "101", 1, 0, m24},
     };
     for (const Case& c : cases) {
         Announcer a;
         EXPECT_EQ(a.event(QString::fromUtf8(c.room), {c.code}, c.melody, c.voice), c.expected)
-            << "code " << c.code << " room " << c.room << " melody " << c.melody << " voice " << c.voice;
+            << "code " << storedCode(c.code) << " room " << c.room << " melody " << c.melody << " voice " << c.voice;
     }
 }
 
@@ -85,9 +88,9 @@ TEST(VoiceAnnouncer, ChoiceKeepsItsOwnSwitchCopies) {
     Announcer a;
     a.settings.melodySwitch = Off;
     a.settings.voiceSwitch = Off;
-    a.player.announce(a.settings, QStringLiteral("101"), 1);
+    a.player.announce(a.settings, QStringLiteral("101"), An::DayUse);
     EXPECT_FALSE(a.player.voiceOn); // the player keeps the settings...
-    const VoiceChoice v = a.player.choose(QStringLiteral("101"), 1);
+    const VoiceChoice v = a.player.choose(QStringLiteral("101"), An::DayUse);
     EXPECT_TRUE(v.voiceSwitch);           // ...the announcement forces its voice on
     EXPECT_FALSE(v.melodySwitch);
     EXPECT_TRUE(v.firstFile.isEmpty());
@@ -99,7 +102,7 @@ TEST(VoiceAnnouncer, OneEventPlaysInOrderAndALaterEventCutsIn) {
     // A check-out with an unpaid amount and a car: 28, 14, 29 as raised.
     a.settings.melodySwitch = On;
     a.settings.voiceSwitch = On;
-    for (int code : {28, 14, 29}) a.player.announce(a.settings, QStringLiteral("101"), code);
+    for (Announcement code : {An::Deferred, An::CheckOut, An::Car}) a.player.announce(a.settings, QStringLiteral("101"), code);
     EXPECT_TRUE(a.sound.sequences.isEmpty()) << "nothing plays before the event is handled";
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     ASSERT_EQ(a.sound.sequences.size(), 1);
@@ -108,13 +111,13 @@ TEST(VoiceAnnouncer, OneEventPlaysInOrderAndALaterEventCutsIn) {
     EXPECT_EQ(a.sound.sequences[0], expected);
 
     // The next event starts a sequence of its own (the player cuts the first off).
-    EXPECT_EQ(a.event(QStringLiteral("101"), {24}), (QStringList{QStringLiteral("mel24.wav"), QStringLiteral("door101.wav")}));
+    EXPECT_EQ(a.event(QStringLiteral("101"), {An::DoorOpened}), (QStringList{QStringLiteral("mel24.wav"), QStringLiteral("door101.wav")}));
     EXPECT_EQ(a.sound.sequences.size(), 2);
     // An event that sounds nothing does not cut anything off.
-    EXPECT_EQ(a.event(QStringLiteral("101"), {25}), QStringList());
+    EXPECT_EQ(a.event(QStringLiteral("101"), {An::DoorClosed}), QStringList());
     EXPECT_EQ(a.sound.sequences.size(), 2);
     // Flushing by hand hands over at once, and only once.
-    a.player.announce(a.settings, QStringLiteral("101"), 2);
+    a.player.announce(a.settings, QStringLiteral("101"), An::Overnight);
     a.player.flushFrames();
     EXPECT_EQ(a.sound.sequences.size(), 3);
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
@@ -133,12 +136,12 @@ TEST(VoiceAnnouncer, FilesThatCannotSoundAreSkipped) {
         Announcer a;
         if (c.remove) a.folder.removeFile(QStringLiteral("mel14.wav"));
         else a.folder.writeFile(QStringLiteral("mel14.wav"), c.bytes);
-        EXPECT_EQ(a.event(QStringLiteral("101"), {14}), QStringList{QStringLiteral("out101.wav")}) << c.what;
+        EXPECT_EQ(a.event(QStringLiteral("101"), {An::CheckOut}), QStringList{QStringLiteral("out101.wav")}) << c.what;
     }
     // With nothing left to sound, nothing is handed to the player at all.
     Announcer a;
     a.folder.removeFile(QStringLiteral("in1.wav"));
-    EXPECT_EQ(a.event(QStringLiteral("101"), {1}), QStringList());
+    EXPECT_EQ(a.event(QStringLiteral("101"), {An::DayUse}), QStringList());
     EXPECT_TRUE(a.sound.sequences.isEmpty());
 }
 
@@ -175,8 +178,8 @@ TEST(VoiceAnnouncer, SoundListsReadLikeTheOldNameValueLists) {
     EXPECT_EQ(player.melodyList().value(QStringLiteral("14")), QStringLiteral("mel14.wav"));
     player.voiceOn = true;
     player.melodyOn = false;
-    EXPECT_EQ(player.choose(QStringLiteral("별관1"), 14).files(), QStringList{folder.wave(QStringLiteral("sub/annex.wav"))});
-    EXPECT_TRUE(player.choose(QStringLiteral("102"), 14).files().isEmpty());
+    EXPECT_EQ(player.choose(QStringLiteral("별관1"), An::CheckOut).files(), QStringList{folder.wave(QStringLiteral("sub/annex.wav"))});
+    EXPECT_TRUE(player.choose(QStringLiteral("102"), An::CheckOut).files().isEmpty());
 }
 
 TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
@@ -189,10 +192,10 @@ TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
     Room room(1, &list);
     room.roomNumber = QStringLiteral("101");
 
-    player.announce(room, 14);
+    player.announce(room, An::CheckOut);
     player.flushFrames();
     list.settingsRecord->melodySwitch = 2;
-    player.announce(room, 14);
+    player.announce(room, An::CheckOut);
     player.flushFrames();
     ASSERT_EQ(sound.sequences.size(), 2);
     EXPECT_EQ(sound.sequences[0], (QStringList{folder.wave(QStringLiteral("mel14.wav")), folder.wave(QStringLiteral("out101.wav"))}));
@@ -202,7 +205,7 @@ TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
 TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
     struct Board : RecordingObserver {
         VoiceAnnouncer* player = nullptr;
-        void announce(Room& room, int code) override { player->announce(room, code); }
+        void announce(Room& room, Announcement code) override { player->announce(room, code); }
     } board;
     RoomFixture f(1);
     WaveFolder folder(MelodyList, OutList, DoorList);
@@ -217,17 +220,17 @@ TEST(VoiceAnnouncer, RoomEventsReachThePlayerThroughTheObserver) {
     };
 
     // A day-use guest with an unpaid amount and a car leaves: 28, 14, 29 in one go.
-    f.putInStatus(1, stDayUse, itDayUse, 5000);
+    f.putInStatus(1, RoomStatus::DayUse, StayType::DayUse, 5000);
     f.room(1).carNumber = QStringLiteral("1234");
-    f.room(1).checkOut(commAuto);
+    f.room(1).checkOut(EventOrigin::Auto);
     QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_EQ(names(0), (QStringList{QStringLiteral("unpaid28.wav"), QStringLiteral("mel14.wav"),
                                      QStringLiteral("out101.wav"), QStringLiteral("car29.wav")}));
     // The door opens next: a sequence of its own, cutting in; closing it is silent.
-    f.room(1).setDoor(commAuto, 2);
+    f.room(1).setDoor(EventOrigin::Auto, DoorState::Open);
     QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
-    f.room(1).setDoor(commAuto, 1);
+    f.room(1).setDoor(EventOrigin::Auto, DoorState::Closed);
     QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
     ASSERT_EQ(sound.sequences.size(), 2);
     EXPECT_EQ(names(1), (QStringList{QStringLiteral("mel24.wav"), QStringLiteral("door101.wav")}));
@@ -241,12 +244,12 @@ TEST(VoiceAnnouncer, ABurstPlaysTheNewestEventOnly) {
     a.settings.melodySwitch = On;
     a.settings.voiceSwitch = On;
     for (int i = 0; i < 50; ++i) {
-        a.player.announce(a.settings, QStringLiteral("101"), 1);               // a check-in
-        for (int code : {28, 14, 29}) a.player.announce(a.settings, QStringLiteral("101"), code); // a check-out
-        a.player.announce(a.settings, QStringLiteral("101"), 24);              // a door
+        a.player.announce(a.settings, QStringLiteral("101"), An::DayUse);               // a check-in
+        for (Announcement code : {An::Deferred, An::CheckOut, An::Car}) a.player.announce(a.settings, QStringLiteral("101"), code); // a check-out
+        a.player.announce(a.settings, QStringLiteral("101"), An::DoorOpened);              // a door
     }
-    for (int code : {28, 14, 29}) a.player.announce(a.settings, QStringLiteral("101"), code); // the newest
-    a.player.announce(a.settings, QStringLiteral("101"), 25); // a closing door sounds nothing and cuts nothing
+    for (Announcement code : {An::Deferred, An::CheckOut, An::Car}) a.player.announce(a.settings, QStringLiteral("101"), code); // the newest
+    a.player.announce(a.settings, QStringLiteral("101"), An::DoorClosed); // a closing door sounds nothing and cuts nothing
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     ASSERT_EQ(a.sound.sequences.size(), 1);
     EXPECT_EQ(a.sound.sequences[0], (QStringList{a.folder.wave(QStringLiteral("unpaid28.wav")), a.folder.wave(QStringLiteral("mel14.wav")),
@@ -262,12 +265,12 @@ TEST(VoiceAnnouncer, AnAnnouncementTooLateToStartIsDropped) {
     Announcer a;
     a.settings.melodySwitch = On;
     a.settings.voiceSwitch = On;
-    a.player.announce(a.settings, QStringLiteral("101"), 24);
+    a.player.announce(a.settings, QStringLiteral("101"), An::DoorOpened);
     Clock::advance(VoiceAnnouncer::MaxDelayMs);
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     EXPECT_EQ(a.sound.sequences.size(), 1);
 
-    a.player.announce(a.settings, QStringLiteral("101"), 24);
+    a.player.announce(a.settings, QStringLiteral("101"), An::DoorOpened);
     Clock::advance(VoiceAnnouncer::MaxDelayMs + 1);
     QCoreApplication::sendPostedEvents(&a.player, QEvent::MetaCall);
     EXPECT_EQ(a.sound.sequences.size(), 1);

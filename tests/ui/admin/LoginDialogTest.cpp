@@ -103,7 +103,7 @@ TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
     const struct { int position; const char* typed; bool ok; } table[] = {
         {0, " abc ", true}, {1, "2222", true}, {1, "222", false}, {0, "2222", false}};
     for (const auto& row : table) {
-        session.operatorNumber = 0;
+        session.operatorLevel = OperatorLevel::None;
         MessageRecorder boxes;
         LoginDialog form(nullptr, session, row.position, nullptr);
         form.show();
@@ -111,7 +111,7 @@ TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
         form.idCombo->setFocus();
         QTest::mouseClick(form.okButton, Qt::LeftButton);
         EXPECT_EQ(form.result(), row.ok ? QDialog::Accepted : QDialog::Rejected) << row.typed;
-        EXPECT_EQ(session.operatorNumber, row.ok ? row.position + 1 : 0) << row.typed;
+        EXPECT_EQ(session.operatorLevel, row.ok ? OperatorLevel(row.position + 1) : OperatorLevel::None) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()});
         if (!row.ok) {
             EXPECT_TRUE(form.isVisible()); // stays open, text kept, focus back on the password
@@ -125,13 +125,13 @@ TEST(LoginDialog, EscapeCancelsWithoutChangingTheLogin) {
     GlobalsGuard guard;
     Session session;
     operatorAccounts = {QStringLiteral("관리자=ABC")};
-    session.operatorNumber = 2;
+    session.operatorLevel = OperatorLevel::Counter;
     LoginDialog form(nullptr, session, 0, nullptr);
     form.show();
     form.passwordEdit->setText(QStringLiteral("abc"));
     QTest::keyClick(form.passwordEdit, Qt::Key_Escape);
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(session.operatorNumber, 2);
+    EXPECT_EQ(session.operatorLevel, OperatorLevel::Counter);
 }
 
 TEST(PasswordChangeDialog, OkStoresTheNewPasswordAndCloses) {

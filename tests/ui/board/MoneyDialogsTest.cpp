@@ -52,7 +52,7 @@ TEST(SettlementDialog, VacantRoomOvernightDeferredBlinks) {
     dlg.saveEntry();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     Room& r = f.room(1);
-    EXPECT_EQ(r.statusCode, 5);
+    EXPECT_EQ(r.statusCode, RoomStatus::Overnight);
     EXPECT_EQ(r.prepaid, 40000);
     EXPECT_EQ(r.deferred, 40000);
     EXPECT_EQ(r.totalAmount, 0);
@@ -63,8 +63,8 @@ TEST(SettlementDialog, VacantRoomOvernightDeferredBlinks) {
 TEST(SettlementDialog, OpenLongStayShowsItsNightsAndKeepsItsType) {
     RoomFixture f(1);
     Room& r = f.room(1);
-    r.inTypeCode = 3;
-    ASSERT_TRUE(r.applySettlement(0, 3, 4, 160000, 1, 0, QStringLiteral("출장")));
+    r.inTypeCode = StayType::LongStay;
+    ASSERT_TRUE(r.applySettlement(0, StayType::LongStay, 4, 160000, PaymentType::Prepaid, 0, QStringLiteral("출장")));
     SettlementDialog dlg(r, r.staySeq);
     EXPECT_EQ(dlg.inTypeGroup->checkedId(), 3);
     EXPECT_FALSE(dlg.inTypeGroup->button(1)->isEnabled());
@@ -79,7 +79,7 @@ TEST(ExtraChargeDialog, BookDeleteAndStoreTheSumOnClose) {
                            QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('세제', 500, 2)"),
                            QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('컵라면', 12000, 1)")});
     Room& r = f.room(1);
-    r.handleSignalValue(3); // prepaid 20000
+    r.handleSignal(SignalValue::GuestPresent); // prepaid 20000
     {
         ExtraChargesDialog dlg(r);
         ASSERT_EQ(dlg.goodsCombo->count(), 3); // "품목선택" and the two sale goods
@@ -117,7 +117,7 @@ TEST(ExtraChargeDialog, FailedInsertChangesNothingAndClosingUntouchedWritesNothi
     RoomFixture f(1);
     f.list->db().write(QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('맥주', 3000, 1)"));
     Room& r = f.room(1);
-    r.handleSignalValue(3);
+    r.handleSignal(SignalValue::GuestPresent);
     f.list->db().write(QStringLiteral("Update Enter Set AddMoney=77"));
     { ExtraChargesDialog untouched(r); }
     EXPECT_EQ(f.scalar(QStringLiteral("Select AddMoney From Enter")), 77);
@@ -149,7 +149,7 @@ TEST(SettlementDialog, MemoIsKeptWithinItsColumnAndAFailedSaveCanBeRetried) {
     f.list->db().write(QStringLiteral("CREATE TRIGGER Enter_Refuse FOR Enter BEFORE INSERT AS BEGIN EXCEPTION NoStay; END"));
     dlg.saveEntry();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(f.room(1).statusCode, 1);
+    EXPECT_EQ(f.room(1).statusCode, RoomStatus::Vacant);
     EXPECT_EQ(f.room(1).totalAmount, 0);
     f.list->db().write(QStringLiteral("DROP TRIGGER Enter_Refuse"));
     dlg.saveEntry();
@@ -165,7 +165,7 @@ TEST(MoneyDialogs, FailingReadsAreToldAndNothingEscapes) {
     RoomFixture f(1);
     f.list->db().write(QStringLiteral("Insert Into Goods(Name, OutPrice, Mode) Values('맥주', 3000, 1)"));
     Room& r = f.room(1);
-    r.handleSignalValue(3);
+    r.handleSignal(SignalValue::GuestPresent);
     {
         // Closing after a booking whose sums cannot be read back: told, not thrown.
         ExtraChargesDialog dlg(r);

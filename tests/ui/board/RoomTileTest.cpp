@@ -147,7 +147,7 @@ TEST(TileRoom, BandPixelsFollowTheStatus) {
     b.put(2, 1);
     EXPECT_EQ(b.tile().topBandHighlight(), QColor::fromRgb(0x808080));
     EXPECT_TRUE(near(b.pixel(110, 1), 0x808080));
-    b.f.room(1).statusCode = 13; // cleaning after repair, without a new layout
+    b.f.room(1).statusCode = RoomStatus::CleaningRepair; // cleaning after repair, without a new layout
     b.tile().repaintTile();
     EXPECT_EQ(b.tile().topBandHighlight(), QColor::fromRgb(0x808080)) << "a cleaning status keeps it";
     b.tile().layOut(160);
@@ -202,7 +202,7 @@ TEST(TileRoom, LabelsShowTheRoom) {
     b.f.list->settingsRecord->viewOption = 4;
     b.put(4, 1); // checked in an hour ago, by the fixture
     r.totalAmount = 25000;
-    r.origin = 1;
+    r.origin = EventOrigin::Manual;
     t.repaintTile();
     EXPECT_EQ(t.numberLabel->text(), QStringLiteral("101"));
     EXPECT_EQ(t.numberColour(), QColor::fromRgb(Colour::green));
@@ -216,10 +216,10 @@ TEST(TileRoom, LabelsShowTheRoom) {
     EXPECT_EQ(t.informationLabel->toolTip(), QStringLiteral("현재 입실한 고객의 총 선불(카드포함)합계 표시"));
     EXPECT_EQ(t.doorPicture->toolTip(), QStringLiteral("현재 문닫힘"));
     EXPECT_EQ(t.doorPicture->pixmap().cacheKey(), TileDoorPictures::of(*b.f.list).picture(true).cacheKey());
-    r.origin = 2;
+    r.origin = EventOrigin::Auto;
     t.repaintTile();
     EXPECT_EQ(t.numberColour(), QColor::fromRgb(Colour::Black));
-    r.origin = 0;
+    r.origin = EventOrigin::None;
     t.repaintTile();
     EXPECT_EQ(t.numberColour(), QColor::fromRgb(Colour::Black)) << "an unknown origin keeps the colour";
 
@@ -285,15 +285,15 @@ TEST(TileRoom, InformationBlinksWhileAnAmountIsDeferred) {
     Room& r = b.f.room(1);
     b.f.list->settingsRecord->viewOption = 5;
     b.put(5, 2);
-    ASSERT_TRUE(r.applySettlement(r.staySeq, 2, 0, 40000, cashDeferred, 0, QString()));
+    ASSERT_TRUE(r.applySettlement(r.staySeq, StayType::Overnight, 0, 40000, PaymentType::Deferred, 0, QString()));
     EXPECT_TRUE(t.informationBlinking());
     EXPECT_EQ(t.informationText(), QStringLiteral("40,000"));
     t.blinkStep();
     EXPECT_EQ(t.informationLabel->text(), QString());
-    ASSERT_TRUE(r.applySettlement(r.staySeq, 2, 0, 40000, cashPrepaid, 0, QString()));
+    ASSERT_TRUE(r.applySettlement(r.staySeq, StayType::Overnight, 0, 40000, PaymentType::Prepaid, 0, QString()));
     EXPECT_FALSE(t.informationBlinking());
     EXPECT_EQ(t.informationLabel->text(), QStringLiteral("0"));
-    ASSERT_TRUE(r.applySettlement(r.staySeq, 2, 0, 40000, cashDeferred, 0, QString()));
+    ASSERT_TRUE(r.applySettlement(r.staySeq, StayType::Overnight, 0, 40000, PaymentType::Deferred, 0, QString()));
     r.cancelStay();
     EXPECT_FALSE(t.informationBlinking());
 }
@@ -333,7 +333,7 @@ TEST(TileRoom, DoorClickAsksThenSetsTheDoorByHand) {
         EXPECT_EQ(b.f.messages.confirms, c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList()) << c.door;
         EXPECT_EQ(r.doorClosed, c.after) << c.door;
         if (c.action) {
-            EXPECT_EQ(r.origin, 1);
+            EXPECT_EQ(r.origin, EventOrigin::Manual);
             EXPECT_EQ(b.f.scalar(QStringLiteral("Select DoorClose From RStatus Where RIndex=1")), c.after);
             EXPECT_EQ(b.f.scalar(QStringLiteral("Select Max(RAction) From Room")), c.action);
             EXPECT_EQ(b.tile().doorPicture->toolTip(), doorHint(c.after));
@@ -348,15 +348,15 @@ TEST(TileRoom, ModeButtonTogglesTheInType) {
     Board b(1, 160);
     Room& r = b.f.room(1);
     RoomTile& t = b.tile();
-    r.inTypeCode = 1;
+    r.inTypeCode = StayType::DayUse;
     t.repaintTile();
     b.tile().modeButton->click();
-    EXPECT_EQ(r.inTypeCode, 2);
+    EXPECT_EQ(r.inTypeCode, StayType::Overnight);
     EXPECT_EQ(b.f.scalar(QStringLiteral("Select InType From RStatus Where RIndex=1")), 2);
     EXPECT_EQ(b.f.count(QStringLiteral("Room")), 0);
     EXPECT_EQ(t.modeButton->text(), QStringLiteral("●"));
     t.modeButton->click();
-    EXPECT_EQ(r.inTypeCode, 1);
+    EXPECT_EQ(r.inTypeCode, StayType::DayUse);
     EXPECT_EQ(t.modeButton->text(), QStringLiteral("◐"));
 
     // An open day-use stay becomes an overnight stay; a failed stay write is shown.
@@ -381,7 +381,7 @@ TEST(TileRoom, RemoteWorkstationOnlyOpensTheShortMenu) {
     t.modeButton->click();
     QTest::mouseClick(t.informationLabel, Qt::LeftButton);
     EXPECT_TRUE(b.f.messages.confirms.isEmpty());
-    EXPECT_EQ(r.inTypeCode, 1);
+    EXPECT_EQ(r.inTypeCode, StayType::DayUse);
     EXPECT_EQ(informationClicks, 0);
     QMenu menu;
     t.fillMenu(menu);
@@ -418,10 +418,10 @@ TEST(TileRoom, ChosenItemsRunOnTheRoomOrAskTheBoardForADialog) {
     t.chooseMenuItem(QStringLiteral("호 객실 신호내역"));
     EXPECT_EQ(requests, (QList<QPair<Room*, RoomMenuItem>>{{&b.f.room(1), RoomMenuItem::Settle},
                                                            {&b.f.room(1), RoomMenuItem::SignalHistory}}));
-    EXPECT_EQ(b.f.room(1).statusCode, 1);
+    EXPECT_EQ(b.f.room(1).statusCode, RoomStatus::Vacant);
     t.chooseMenuItem(QStringLiteral("호 대 실"));
     EXPECT_EQ(requests.size(), 2);
-    EXPECT_EQ(b.f.room(1).statusCode, 4);
+    EXPECT_EQ(b.f.room(1).statusCode, RoomStatus::DayUse);
     EXPECT_EQ(t.topBandColour(), QColor::fromRgb(Colour::blue));
     EXPECT_EQ(t.inTimeLabel->text(), QStringLiteral("14:00"));
 }
@@ -443,14 +443,14 @@ TEST(TileRoom, ClickOnTheNumberPopsTheMenuUp) {
     });
     QTest::mouseClick(t.numberLabel, Qt::LeftButton);
     EXPECT_EQ(offered.size(), 6);
-    EXPECT_EQ(b.f.room(1).statusCode, 5);
+    EXPECT_EQ(b.f.room(1).statusCode, RoomStatus::Overnight);
     EXPECT_FALSE(b.f.list->busy());
 }
 
 TEST(TileRoom, InformationClickOpensTheBoardsPanelsInVehicleAndGuestModes) {
     ModeScope local(true);
-    const struct { int viewOpt, status; bool clickable; } cases[] = {
-        {2, 4, true}, {2, 1, true}, {2, 3, false}, {3, 1, true}, {3, 12, true}, {4, 4, false}, {1, 4, false},
+    const struct { int viewOpt; RoomStatus status; bool clickable; } cases[] = {
+        {2, RoomStatus::DayUse, true}, {2, RoomStatus::Vacant, true}, {2, RoomStatus::Reserved, false}, {3, RoomStatus::Vacant, true}, {3, RoomStatus::CleaningReserved, true}, {4, RoomStatus::DayUse, false}, {1, RoomStatus::DayUse, false},
     };
     Board b(1, 160);
     RoomTile& t = b.tile();
@@ -468,7 +468,7 @@ TEST(TileRoom, InformationClickOpensTheBoardsPanelsInVehicleAndGuestModes) {
     for (const auto& c : cases) {
         clicked.clear();
         b.f.list->settingsRecord->viewOption = c.viewOpt;
-        b.f.room(1).statusCode = uint8_t(c.status);
+        b.f.room(1).statusCode = c.status;
         const int before = repaints;
         t.repaintInformation();
         EXPECT_EQ(repaints, before + 1);

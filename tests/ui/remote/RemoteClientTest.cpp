@@ -93,9 +93,9 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
 
     // A guest's key in room 2 (signal 130): the front desk checks in, the client follows.
     line.write(bytes({130, 3}));
-    QTest::qWaitFor([&] { return client.roomList()->roomAt(1)->statusCode == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(client.roomList()->roomAt(1)->statusCode, uint8_t(stDayUse));
-    EXPECT_EQ(desk.roomAt(1)->statusCode, stDayUse);
+    QTest::qWaitFor([&] { return client.roomList()->roomAt(1)->statusCode == RoomStatus::DayUse; }, 5000);
+    EXPECT_EQ(client.roomList()->roomAt(1)->statusCode, RoomStatus::DayUse);
+    EXPECT_EQ(desk.roomAt(1)->statusCode, RoomStatus::DayUse);
     EXPECT_NE(tile->topBandColour(), vacant);
     EXPECT_TRUE(tile->marked());
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("102"))) << qPrintable(statusLines(client).join(u'\n'));
@@ -105,22 +105,22 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     QTest::qWaitFor([&] { return statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")); }, 5000);
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("연결이 끊어졌습니다")));
     line.write(bytes({131, 3})); // room 3, while no notice can travel
-    QTest::qWaitFor([&] { return desk.roomAt(2)->statusCode == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(desk.roomAt(2)->statusCode, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return desk.roomAt(2)->statusCode == RoomStatus::DayUse; }, 5000);
+    EXPECT_EQ(desk.roomAt(2)->statusCode, RoomStatus::DayUse);
     QTest::qWait(200);
-    EXPECT_EQ(client.roomList()->roomAt(2)->statusCode, stVacant);
+    EXPECT_EQ(client.roomList()->roomAt(2)->statusCode, RoomStatus::Vacant);
     relay = std::make_unique<ToolProcess>(QStringLiteral("innboard-relay"),
         QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--port"), QString::number(relayPort),
                     QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(relay->ok()) << qPrintable(relay->output());
-    QTest::qWaitFor([&] { return client.roomList()->roomAt(2)->statusCode == uint8_t(stDayUse); }, NoticeLink::RetryMs + 5000);
-    EXPECT_EQ(client.roomList()->roomAt(2)->statusCode, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->roomAt(2)->statusCode == RoomStatus::DayUse; }, NoticeLink::RetryMs + 5000);
+    EXPECT_EQ(client.roomList()->roomAt(2)->statusCode, RoomStatus::DayUse);
     EXPECT_TRUE(statusLines(client).join(u'\n').contains(QStringLiteral("다시 연결되었습니다")));
 
     // And notices flow again: room 4 checked in at the desk.
     line.write(bytes({132, 3}));
-    QTest::qWaitFor([&] { return client.roomList()->roomAt(3)->statusCode == uint8_t(stDayUse); }, 5000);
-    EXPECT_EQ(client.roomList()->roomAt(3)->statusCode, uint8_t(stDayUse));
+    QTest::qWaitFor([&] { return client.roomList()->roomAt(3)->statusCode == RoomStatus::DayUse; }, 5000);
+    EXPECT_EQ(client.roomList()->roomAt(3)->statusCode, RoomStatus::DayUse);
     // Nothing went wrong on the way (the scratch program folder has no sound files: that one is said).
     for (const QString& m : messages.infos)
         EXPECT_TRUE(m.startsWith(QStringLiteral("음성 안내 파일을 읽지 못했습니다."))) << qPrintable(m);

@@ -35,7 +35,7 @@ struct DayFixture {
         second = StayRows::addStay(db, {.rIndex = 1, .inType = 4, .in = at(8, 12), .finish = at(8, 12, 10), .inMoney = 10000});
         open = StayRows::addStay(db, {.rIndex = 3, .inType = 2, .in = at(8, 13), .inMoney = 40000, .cashType = 3});
         hidden = StayRows::addStay(db, {.rIndex = 3, .inType = 1, .in = at(8, 13, 30), .finish = at(8, 13, 50), .hidden = true});
-        rooms.list->session().operatorNumber = 0;
+        rooms.list->session().operatorLevel = OperatorLevel::None;
     }
     std::unique_ptr<DailyStaysWindow> form() { return std::make_unique<DailyStaysWindow>(nullptr, *rooms.list, login); }
     int count(const QString& sql) { return StayRows::count(rooms.list->db(), sql); }
@@ -128,7 +128,7 @@ TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
     EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->item(0, 2)->background().color(), QColor(0, 0, 0x80));
 
     // So the delete asks about the one stay really marked, and removes only it.
-    f.login.loginAs = 3;
+    f.login.loginAs = OperatorLevel::Installer;
     f.rooms.messages.answer = false;
     form->removeMarked();
     EXPECT_EQ(f.rooms.messages.confirms, QStringList{stayRemovalQuestion(StayRemoval::Delete, 1)});
@@ -141,8 +141,9 @@ TEST(DayEnter, ADoubleClickOpensTheDetailAndNeverChangesTheMark) {
 }
 
 TEST(DayEnter, MarkedStaysAreHiddenByOperatorOneDeletedByThreeAndKeptOtherwise) {
-    const struct { int loginAs; int enterLeft; int hiddenAfter; bool marksStay; } cases[] = {
-        {1, 4, 2, false}, {3, 3, 1, false}, {4, 3, 1, false}, {2, 4, 1, true}, {0, 4, 1, true}};
+    using enum OperatorLevel;
+    const struct { OperatorLevel loginAs; int enterLeft; int hiddenAfter; bool marksStay; } cases[] = {
+        {Manager, 4, 2, false}, {Installer, 3, 1, false}, {Owner, 3, 1, false}, {Counter, 4, 1, true}, {None, 4, 1, true}};
     for (const auto& c : cases) {
         DayFixture f;
         bool toggleShows = true;
@@ -152,15 +153,15 @@ TEST(DayEnter, MarkedStaysAreHiddenByOperatorOneDeletedByThreeAndKeptOtherwise) 
         f.login.loginAs = c.loginAs;
         form->removeMarked();
         setLoginStateView({});
-        EXPECT_EQ(f.login.asked, QList<int>{0}) << c.loginAs;
-        EXPECT_EQ(toggleShows, c.loginAs > 0) << c.loginAs;
-        EXPECT_EQ(f.count("Select Count(*) From Enter"), c.enterLeft) << c.loginAs;
-        EXPECT_EQ(f.count("Select Count(*) From Enter Where Net = 1"), c.hiddenAfter) << c.loginAs;
+        EXPECT_EQ(f.login.asked, QList<int>{0}) << storedCode(c.loginAs);
+        EXPECT_EQ(toggleShows, c.loginAs != None) << storedCode(c.loginAs);
+        EXPECT_EQ(f.count("Select Count(*) From Enter"), c.enterLeft) << storedCode(c.loginAs);
+        EXPECT_EQ(f.count("Select Count(*) From Enter Where Net = 1"), c.hiddenAfter) << storedCode(c.loginAs);
         const QString cashOf = "Select Count(*) From Cash Where ESeq = " + QString::number(f.first);
-        EXPECT_EQ(f.count(cashOf + (c.loginAs == 1 ? " and Net = 1" : "")), c.loginAs == 3 || c.loginAs == 4 ? 0 : 1);
-        EXPECT_EQ(form->isMarked(0), c.marksStay) << c.loginAs;
+        EXPECT_EQ(f.count(cashOf + (c.loginAs == Manager ? " and Net = 1" : "")), c.loginAs == Installer || c.loginAs == Owner ? 0 : 1);
+        EXPECT_EQ(form->isMarked(0), c.marksStay) << storedCode(c.loginAs);
         EXPECT_EQ(f.rooms.messages.confirms.size(), c.marksStay ? 0 : 1) << "asked once, after a permitted login";
-        if (!c.marksStay) EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->rowCount(), c.loginAs == 1 ? 3 : 4) << c.loginAs; // 3, 4 see hidden
+        if (!c.marksStay) EXPECT_EQ(named<QTableWidget>(*form, "stayTable")->rowCount(), c.loginAs == Manager ? 3 : 4) << storedCode(c.loginAs); // the installer and the owner see hidden
     }
 }
 
@@ -171,7 +172,7 @@ TEST(DayEnter, AFailedRemovalSaysSoChangesNothingAndKeepsTheMarks) {
     db.write(QStringLiteral("Create Trigger Room_NoDelete For Room Before Delete As Begin Exception Room_Locked; End"));
     auto form = f.form();
     form->markClicked(0);
-    f.login.loginAs = 3;
+    f.login.loginAs = OperatorLevel::Installer;
     form->removeMarked();
     EXPECT_EQ(f.rooms.messages.infos, QStringList{stayRemovalFailedText()});
     EXPECT_EQ(f.count("Select Count(*) From Enter"), 4);

@@ -30,7 +30,7 @@ DateTime at(int d, int h, int mi = 0) { return DateTime::fromDate(2024, 7, d, h,
 // Three rooms at 14:00 on July 8th with a few stays and their events.
 struct StatsFixture {
     StatsFixture() : rooms(3, at(8, 14)) {
-        rooms.list->session().operatorNumber = 0;
+        rooms.list->session().operatorLevel = OperatorLevel::None;
         Database& db = rooms.list->db();
         dayUse = StayRows::addStay(db, {.rIndex = 2, .inType = 1, .in = at(8, 11), .finish = at(8, 13), .inMoney = 20000});
         overnight = StayRows::addStay(db, {.rIndex = 3, .inType = 2, .in = at(8, 12), .inMoney = 40000, .cashType = 3});

@@ -218,8 +218,8 @@ TEST(ReservationCalendar, DoubleClickBooksOrOpensAndHeadersDoNothing) {
     };
     form.bookOrOpen(4, 10);
     EXPECT_EQ(form.calendarTable->item(4, 10)->text(), QStringLiteral("홍길동"));
-    EXPECT_EQ(f.room(3).statusCode, stReserved);
-    EXPECT_EQ(f.room(3).actionCode, 20);
+    EXPECT_EQ(f.room(3).statusCode, RoomStatus::Reserved);
+    EXPECT_EQ(f.room(3).actionCode, RoomAction::Reserved);
     EXPECT_EQ(f.room(3).statusTime, DateTime::fromDate(2024, 7, 10, 18, 0));
 }
 
@@ -227,7 +227,7 @@ TEST(ReservationCalendar, CancelTakesTheSelectedBookingAndReleasesTodaysRoom) {
     ScreenFixture f;
     f.book(1, "2024-07-10", "2024-07-10");
     f.book(2, "2024-07-10", "2024-07-12");
-    f.room(1).statusCode = stReserved;
+    f.room(1).statusCode = RoomStatus::Reserved;
     ReservationCalendarWindow form(nullptr, *f.list);
     form.calendarTable->setCurrentCell(2, 11);
     EXPECT_FALSE(form.cancelButton->isEnabled());
@@ -235,8 +235,8 @@ TEST(ReservationCalendar, CancelTakesTheSelectedBookingAndReleasesTodaysRoom) {
     EXPECT_TRUE(form.cancelButton->isEnabled());
     form.cancelButton->click();
     EXPECT_TRUE(f.messages.confirms.isEmpty());
-    EXPECT_EQ(f.room(1).statusCode, stVacant);
-    EXPECT_EQ(f.room(1).actionCode, 21);
+    EXPECT_EQ(f.room(1).statusCode, RoomStatus::Vacant);
+    EXPECT_EQ(f.room(1).actionCode, RoomAction::ReservationCancelled);
     EXPECT_EQ(form.bookedCell(2, 10), nullptr);
 
     // Three nights: asked first; "no" keeps every night.

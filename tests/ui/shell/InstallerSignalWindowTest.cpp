@@ -26,7 +26,7 @@
 namespace {
 struct InstallerLogin : LoginPrompt {
     bool showLogin(Session& session, int) override {
-        session.operatorNumber = 3;
+        session.operatorLevel = OperatorLevel::Installer;
         return true;
     }
 };

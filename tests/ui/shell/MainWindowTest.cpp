@@ -38,12 +38,12 @@
 
 namespace {
 struct AnsweringPrompt : LoginPrompt {
-    int logsInAs = 0; // 0: the operator cancels
+    OperatorLevel logsInAs = OperatorLevel::None; // None: the operator cancels
     std::vector<int> shownWith;
     bool showLogin(Session& session, int position) override {
         shownWith.push_back(position);
-        if (logsInAs > 0) session.operatorNumber = logsInAs;
-        return logsInAs > 0;
+        if (logsInAs != OperatorLevel::None) session.operatorLevel = logsInAs;
+        return logsInAs != OperatorLevel::None;
     }
 };
 
@@ -52,7 +52,7 @@ struct MainWindowFixture {
     explicit MainWindowFixture(const QString& com1 = QStringLiteral("/nonexistent/ttyS0")) : rooms(3) {
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
         LocalSettings::setValue(QStringLiteral("serial/COM1"), com1);
-        rooms.room(1).handleSignalValue(3);
+        rooms.room(1).handleSignal(SignalValue::GuestPresent);
         rooms.list.reset(); // the window opens the database itself
         // The sound lists and files sit beside the program, as installed.
         QDir(rooms.fresh.dir()).mkpath(QStringLiteral("wave"));
@@ -89,7 +89,7 @@ TEST(MainWindow, StartsWithTheBoardAndTheNewestEventsInTheStatusList) {
 
 TEST(MainWindow, StatusListKeepsFiveHundredLines) {
     MainWindowFixture f;
-    for (int i = 0; i < 620; ++i) f.window->addStatusLine(QStringLiteral("102"), 14);
+    for (int i = 0; i < 620; ++i) f.window->addStatusLine(QStringLiteral("102"), RoomAction::CheckOut);
     EXPECT_EQ(named<QListWidget>(*f.window, "statusList")->count(), 500);
     EXPECT_EQ(named<QLabel>(*f.window, "statusRoomLabel")->text(), QStringLiteral("102호"));
     EXPECT_EQ(named<QLabel>(*f.window, "statusActionLabel")->text(), QStringLiteral("퇴실"));
@@ -99,7 +99,7 @@ TEST(MainWindow, ALongStatusLineWrapsInsideThePanelAndTheTimeStaysApart) {
     MainWindowFixture f;
     f.window->show();
     named<QFrame>(*f.window, "statusPanel")->resize(160, 400);
-    f.window->addStatusLine(QStringLiteral("102"), 14);
+    f.window->addStatusLine(QStringLiteral("102"), RoomAction::CheckOut);
     f.window->addStatusText(QStringLiteral("원격 연결: 업소의 데이터베이스에 다시 연결하는 중입니다 (3회째)"));
     f.window->addStatusText(QStringLiteral("신호선 연결이 끊어졌습니다"));
     QCoreApplication::processEvents();
@@ -136,15 +136,16 @@ TEST(MainWindow, VehicleAndGuestPanelsStoreIntoTheStay) {
 }
 
 TEST(MainWindow, MinimiseIsReservedToOperatorsTwoToFour) {
-    const struct { int logsInAs; bool minimised; } cases[] = {{0, false}, {1, false}, {2, true}, {4, true}};
+    using enum OperatorLevel;
+    const struct { OperatorLevel logsInAs; bool minimised; } cases[] = {{None, false}, {Manager, false}, {Counter, true}, {Owner, true}};
     for (const auto& c : cases) {
         MainWindowFixture f;
         f.window->show();
         f.prompt->logsInAs = c.logsInAs;
         f.window->minimizeProgram();
-        EXPECT_EQ(f.prompt->shownWith, std::vector<int>{1}) << c.logsInAs; // second account preselected
-        EXPECT_EQ(f.window->isMinimized(), c.minimised) << c.logsInAs;
-        EXPECT_EQ(named<QPushButton>(*f.window, "loginButton")->isChecked(), c.logsInAs > 0) << c.logsInAs;
+        EXPECT_EQ(f.prompt->shownWith, std::vector<int>{1}) << storedCode(c.logsInAs); // second account preselected
+        EXPECT_EQ(f.window->isMinimized(), c.minimised) << storedCode(c.logsInAs);
+        EXPECT_EQ(named<QPushButton>(*f.window, "loginButton")->isChecked(), c.logsInAs != None) << storedCode(c.logsInAs);
     }
 }
 
@@ -185,8 +186,8 @@ TEST(MainWindow, RoomSignalsFromTheSerialLineReachTheBoard) {
     EXPECT_TRUE(f.rooms.messages.infos.isEmpty());
     line.write(bytes({0x82, 0x03}));
     Room& room = *f.window->roomList()->roomAt(1);
-    for (int i = 0; i < 50 && room.statusCode != 4; ++i) QTest::qWait(20);
-    EXPECT_EQ(room.statusCode, 4);
+    for (int i = 0; i < 50 && room.statusCode != RoomStatus::DayUse; ++i) QTest::qWait(20);
+    EXPECT_EQ(room.statusCode, RoomStatus::DayUse);
     EXPECT_EQ(f.window->markCountdown(), 1);
     EXPECT_TRUE(named<QListWidget>(*f.window, "statusList")->item(named<QListWidget>(*f.window, "statusList")->count() - 1)->text().startsWith(QStringLiteral("102 대실|")));
     for (int tick = 0; tick < 10; ++tick) f.window->markTick();
@@ -202,7 +203,7 @@ TEST(MainWindow, ACheckInIsAnnouncedAndCountedOnTheTimeWindow) {
     f.window->useAnnouncer(player.get());
     MainWindow& w = *f.window;
     const int before = w.roomList()->settingsRecord->dayUseCount;
-    w.roomList()->roomAt(2)->handleSignalValue(3);
+    w.roomList()->roomAt(2)->handleSignal(SignalValue::GuestPresent);
     player->flushFrames();
     ASSERT_EQ(sound.sequences.size(), 1);
     EXPECT_FALSE(sound.sequences.first().isEmpty());
@@ -320,7 +321,7 @@ TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog)
 
     // "호 객실예약" on a vacant room: booked for today with a new customer, the room is reserved.
     Room* room = f.window->roomList()->roomAt(1);
-    ASSERT_EQ(room->statusCode, stVacant);
+    ASSERT_EQ(room->statusCode, RoomStatus::Vacant);
     QTimer::singleShot(0, [&] {
         auto* dlg = qobject_cast<ReservationDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
@@ -328,8 +329,8 @@ TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog)
         dlg->saveButton->click();
     });
     ASSERT_TRUE(carryOutMenuItem(*room, roomMenuText(RoomMenuItem::Reserve)));
-    EXPECT_EQ(room->statusCode, stReserved);
-    EXPECT_EQ(room->actionCode, 20);
+    EXPECT_EQ(room->statusCode, RoomStatus::Reserved);
+    EXPECT_EQ(room->actionCode, RoomAction::Reserved);
 
     // "호 예약정보 수정" shows today's booking and leaves the room as it is.
     QString customer;
@@ -341,8 +342,8 @@ TEST(MainWindow, ReservationButtonAndRoomMenuOpenTheCalendarAndTheBookingDialog)
     });
     f.window->openRoomDialog(room, RoomMenuItem::EditReservation);
     EXPECT_EQ(customer, QStringLiteral("김영희"));
-    EXPECT_EQ(room->statusCode, stReserved);
-    EXPECT_EQ(room->actionCode, 20);
+    EXPECT_EQ(room->statusCode, RoomStatus::Reserved);
+    EXPECT_EQ(room->actionCode, RoomAction::Reserved);
 }
 
 TEST(MainWindow, SalesAndCustomerMenusOpenTheirScreens) {

@@ -33,7 +33,7 @@ const DateTime FridayBeforeClosing = DateTime::fromDate(2024, 7, 12, 9, 59, 30, 
 struct Desk {
     Desk() : rooms(3, FridayBeforeClosing) {
         rooms.list->setSettings({QStringLiteral("Sun=1"), QStringLiteral("CloseTime='10:00:00'")});
-        rooms.putInStatus(3, stLeft, itDayUse);
+        rooms.putInStatus(3, RoomStatus::Left, StayType::DayUse);
         rooms.list.reset(); // the window opens the database itself
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);
         LocalSettings::setValue(QStringLiteral("serial/COM1"), line.slavePath());
@@ -80,7 +80,7 @@ TEST(RoomChangedUnderDialog, AKeyDuringASettlementIsACheckInAtItsOwnTime) {
         auto* dlg = qobject_cast<SettlementDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
         d.line.write(bytes({0x81, 0x03}));
-        QTest::qWaitFor([&] { return d.room(1).statusCode == stDayUse; }, 3000);
+        QTest::qWaitFor([&] { return d.room(1).statusCode == RoomStatus::DayUse; }, 3000);
         tileTurned = d.dayUseColours(1);
         Clock::set(DateTime::fromDate(2024, 7, 12, 10, 3, 0)); // the operator takes a while
         dlg->saveEntry();
@@ -93,7 +93,7 @@ TEST(RoomChangedUnderDialog, AKeyDuringASettlementIsACheckInAtItsOwnTime) {
     const DbRow stay = d.stay(1);
     EXPECT_EQ(stay[0].toDateTime(), DateTime::fromDate(2024, 7, 12, 9, 59, 30));
     EXPECT_EQ(stay[1].toInt(), 20000); // the weekday day-use rate, not the weekend's 25000
-    EXPECT_EQ(d.room(1).statusCode, stDayUse);
+    EXPECT_EQ(d.room(1).statusCode, RoomStatus::DayUse);
     EXPECT_EQ(d.room(1).checkInTime.format(QStringLiteral("hh:nn:ss")), QStringLiteral("09:59:30"));
     const DateTime roomRow = d.window->roomList()->db().read(QStringLiteral("Select ATime From Room Where RIndex=1")).value(0, 0).toDateTime();
     EXPECT_EQ(roomRow, DateTime::fromDate(2024, 7, 12, 9, 59, 30));
@@ -108,14 +108,14 @@ TEST(RoomChangedUnderDialog, AGuestGoneFrameDuringAVacantRoomsSettlementIsNotApp
         if (!dlg) return;
         d.line.write(bytes({0x82, 0x04}));
         QTest::qWaitFor([&] { return d.room(2).lastSignal == 4; }, 3000);
-        dlg->inTypeGroup->button(itOvernight)->click();
+        dlg->inTypeGroup->button(storedCode(StayType::Overnight))->click();
         dlg->saveEntry();
     });
     d.window->openRoomDialog(&d.room(2), RoomMenuItem::Settle);
     EXPECT_EQ(d.room(2).lastSignal, 4);
     QTest::qWait(200); // nothing is waiting to be applied
     EXPECT_TRUE(d.messages->infos.isEmpty()) << qPrintable(d.messages->infos.join(u'|'));
-    EXPECT_EQ(d.room(2).statusCode, stOvernight);
+    EXPECT_EQ(d.room(2).statusCode, RoomStatus::Overnight);
     ASSERT_EQ(d.stays(2), 1);
     EXPECT_TRUE(d.stay(2)[3].isNull()); // no check-out
     EXPECT_TRUE(d.stay(2)[4].isNull());
@@ -133,7 +133,7 @@ TEST(RoomChangedUnderDialog, AGuestPresentFrameDuringARoomChangeStopsTheChange) 
         if (!menu) menu = t.findChild<QMenu*>();
         if (!menu) return;
         d.line.write(bytes({0x83, 0x03}));
-        QTest::qWaitFor([&] { return d.room(3).statusCode == stDayUse; }, 3000);
+        QTest::qWaitFor([&] { return d.room(3).statusCode == RoomStatus::DayUse; }, 3000);
         tileTurned = d.dayUseColours(3);
         for (QAction* a : menu->actions())
             if (a->data().toString() == QStringLiteral("호 대실 객실교체")) menu->setActiveAction(a);
@@ -142,10 +142,10 @@ TEST(RoomChangedUnderDialog, AGuestPresentFrameDuringARoomChangeStopsTheChange) 
     QTest::mouseClick(t.numberLabel, Qt::LeftButton);
     EXPECT_TRUE(tileTurned);
     EXPECT_EQ(d.messages->infos, QStringList{QStringLiteral("103호에 손님이 입실했습니다.") + NothingStored});
-    EXPECT_EQ(d.room(3).statusCode, stDayUse);
+    EXPECT_EQ(d.room(3).statusCode, RoomStatus::DayUse);
     ASSERT_EQ(d.stays(3), 1);
-    EXPECT_EQ(d.stay(3)[2].toInt(), itDayUse); // not closed as moved (7)
+    EXPECT_EQ(d.stay(3)[2].toInt(), storedCode(StayType::DayUse)); // not closed as moved
     EXPECT_TRUE(d.stay(3)[4].isNull());
     EXPECT_EQ(d.window->roomList()->db().read(QStringLiteral("Select Status From RStatus Where RIndex=3")).value(0, 0).toInt(),
-              stDayUse);
+              storedCode(RoomStatus::DayUse));
 }

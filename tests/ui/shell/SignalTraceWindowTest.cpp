@@ -143,6 +143,6 @@ TEST_F(TraceWindow, ShowsEveryPieceFromTheLine) {
     for (int i = 0; i < w->signalList->count(); ++i) lines << w->signalList->item(i)->text();
     // Before tracing is on each piece leaves an empty line.
     EXPECT_EQ(lines, (QStringList{QString(), QString(), QStringLiteral("133,3:")}));
-    EXPECT_EQ(list.roomAt(0)->statusCode, stDayUse);
+    EXPECT_EQ(list.roomAt(0)->statusCode, RoomStatus::DayUse);
 }
 }

@@ -21,7 +21,7 @@ int storedSetting(RoomFixture& f, const char* column) {
 
 TEST(ToolTime, ShowsDateClockAndCounters) {
     RoomFixture f(2); // Wednesday 2024-07-10 14:00
-    f.putInStatus(1, stCleaning, itDayUse);
+    f.putInStatus(1, RoomStatus::Cleaning, StayType::DayUse);
     f.list->settingsRecord->dayUseCount = 4;
     f.list->settingsRecord->overnightCount = 2;
     QWidget owner;
@@ -41,7 +41,7 @@ TEST(ToolTime, ShowsDateClockAndCounters) {
     EXPECT_EQ(w.timeLabel->text(), QStringLiteral("09:05:07"));
     EXPECT_TRUE(w.clockTimer->isActive());
 
-    w.countAction(2); // an overnight check-in elsewhere
+    w.countAction(RoomAction::Overnight); // an overnight check-in elsewhere
     EXPECT_EQ(w.overnightCountLabel->text(), QStringLiteral("●0/3"));
 }
 
@@ -108,7 +108,7 @@ TEST(ToolOption, ShowsTheSettings) {
 
 TEST(ToolOption, ChoicesAreStoredAndReachTheRooms) {
     RoomFixture f(3); // 14:00 on a weekday, automatic overnight mode off: vacant rooms are day-use
-    f.putInStatus(2, stDayUse, itDayUse);
+    f.putInStatus(2, RoomStatus::DayUse, StayType::DayUse);
     QWidget owner;
     OptionsPanel w(*f.list, &owner);
     SettingsRecord& g = *f.list->settingsRecord;
@@ -133,16 +133,16 @@ TEST(ToolOption, ChoicesAreStoredAndReachTheRooms) {
     w.overnightPriorityCheck->click();
     EXPECT_EQ(g.overnightPriority, 1);
     EXPECT_EQ(storedSetting(f, "SPriority"), 1);
-    EXPECT_EQ(f.room(1).inTypeCode, itOvernight);
-    EXPECT_EQ(f.room(3).inTypeCode, itOvernight);
-    EXPECT_EQ(f.room(2).inTypeCode, itDayUse);
+    EXPECT_EQ(f.room(1).inTypeCode, StayType::Overnight);
+    EXPECT_EQ(f.room(3).inTypeCode, StayType::Overnight);
+    EXPECT_EQ(f.room(2).inTypeCode, StayType::DayUse);
     // Off again: each vacant room takes its own mode, here day-use.
     w.overnightPriorityCheck->click();
     EXPECT_EQ(g.overnightPriority, 2);
     EXPECT_EQ(storedSetting(f, "SPriority"), 2);
-    EXPECT_EQ(f.room(1).inTypeCode, itDayUse);
-    EXPECT_EQ(f.room(3).inTypeCode, itDayUse);
-    EXPECT_EQ(f.room(2).inTypeCode, itDayUse);
+    EXPECT_EQ(f.room(1).inTypeCode, StayType::DayUse);
+    EXPECT_EQ(f.room(3).inTypeCode, StayType::DayUse);
+    EXPECT_EQ(f.room(2).inTypeCode, StayType::DayUse);
 }
 
 TEST(ToolOption, DockedBarOrFloatingWindow) {
