@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     createInstallation(programDir + QStringLiteral("data/innboard.gdb"), LocalSettings::databaseUser(),
                        LocalSettings::databasePassword(), false);
     RoomList list(QString(), programDir);
-    list.loadSettings();
+    list.settingsStore().load();
 
     volatile int sink = 0;
     const double convert = median(201, [&](int i) {

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         list.insertRoomStatus(rIndex);
         list.insertRoomRates(rIndex);
     }
-    list.loadSettings();
+    list.settingsStore().load();
     list.loadRooms(true);
     Pty pty;
     SignalLink link(list);

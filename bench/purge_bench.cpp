@@ -9,6 +9,7 @@
 // how long the board was frozen at most. The last line:
 //   purge: one day X ms (longest freeze F ms, then Y ms), all Z ms (longest freeze G ms, then W ms), N events
 #include "core/db/Database.h"
+#include "core/rooms/RecordPurge.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/RunState.h"
 #include "core/settings/SettingsRecord.h"
@@ -45,7 +46,7 @@ Purged purgeInSteps(RoomList& list) {
     const auto t0 = Clk::now();
     probe.start();
     bool done = false;
-    list.purgeOldRecordsInSteps([&] {
+    RecordPurge::purgeInSteps(list, [&] {
         done = true;
         loop.quit();
     });
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     }
     const QString programDir = dir.path() + u'/';
     RoomList list(QString(), programDir);
-    list.loadSettings();
+    list.settingsStore().load();
     const int storedDays = list.settingsRecord->keepingDays;
     const int eventsBefore = count(list, "Room");
     const DateTime oldest = list.db().read(QStringLiteral("Select Min(ATime) From Room")).value(0, 0).toDateTime();

@@ -63,13 +63,12 @@ int main(int argc, char** argv) {
     LocalSettings::setValue(QStringLiteral("database/password"), server.password());
     LocalSettings::setValue(QStringLiteral("database/host"), server.address());
     LocalSettings::setValue(QStringLiteral("remote/noticePort"), relay.port());
-    remoteHost = server.address();
-    RemoteDataDir = rooms.fresh.dir();
+    const RemoteDesk remote{server.address(), rooms.fresh.dir()};
 
     // Start-up: the whole remote sequence, five times.
     std::vector<double> startups;
     for (int i = 0; i < 5; ++i) {
-        DeskApplication client(Session{false, rooms.fresh.dir()});
+        DeskApplication client(Session{false, rooms.fresh.dir(), OperatorLevel::None, remote});
         QElapsedTimer t;
         t.start();
         if (!client.startRemote()) return 1;
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
     RelayNotifier::setServerName(socket);
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
 
-    DeskApplication clientDesk(Session{false, rooms.fresh.dir()});
+    DeskApplication clientDesk(Session{false, rooms.fresh.dir(), OperatorLevel::None, remote});
     if (!clientDesk.startRemote()) return 1;
     MainWindow& client = clientDesk.mainWindow();
     int lines = 0;

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
     RoomList list(QString(), dir.path() + u'/');
     writeDemoBoard(list.db()); // the sample board: 20 rooms, default rates
-    list.loadSettings();
+    list.settingsStore().load();
     list.loadRooms(true);
     Database& raw = list.db(); // the same connection: only the room layer differs
 

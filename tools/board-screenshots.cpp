@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         board.work = &work;
         board.list = &list;
         list.setObserver(&board);
-        list.setSetting(QStringLiteral("RCount"), QString::number(Rooms));
+        list.settingsStore().set(QStringLiteral("RCount"), QString::number(Rooms));
         for (int i = 1; i <= Rooms; ++i) {
             list.insertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
                                    QStringLiteral("Signal=") + QString::number(128 + i), QStringLiteral("RLeft=0"),

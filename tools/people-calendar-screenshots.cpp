@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const QString out = Shots::outputFolder(argc, argv);
     Shots::prepareProgramFolder(dir, Shots::NoAssets);
     RoomList list(QString(), Shots::ProgramFolder);
-    list.loadSettings();
+    list.settingsStore().load();
     Clock::set(DateTime::fromDate(2024, 9, 10, 9, 30));
 
     const char* names[] = {"김영희", "이철수", "박민수", "최지영", "정수진", "강동원"};

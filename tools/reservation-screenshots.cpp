@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     Clock::set(DateTime::fromDate(2024, 7, 10, 15, 0));
     RoomList list(QString(), Shots::ProgramFolder);
     // The rooms and the customers are all the two screens need.
-    list.loadSettings();
+    list.settingsStore().load();
     list.loadRooms(true);
     list.loadCustomers();
 

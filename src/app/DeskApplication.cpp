@@ -5,7 +5,6 @@
 #include "core/remote/RemoteFollower.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "core/voice/VoiceAnnouncer.h"
 #include "platform/LockDown.h"
@@ -80,7 +79,7 @@ bool DeskApplication::startLocal() {
 
 bool DeskApplication::startRemote() {
     window_->setStartedOk(false);
-    const RemoteAddress address = parseRemoteAddress(remoteHost);
+    const RemoteAddress address = parseRemoteAddress(session_.remote.host);
     StartupProgressWindow progress;
     progress.show();
     auto fail = [&](const QString& message) {
@@ -88,10 +87,10 @@ bool DeskApplication::startRemote() {
         showInfo(message);
         return false;
     };
-    if (!address.valid()) return fail(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n") + remoteHost);
+    if (!address.valid()) return fail(QStringLiteral("업소에 설치된 컴퓨터에 연결 할 수 없습니다.\n\n") + session_.remote.host);
 
     DatabaseReach::Result reach =
-        DatabaseReach::open(address, RemoteDataDir, LocalSettings::databaseUser(), LocalSettings::databasePassword(),
+        DatabaseReach::open(address, session_.remote.dataFolder, LocalSettings::databaseUser(), LocalSettings::databasePassword(),
                             [&progress](const QString& text) { progress.setProgress(5, text); });
     if (!reach.db) return fail(reach.message);
 

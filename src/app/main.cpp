@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (splash.exec() != QDialog::Accepted || StopSignals::received()) return 0;
+        if (!session.localMode) session.remote = splash.remoteLogin->target();
     }
 
     int rc = 0;

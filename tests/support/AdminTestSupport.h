@@ -40,7 +40,7 @@ struct AdminDatabase {
     TestSupport::FreshDatabase fresh;
     std::unique_ptr<RoomList> list = std::make_unique<RoomList>(QString(), fresh.dir());
     AdminDatabase() {
-        list->loadSettings();
+        list->settingsStore().load();
         list->loadOperators();
     }
     // Stores a plain (earlier) password for operator `number` and reloads.

@@ -5,7 +5,7 @@ RoomFixture::RoomFixture(int rooms, DateTime now) {
     Clock::set(now);
     list = std::make_unique<RoomList>(QString(), fresh.dir());
     list->setObserver(&observer);
-    list->setSetting(QStringLiteral("RCount"), QString::number(rooms));
+    list->settingsStore().set(QStringLiteral("RCount"), QString::number(rooms));
     for (int i = 1; i <= rooms; ++i) {
         list->insertRoomConfig({QStringLiteral("Num=") + QString::number(100 + i), QStringLiteral("RIndex=") + QString::number(i),
                                 QStringLiteral("Signal=") + QString::number(128 + i), QStringLiteral("RLeft=") + QString::number(i * 130),

@@ -1,4 +1,5 @@
 #include "core/admin/OffPeriodLog.h"
+#include "core/base/SqlLiterals.h"
 #include "core/base/DisplayTexts.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"
@@ -28,6 +29,21 @@ void heartbeat(const Session& session) {
 
 int gapMinutes(DateTime off, DateTime on) { return int(std::llabs(on.ms() - off.ms()) / 60000); }
 
+void storeOffPeriod(RoomList& list, int minutes, DateTime onTime, DateTime offTime) {
+    list.tryWrite(QStringLiteral("Insert Into PcTime(STime, ETime, TBet) Values(") + sqlDateTime(offTime) +
+                  QStringLiteral(", ") + sqlDateTime(onTime) + QStringLiteral(", ") + QString::number(minutes) +
+                  QStringLiteral(") "));
+}
+
+QVector<OffPeriod> offPeriods(RoomList& list, DateTime from, DateTime to) {
+    const DbResult r = list.db().read(QStringLiteral("Select STime, ETime, TBet From PcTime  Where STime between ") +
+                                      sqlDateTime(from) + QStringLiteral(" and ") + sqlDateTime(to));
+    QVector<OffPeriod> periods;
+    periods.reserve(r.rows.size());
+    for (const DbRow& row : r.rows) periods.append({row[0].toDateTime(), row[1].toDateTime(), row[2].toInt()});
+    return periods;
+}
+
 void recordAtStartup(RoomList& list) {
     if (!list.session().localMode) return;
     const DateTime now = Clock::now();
@@ -42,7 +58,7 @@ void recordAtStartup(RoomList& list) {
     }
     if (!off.isSet()) return;
     const int minutes = gapMinutes(off, now);
-    if (minutes >= 1) list.insertOffPeriod(minutes, now, off);
+    if (minutes >= 1) storeOffPeriod(list, minutes, now, off);
 }
 
 Range monthRange(int year, int month, DateTime closeTime) {
@@ -55,7 +71,7 @@ QVector<QStringList> monthRows(RoomList& list, int year, int month) {
     const Range range = monthRange(year, month, list.settingsRecord->closingTime);
     QVector<QStringList> rows;
     int n = 0;
-    for (const RoomList::OffPeriod& p : list.offPeriods(range.from, range.to))
+    for (const OffPeriod& p : offPeriods(list, range.from, range.to))
         rows.append({QString::number(++n), shortDateTimeText(p.off), shortDateTimeText(p.on), hmsText(p.minutes * 60)});
     return rows;
 }

@@ -25,6 +25,16 @@ void heartbeat(const Session& session);
 // Whole minutes between the two moments, the absolute difference truncated.
 int gapMinutes(DateTime off, DateTime on);
 
+// One off period of the front-desk computer: the last moment the program
+// was seen running, the start that ended the gap, the gap in whole minutes.
+struct OffPeriod {
+    DateTime off, on;
+    int minutes = 0;
+};
+// PcTime rows: a failed write is rolled back and logged, the caller is not told.
+void storeOffPeriod(RoomList& list, int minutes, DateTime onTime, DateTime offTime);
+QVector<OffPeriod> offPeriods(RoomList& list, DateTime from, DateTime to); // STime in [from, to], database order
+
 // Once at the front-desk start-up, before the timers run: records the gap since
 // the last stamp when it is at least a minute. The first start on a computer
 // creates the stamp and records nothing. Does nothing in remote client mode.

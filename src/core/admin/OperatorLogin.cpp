@@ -1,4 +1,5 @@
 #include "core/admin/OperatorLogin.h"
+#include "core/base/SqlLiterals.h"
 #include "core/settings/Session.h"
 #include "core/base/MessageBoxes.h"
 #include "core/settings/OperatorPassword.h"
@@ -22,6 +23,12 @@ bool tryOperatorLogin(Session& session, int position, const QString& typed) {
     return false;
 }
 
+void storeOperatorPassword(RoomList& list, int number, const QString& stored) {
+    // The stored form never holds a single quote, so SqlText leaves it whole.
+    list.tryWrite(QStringLiteral("Update Emp Set Pass = ") + sqlText(stored) + QStringLiteral(" Where Seq = ") +
+                  QString::number(number));
+}
+
 bool changeOperatorPassword(RoomList& list, int position, const QString& oldTyped, const QString& newTyped,
                             const QString& confirmTyped) {
     const QString newPassword = trimEntered(newTyped);
@@ -35,7 +42,7 @@ bool changeOperatorPassword(RoomList& list, int position, const QString& oldType
     }
     // A failed write is not reported: the reloaded accounts then still hold
     // the old value, so the old password keeps working.
-    list.setOperatorPassword(position + 1, hashOperatorPassword(newPassword));
+    storeOperatorPassword(list, position + 1, hashOperatorPassword(newPassword));
     list.loadOperators();
     showInfo(LoginTexts::passwordChanged());
     return true;

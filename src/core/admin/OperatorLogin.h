@@ -19,6 +19,9 @@ bool tryOperatorLogin(Session& session, int position, const QString& typed);
 // password must be right. The new one is stored hashed and the accounts are
 // reloaded. Every outcome is told to the operator; true when the dialog may
 // close. The login state is not touched.
+// Stores the password of operator `number` (Emp.Seq 1..4) in its stored
+// form; a failed write is rolled back and logged, the caller is not told.
+void storeOperatorPassword(RoomList& list, int number, const QString& stored);
 bool changeOperatorPassword(RoomList& list, int position, const QString& oldTyped, const QString& newTyped,
                             const QString& confirmTyped);
 

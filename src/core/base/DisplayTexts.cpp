@@ -1,4 +1,5 @@
 #include "core/base/DisplayTexts.h"
+#include <cstdlib>
 
 QString shortDateTimeText(DateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn")) : QString(); }
 QString shortDateTimeSecText(DateTime t) { return t.isSet() ? t.format(QStringLiteral("mm-dd hh:nn:ss")) : QString(); }
@@ -14,3 +15,9 @@ QString part(int v) {
 
 QString minSecText(int s) { return part(s / 60) + u':' + part(s % 60); }
 QString hmsText(int s) { return part(s / 3600) + u':' + part(s % 3600 / 60) + u':' + part(s % 3600 % 60); }
+
+QString moneyText(int won) {
+    QString digits = QString::number(std::abs(int64_t(won)));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
+    return won < 0 ? u'-' + digits : digits;
+}

@@ -29,7 +29,7 @@ void RemoteFollower::applyNotice(int rIndex) {
         // The whole room: status, its stay and guest fields, so that every menu
         // item of the client ("입실정보" …) shows the stay that is open now.
         action = list_.reloadRoom(*room);
-        list_.reloadCounters();
+        list_.settingsStore().reloadCounters();
     } catch (const std::exception& e) {
         fprintf(stderr, "notices: room %d could not be read: %s\n", rIndex, e.what());
         return;

@@ -3,7 +3,7 @@
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/Room.h"
-#include "core/rooms/RoomDisplay.h"
+#include "core/base/DisplayTexts.h"
 
 QString StayDetailSql::stay(int seq) {
     return QStringLiteral("Select RIndex, InMoney, Member, Man, Woman, Carnum, Memo, InType, CashType,  InTime, "
@@ -42,7 +42,7 @@ std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNu
     StayDetail d;
     d.seq = seq;
     d.roomNum = roomNumberAt(roomNumbers, v[0].toInt());
-    d.inMoney = RoomDisplay::moneyText(v[1].toInt());
+    d.inMoney = moneyText(v[1].toInt());
     d.member = customerName(customerNames, v[2].toInt());
     d.person = QStringLiteral("남") + QString::number(v[3].toInt()) + QStringLiteral(" 여") + QString::number(v[4].toInt());
     d.carNum = v[5].toText();
@@ -55,7 +55,7 @@ std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNu
     int n = 0;
     for (const DbRow& c : charges.rows)
         d.charges << QStringList{QString::number(++n), c[0].toText(), shortDateTimeText(c[2].toDateTime()),
-                                 RoomDisplay::moneyText(c[1].toInt()), cashTypeLabel(c[3].toInt())};
+                                 moneyText(c[1].toInt()), cashTypeLabel(c[3].toInt())};
 
     const DbResult events = db.read(StayDetailSql::events(seq));
     for (int i = 0; i < events.rows.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "core/base/BusinessDay.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/ReservedNights.h"
 #include "core/rooms/RecordErrors.h"
 #include "core/rooms/RoomEvent.h"
 #include "core/rooms/RoomGuard.h"
@@ -48,7 +49,7 @@ StayType Room::autoInType() const {
 
 RoomStatus Room::vacantOrReserved() const {
     try {
-        return roomList->countReservations(roomIndex, roomList->now()) > 0 ? RoomStatus::Reserved : RoomStatus::Vacant;
+        return ReservedNights::countOn(*roomList, roomIndex, roomList->now()) > 0 ? RoomStatus::Reserved : RoomStatus::Vacant;
     } catch (const DbError& e) {
         // Guessing "vacant" could hand a booked room to a walk-in guest: the
         // room keeps its status and the operator is told.
@@ -308,14 +309,14 @@ void Room::reserveRoom(DateTime date, int dialogMode) {
 void Room::cancelReservation(DateTime date) {
     // The delete takes the whole booking, not only this night: a booking of
     // several nights goes only when the operator says so.
-    const auto [first, last] = roomList->coveringReservation(roomIndex, date);
+    const auto [first, last] = ReservedNights::covering(*roomList, roomIndex, date);
     if (last.dayNumber() > first.dayNumber() &&
         !askConfirm(QStringLiteral("%1호 %2 ~ %3 (%4박) 예약 전체가 취소됩니다.\n취소하시겠습니까?")
                         .arg(roomNumber, first.format(QStringLiteral("yyyy-mm-dd")), last.format(QStringLiteral("yyyy-mm-dd")))
                         .arg(last.dayNumber() - first.dayNumber() + 1)))
         return;
     guarded([&] {
-        roomList->deleteReservations(roomIndex, date);
+        ReservedNights::removeOn(*roomList, roomIndex, date);
         if (statusCode != RoomStatus::Reserved || date.dayNumber() != roomList->now().dayNumber()) return;
         statusCode = RoomStatus::Vacant;
         actionCode = RoomAction::ReservationCancelled;

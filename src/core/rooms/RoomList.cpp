@@ -3,6 +3,7 @@
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomEvent.h"
+#include "core/rooms/SettingsStore.h"
 #include "core/rooms/StoredRooms.h"
 
 RoomList::RoomList(const QString& hostPrefix, const QString& programDir, QObject* parent)
@@ -21,6 +22,7 @@ RoomList::RoomList(std::unique_ptr<Database> database, const QString& programDir
 
 void RoomList::watchConnection() {
     stored_ = std::make_unique<StoredRooms>();
+    settingsStore_ = std::make_unique<SettingsStore>(*this, *stored_);
     connection_ = std::make_unique<ConnectionState>(*database_);
     // Changes nothing, yet is stored: proof that the file takes writes again.
     connection_->setWriteProbe(QStringLiteral("Update RGlobal Set Net = Net"));
@@ -49,6 +51,11 @@ QString RoomList::databaseName(const QString& hostPrefix, const QString& program
     const QString file = programDir + QStringLiteral("data/innboard.gdb");
     const QString host = LocalSettings::databaseHost();
     return host.isEmpty() ? file : host + u':' + file;
+}
+
+void RoomList::noteSilentFailure(const QString& sql, const DbError& e) {
+    logSilentFailure(sql, e);
+    ++failedWrites_;
 }
 
 bool RoomList::tryWrite(const QString& sql) {
@@ -107,7 +114,7 @@ void RoomList::loadAll(bool createRooms, const Progress& progress) {
     };
     const Step steps[] = {
         // An older file is brought up to date before anything reads it.
-        {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { upgradeSchema(db()); loadSettings(); }},
+        {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { upgradeSchema(db()); settingsStore_->load(); }},
         {0, nullptr, "이미지 데이터 읽는데 실패하였습니다.", [this] { loadDoorImages(settingsRecord->tileHeightSetting); }},
         {30, "객실 데이터 읽는 중...", "객실 데이터 읽는데 실패하였습니다.", [this, createRooms] { loadRooms(createRooms); }},
         {50, "사용자 데이터 읽는 중...", "사용자 데이터 읽는데 실패하였습니다.", [this] { loadEmployees(); }},

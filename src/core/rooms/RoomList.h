@@ -8,6 +8,7 @@
 #include "core/settings/SettingsRecord.h"
 #include "core/settings/Session.h"
 #include "core/rooms/RoomCodes.h"
+#include "core/rooms/SettingsStore.h"
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -110,21 +111,14 @@ public:
     bool tryWrite(const QString& sql);
     bool tryWriteAll(const QStringList& statements);
     int failedWrites() const { return failedWrites_; } // grows with every failed write
+    void noteSilentFailure(const QString& sql, const DbError& e); // logged and counted as a failed write
 
     // Loading sequence of start-up. Throws LoadError with the failed step's message.
     using Progress = std::function<void(int percent, const QString& text)>;
     void loadAll(bool createRooms, const Progress& progress = {});
 
-    // Settings record. Until it has been read (or reset to the factory
-    // values) the minute tick does no housekeeping: a start-up whose first
-    // loading step failed must not reset counters or purge with zeros.
-    void loadSettings();
-    bool settingsLoaded() const { return settingsLoaded_; }
-    bool resetSettings();
-    static QString resetSettingsStatement(const QString& nowLiteral);
-    void setSetting(const QString& name, const QString& value);
-    void setSettings(const QStringList& nameValuePairs);
-    void reloadCounters();
+    // The settings row and its record.
+    SettingsStore& settingsStore() { return *settingsStore_; }
 
     // Lookup lists.
     void loadEmployees();
@@ -189,41 +183,13 @@ public:
     void whenCommitted(std::function<void()> task);
     void appendRoomEvent(const Room& r);
     void writeRoomMoney(int totalMoney, int outMoney, int rIndex);
-    int countReservations(int rIndex, DateTime day);
-    void deleteReservations(int rIndex, DateTime day);
-    // First and last night of the room's booking that covers the day; both
-    // unset when the day is free.
-    std::pair<DateTime, DateTime> coveringReservation(int rIndex, DateTime day);
 
     // Housekeeping.
     void minuteTick();        // runs once per clock minute
     void handleMinute(DateTime minute);
-    // Deletes the records older than the keeping time (open stays and their
-    // charges stay), in steps of at most PurgeStepRows rows a table, each step
-    // its own transaction. purgeOldRecords runs every step at once;
-    // purgeOldRecordsInSteps runs one step now and the rest one per event-loop
-    // turn, so that a big purge never freezes the board, then calls `done`.
-    static constexpr int PurgeStepRows = 1000;
-    void purgeOldRecords();
-    void purgeOldRecordsInSteps(std::function<void()> done);
     bool reinitializeAll();
     bool resetAllData();
     DateTime lastHandledMinute() const { return lastMinute_; }
-
-    // ---- Operator accounts and the computer off-period log ----------------
-    // (RoomListOperators.cpp, RoomListPcTime.cpp)
-    // Stores the password of operator `number` (Emp.Seq 1..4) in its stored
-    // form; a failed write is rolled back and logged, the caller is not told.
-    void setOperatorPassword(int number, const QString& stored);
-    // One off period of the front-desk computer: the last moment the program
-    // was seen running, the start that ended the gap, the gap in whole minutes.
-    struct OffPeriod {
-        DateTime off, on;
-        int minutes = 0;
-    };
-    void insertOffPeriod(int minutes, DateTime onTime, DateTime offTime); // failures rolled back, logged
-    QVector<OffPeriod> offPeriods(DateTime from, DateTime to);           // STime in [from, to], database order
-    // ---- end of operator accounts and off-period log ----------------------
 
     int markedRoom = 0;
 
@@ -313,22 +279,12 @@ private:
     void notifyRelay(int rIndex);
     void copyRoomRow(Room& r, const DbRow& v); // one row of the room query
     void scheduleNextTick();
-    // When a purge started and the SaveDay it was started with.
-    struct PurgeLimit {
-        DateTime now;
-        int keepDays = 0;
-    };
-    PurgeLimit purgeLimit() const;
-    // One purge step: true while rows older than the limit may be left.
-    bool purgeStep(const PurgeLimit& limit);
-    void continuePurge(const PurgeLimit& limit, std::function<void()> done);
     void startMinuteTimer();
     std::vector<std::unique_ptr<Room>> rooms_;
     QTimer minuteTimer_;
     DateTime lastMinute_;
     bool hasCaptionColumn_ = false;
     int operationDepth_ = 0;
-    bool settingsLoaded_ = false;
     int failedWrites_ = 0;
     int64_t committedBatches_ = 0;
     std::vector<std::function<void()>> idleTasks_;
@@ -338,6 +294,7 @@ private:
     std::unique_ptr<Database> database_;
     std::unique_ptr<ConnectionState> connection_;
     std::unique_ptr<StoredRooms> stored_; // what a room falls back to when it cannot be read back
+    std::unique_ptr<SettingsStore> settingsStore_;
     void watchConnection();
     RoomListObserver* observer_ = nullptr;
     RoomListObserver noObserver_;

@@ -1,10 +1,12 @@
-// The minute tick and the purge and reset of records.
+// The minute tick and the reset of records.
 #include "core/rooms/Room.h"
 #include "core/base/SqlLiterals.h"
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"
 #include "core/rooms/StoredRooms.h"
-#include "core/rooms/RoomDisplay.h"
+#include "core/rooms/RecordPurge.h"
+#include "core/rooms/SettingsStore.h"
+#include "core/rooms/DayUseLimit.h"
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -14,9 +16,6 @@ constexpr int64_t MsPerMinute = 60000;
 constexpr int64_t MaxCatchUpMinutes = 24 * 60;
 DateTime minuteOf(DateTime t) { return DateTime::fromMs(t.ms() - ((t.ms() % MsPerMinute) + MsPerMinute) % MsPerMinute); }
 int minuteOfDay(DateTime t) { return t.hour() * 60 + t.minute(); }
-// Stays still open in some room, by the status rows every workstation shares.
-const QString OpenStayOf = QStringLiteral(
-    "exists (select 1 from RStatus s where s.ESeq = %1 and s.Status in (4,5,6,7,8,9,11) and s.ESeq > 0)");
 }
 
 // ------------------------------------------------------------------ operation scope
@@ -51,7 +50,7 @@ void RoomList::minuteTick() {
         return;
     }
     const DateTime now = minuteOf(Clock::now());
-    if (!settingsLoaded_) {
+    if (!settingsStore_->loaded()) {
         // Settings never read hold zeros: the minutes pass without housekeeping.
         lastMinute_ = now;
         if (minuteTimer_.isActive() || !Clock::isFixed()) scheduleNextTick();
@@ -70,26 +69,26 @@ void RoomList::minuteTick() {
 }
 
 void RoomList::handleMinute(DateTime m) {
-    if (!settingsLoaded_) return;
+    if (!settingsStore_->loaded()) return;
     for (auto& r : rooms_) {
         if (r->actionTime.isSet() && minuteOf(r->actionTime) == m) {
             observer().announce(*r, Announcement::MorningCall);
             observer().statusLine(r->roomNumber, RoomAction::MorningCall);
         }
         // Day-use limit: announced once, in the minute it is reached.
-        if (r->statusCode == RoomStatus::DayUse && settingsRecord->dayUseLimit > 0 && RoomDisplay::dayUseLimitMinute(r->statusTime, settingsRecord->dayUseLimit) == m)
+        if (r->statusCode == RoomStatus::DayUse && settingsRecord->dayUseLimit > 0 && dayUseLimitMinute(r->statusTime, settingsRecord->dayUseLimit) == m)
             observer().announce(*r, Announcement::DayUseOver);
     }
     const int hm = minuteOfDay(m);
     if (hm == minuteOfDay(settingsRecord->closingTime)) {
         settingsRecord->dayUseCount = 0;
         settingsRecord->overnightCount = 0;
-        setSetting(QStringLiteral("RestCnt"), QStringLiteral("0"));
-        setSetting(QStringLiteral("SleepCnt"), QStringLiteral("0"));
+        settingsStore_->set(QStringLiteral("RestCnt"), QStringLiteral("0"));
+        settingsStore_->set(QStringLiteral("SleepCnt"), QStringLiteral("0"));
         stored_->keepCounters(*settingsRecord);
         observer().countersChanged();
     }
-    if (hm == 5 * 60) purgeOldRecordsInSteps([this] { observer().recordsPurged(); });
+    if (hm == 5 * 60) RecordPurge::purgeInSteps(*this, [this] { observer().recordsPurged(); });
     if (isFlagOn(settingsRecord->autoOvernight)) {
         if (hm == minuteOfDay(settingsRecord->overnightFrom)) setVacantRoomsOvernight();
         else if (hm == minuteOfDay(settingsRecord->dayUseFrom)) setVacantRoomsDayUse();
@@ -97,68 +96,6 @@ void RoomList::handleMinute(DateTime m) {
 }
 
 // ------------------------------------------------------------------ purge and reset
-
-namespace {
-// The stored SaveDay as the purge keeps it (keepingDaysOf), in SQL.
-QString keepingDaysSql(const QString& stored) {
-    QString sql = QStringLiteral("CASE WHEN ") + stored + QStringLiteral(" IS NULL OR ") + stored +
-                  QStringLiteral(" < 1 THEN ") + QString::number(FactorySaveDay);
-    for (int days : KeepingPeriods)
-        sql += QStringLiteral(" WHEN ") + stored + QStringLiteral(" <= ") + QString::number(days) +
-               QStringLiteral(" THEN ") + QString::number(days);
-    return sql + QStringLiteral(" ELSE ") + QString::number(KeepingPeriods[std::size(KeepingPeriods) - 1]) +
-           QStringLiteral(" END");
-}
-}
-
-bool RoomList::purgeStep(const PurgeLimit& limit) {
-    const QString rows = QStringLiteral(" ROWS ") + QString::number(PurgeStepRows) + QStringLiteral(";\n");
-    // The cut-off is settled again inside the transaction: never later than
-    // the keeping time the settings row holds now, nor than the shortest
-    // period, whatever the settings in memory say.
-    const QString sql =
-        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS\nDECLARE CUT TIMESTAMP;\nDECLARE KEEP INTEGER;\n"
-                       "DECLARE LATEST TIMESTAMP;\nBEGIN\n  N = 0;\n  CUT = ") +
-        sqlDateTime(limit.now.addDays(-keepingDaysOf(limit.keepDays))) +
-        QStringLiteral(";\n  KEEP = NULL;\n  SELECT FIRST 1 SaveDay FROM RGlobal INTO :KEEP;\n  KEEP = ") +
-        keepingDaysSql(QStringLiteral("KEEP")) + QStringLiteral(";\n  LATEST = DATEADD(-KEEP DAY TO CAST(") +
-        sqlDateTime(limit.now) + QStringLiteral(" AS TIMESTAMP));\n  IF (CUT > LATEST) THEN CUT = LATEST;\n") +
-        QStringLiteral("  DELETE FROM Enter WHERE InTime < :CUT and not ") + OpenStayOf.arg(QStringLiteral("Enter.Seq")) +
-        rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
-        QStringLiteral("  DELETE FROM Cash WHERE ATime < :CUT and not ") + OpenStayOf.arg(QStringLiteral("Cash.ESeq")) +
-        rows + QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n") +
-        QStringLiteral("  DELETE FROM Room WHERE ATime < :CUT") + rows +
-        QStringLiteral("  IF (ROW_COUNT > N) THEN N = ROW_COUNT;\n  SUSPEND;\nEND");
-    try {
-        Transaction tx(db());
-        const DbResult r = tx.exec(sql);
-        tx.commit();
-        return !r.isEmpty() && r.value(0, 0).toInt() >= PurgeStepRows;
-    } catch (const DbError& e) {
-        logSilentFailure(sql, e);
-        ++failedWrites_;
-        return false; // tried again at the next purge
-    }
-}
-
-RoomList::PurgeLimit RoomList::purgeLimit() const { return {Clock::now(), settingsRecord->keepingDays}; }
-
-void RoomList::purgeOldRecords() {
-    const PurgeLimit limit = purgeLimit();
-    while (purgeStep(limit)) {
-    }
-}
-
-void RoomList::purgeOldRecordsInSteps(std::function<void()> done) { continuePurge(purgeLimit(), std::move(done)); }
-
-void RoomList::continuePurge(const PurgeLimit& limit, std::function<void()> done) {
-    if (!purgeStep(limit)) {
-        if (done) done();
-        return;
-    }
-    // The board's frames, ticks and clicks run between two steps.
-    QTimer::singleShot(0, this, [this, limit, done = std::move(done)]() mutable { continuePurge(limit, std::move(done)); });
-}
 
 namespace {
 QStringList resetAllDataStatements() {
@@ -177,11 +114,10 @@ bool RoomList::resetAllData() { return tryWriteAll(resetAllDataStatements()); }
 bool RoomList::reinitializeAll() {
     // Settings and data go together or not at all; the rooms stay until both are written.
     const QString now = sqlDateTime(Clock::now());
-    QStringList statements{resetSettingsStatement(now)};
+    QStringList statements{SettingsStore::resetStatement(now)};
     statements += resetAllDataStatements();
     if (!tryWriteAll(statements)) return false;
     freeRooms();
-    settingsRecord->applyFactoryValues();
-    settingsLoaded_ = true;
+    settingsStore_->factoryValuesWritten();
     return true;
 }

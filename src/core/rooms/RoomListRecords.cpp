@@ -133,26 +133,3 @@ void RoomList::appendRoomEvent(const Room& r) {
              n(r.roomIndex) + u',' + n(storedCode(r.actionCode)) + u',' + n(storedCode(r.origin)) + u',' + sqlDateTime(now()) +
              QStringLiteral(" ) "));
 }
-
-int RoomList::countReservations(int rIndex, DateTime day) {
-    const QString d = sqlDate(day);
-    const DbResult res = db().read(QStringLiteral("Select Count(*) From KReserve Where (RIndex = ") + n(rIndex) +
-                                   QStringLiteral(" ) and (SDate <= ") + d + QStringLiteral(") and ( EDate >= ") + d +
-                                   QStringLiteral(" )"));
-    return res.isEmpty() ? 0 : res.value(0, 0).toInt();
-}
-
-std::pair<DateTime, DateTime> RoomList::coveringReservation(int rIndex, DateTime day) {
-    const QString d = sqlDate(day);
-    const DbResult res = db().read(QStringLiteral("Select SDate, EDate From KReserve Where (RIndex = ") + n(rIndex) +
-                                   QStringLiteral(") and (SDate <= ") + d + QStringLiteral(") and (EDate >= ") + d +
-                                   QStringLiteral(")"));
-    if (res.isEmpty()) return {};
-    return {res.value(0, 0).toDateTime(), res.value(0, 1).toDateTime()};
-}
-
-void RoomList::deleteReservations(int rIndex, DateTime day) {
-    const QString d = sqlDate(day);
-    tryWrite(QStringLiteral("Delete From KReserve  Where (RIndex = ") + n(rIndex) + QStringLiteral(") and (SDate <= ") +
-             d + QStringLiteral(") and (EDate >= ") + d + QStringLiteral(" ) "));
-}

@@ -3,6 +3,7 @@
 #include "core/rooms/Room.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
+#include "core/rooms/SettingsStore.h"
 #include "core/rooms/StoredRooms.h"
 #include "core/rooms/RoomGuard.h"
 #include <QFile>
@@ -130,7 +131,7 @@ RoomAction RoomList::reloadRoom(Room& r) {
 void RoomList::restoreRoom(Room& r) {
     try {
         reloadRoom(r);
-        reloadCounters();
+        settingsStore_->reloadCounters();
     } catch (const std::exception& e) {
         fprintf(stderr, "room %d could not be read back after a failed event: %s\n", r.roomIndex, e.what());
         if (stored_->putBack(r, *settingsRecord)) observer().countersChanged();
@@ -232,7 +233,7 @@ void RoomList::updateRoomRates(int rIndex, int rest, int wRest, int sleep, int w
 
 void RoomList::setViewOption(int n) {
     settingsRecord->viewOption = n;
-    setSetting(QStringLiteral("ViewOpt"), QString::number(n));
+    settingsStore_->set(QStringLiteral("ViewOpt"), QString::number(n));
     for (auto& r : rooms_) r->view().repaintInformation();
 }
 

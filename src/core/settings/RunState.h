@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-extern QString remoteHost, RemoteDataDir, RemotePassword;
-extern int remoteScreenWidth;
 extern QStringList operatorAccounts;  // "ID=stored password", Seq 1..4
 extern QStringList employeeNames;     // "Seq=Name"
 extern QStringList customerNames;     // "Seq=Name", in name order

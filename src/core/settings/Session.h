@@ -6,10 +6,20 @@
 #include "core/settings/OperatorLevel.h"
 #include <QString>
 
+// Where a remote client's database is, as its login found it: the business
+// computer's address ("host" or "host/port"), the database's folder there,
+// and the screen width of the front desk (0 when not known).
+struct RemoteDesk {
+    QString host;
+    QString dataFolder;
+    int screenWidth = 0;
+};
+
 struct Session {
     bool localMode = false;   // the front desk (local database, serial line); else a remote client
     QString programFolder;    // the program's folder, ending in '/'
     OperatorLevel operatorLevel = OperatorLevel::None; // the logged-in account
+    RemoteDesk remote;        // remote client mode only
 
     bool loggedIn() const { return operatorLevel >= OperatorLevel::Manager && operatorLevel <= OperatorLevel::Owner; }
     void logOut() { operatorLevel = OperatorLevel::None; }

@@ -2,11 +2,11 @@
 // the room as RoomDisplay decides; clicks go to the room or to the board.
 #include "ui/board/RoomTile.h"
 #include "core/rooms/RecordErrors.h"
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "core/rooms/RoomGuard.h"
 #include "ui/board/TileDoorPictures.h"
 #include "ui/board/TileLabel.h"
-#include "core/rooms/TileLayout.h"
+#include "core/board/TileLayout.h"
 #include "core/db/Database.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"

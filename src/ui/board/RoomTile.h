@@ -5,8 +5,8 @@
 // switches the in-type, the information line opens the board's input panels.
 // Creating a tile makes it the room's view.
 #include "core/rooms/Room.h"
-#include "core/rooms/RoomDisplay.h"
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomDisplay.h"
+#include "core/board/RoomMenu.h"
 #include <QPointer>
 #include <QTimer>
 #include "ui/board/TileModeButton.h"

@@ -4,7 +4,7 @@
 // mouse is over it. The label paints its look itself (no style sheet: a
 // style sheet gives every widget its own style object, which made a board of
 // 200 tiles slow to build and heavy to keep).
-#include "core/rooms/RoomDisplay.h"
+#include "core/board/RoomDisplay.h"
 #include <QLabel>
 
 class TileLabel : public QLabel {

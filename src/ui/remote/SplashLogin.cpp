@@ -4,7 +4,6 @@
 #include "core/remote/Reachability.h"
 #include "core/remote/RemoteAddress.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -99,8 +98,8 @@ bool SplashLogin::loginWithAddress() {
         showInfo(QStringLiteral("업소 IP가 올바르지 않습니다. 예: 203.0.113.5 또는 203.0.113.5/3050"));
         return false;
     }
-    RemoteDataDir = LocalSettings::remoteProgramDir();
-    remoteHost = address.text();
+    target_.dataFolder = LocalSettings::remoteProgramDir();
+    target_.host = address.text();
     rememberFields();
     return true;
 }
@@ -128,14 +127,13 @@ bool SplashLogin::loginWithId() {
                                                                                         : o.kind));
         return false;
     }
-    remoteHost = address.text();
-    RemoteDataDir = o.dir;
-    RemotePassword = passwordEdit->text().trimmed().toUpper(); // equal to the service's; memory only
-    remoteScreenWidth = o.screen;
+    target_.host = address.text();
+    target_.dataFolder = o.dir;
+    target_.screenWidth = o.screen;
     rememberFields();
     const int width = screenWidth();
-    if (remoteScreenWidth != width &&
-        !askConfirm(QStringLiteral("업소에 설치된 인보드의 모니터 해상도는 [") + QString::number(remoteScreenWidth) +
+    if (target_.screenWidth != width &&
+        !askConfirm(QStringLiteral("업소에 설치된 인보드의 모니터 해상도는 [") + QString::number(target_.screenWidth) +
                         QStringLiteral("\r\n") + QStringLiteral("]이고, 지금 사용하시는 이 컴퓨터의 해상도는 [") +
                         QString::number(width) + QStringLiteral("]입니다.") + QStringLiteral("\r\n") +
                         QStringLiteral("이 컴퓨터의 해상도를 변경 하셔야 합니다."),

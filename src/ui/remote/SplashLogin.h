@@ -3,6 +3,7 @@
 // computer's address typed in, or an ID and password checked with the
 // directory service. The fields to remember are kept in the per-computer
 // settings ([General] id, ip).
+#include "core/settings/Session.h"
 #include <QObject>
 
 class QCheckBox;
@@ -26,6 +27,8 @@ public:
     // the controls show, filled from the remembered fields.
     bool prepare();
     void logIn();
+    // Where the login found the business's database (after an accepted login).
+    const RemoteDesk& target() const { return target_; }
 
     // This computer's screen width (tests set one).
     static int screenWidth();
@@ -36,4 +39,5 @@ private:
     bool loginWithId();
     void rememberFields();
     QDialog* splash_;
+    RemoteDesk target_;
 };

@@ -1,5 +1,5 @@
 #include "ui/shell/ClockPanel.h"
-#include "core/rooms/DayCounters.h"
+#include "core/board/DayCounters.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"

@@ -3,7 +3,7 @@
 // the work area with the room tiles, the status panel, the two input panels
 // and the timers. Its creation runs the start-up sequence of the mode.
 #include "core/rooms/RoomList.h"
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "core/admin/ReservedCommands.h"
 #include <QWidget>
 #include <memory>

@@ -2,9 +2,9 @@
 // colour and the mouse handling of the main window's own panels.
 #include "ui/shell/MainWindow.h"
 #include "core/rooms/Room.h"
-#include "core/rooms/StatusLines.h"
+#include "core/board/StatusLines.h"
 #include "ui/shell/ToolPositions.h"
-#include "core/rooms/BoardWrites.h"
+#include "core/board/BoardWrites.h"
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,5 +156,5 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::saveWindowPositions() {
-    if (optionWindow && timeWindow) roomList_->setSettings(toolWindowPositions(*optionWindow, *timeWindow));
+    if (optionWindow && timeWindow) roomList_->settingsStore().setAll(toolWindowPositions(*optionWindow, *timeWindow));
 }

@@ -2,8 +2,8 @@
 // action in large letters below it.
 #include "ui/shell/MainWindow.h"
 #include "core/rooms/Room.h"
-#include "core/rooms/StatusLines.h"
-#include "core/rooms/BoardWrites.h"
+#include "core/board/StatusLines.h"
+#include "core/board/BoardWrites.h"
 #include "core/settings/Session.h"
 #include <QActionGroup>
 #include <QLabel>
@@ -108,7 +108,7 @@ void MainWindow::buildStatusPanel() {
             setStatusFontSize(size);
             if (roomList_) {
                 roomList_->settingsRecord->deleteMode = size;
-                roomList_->setSetting(QStringLiteral("Delmode"), QString::number(size));
+                roomList_->settingsStore().set(QStringLiteral("Delmode"), QString::number(size));
             }
         });
     }
@@ -166,9 +166,9 @@ void MainWindow::saveStatusPanelGeometry(bool moved) {
     if (!session_.localMode || !roomList_ || placingStatus_) return;
     const QRect r = statusPanel->geometry();
     if (moved)
-        roomList_->setSettings({QStringLiteral("StatusLeft=") + QString::number(r.left()),
+        roomList_->settingsStore().setAll({QStringLiteral("StatusLeft=") + QString::number(r.left()),
                                QStringLiteral("StatusTop=") + QString::number(r.top())});
     else
-        roomList_->setSettings({QStringLiteral("StatusWidth=") + QString::number(r.width()),
+        roomList_->settingsStore().setAll({QStringLiteral("StatusWidth=") + QString::number(r.width()),
                                QStringLiteral("StatusHeight=") + QString::number(r.height())});
 }

@@ -1,5 +1,5 @@
 #include "ui/shell/OptionsPanel.h"
-#include "core/rooms/OptionSwitches.h"
+#include "core/board/OptionSwitches.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"

@@ -101,7 +101,7 @@ void SignalTraceWindow::signalSendToggled() {
     const bool on = signalSendCheck->isChecked();
     if (on == signalSend_) return;
     signalSend_ = on;
-    rooms_.setSetting(QStringLiteral("SignalSend"), QString::number(flagValue(on)));
+    rooms_.settingsStore().set(QStringLiteral("SignalSend"), QString::number(flagValue(on)));
     // The record follows the row, so that a window opened later shows the new state.
     rooms_.settingsRecord->signalSend = flagValue(on);
 }

@@ -128,7 +128,7 @@ TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
 
 TEST(PasswordChange, SetOperatorPasswordWritesOnlyThatRow) {
     AdminDatabase db;
-    db.list->setOperatorPassword(4, QStringLiteral("it's"));
+    storeOperatorPassword(*db.list, 4, QStringLiteral("it's"));
     EXPECT_EQ(db.list->failedWrites(), 0);
     EXPECT_EQ(db.storedPassword(4), QStringLiteral("its")); // quotes are removed, never doubled
     EXPECT_TRUE(isHashedPassword(db.storedPassword(3)));

@@ -8,7 +8,7 @@
 TEST(UserOptions, SavedWithOneWriteAndReadBack) {
     RoomFixture b(1);
     b.list->db().write("Update RGlobal Set RestOut=90, SaveDay=7");
-    b.list->loadSettings();
+    b.list->settingsStore().load();
     UserOptions o = readUserOptions(*b.list->settingsRecord);
     EXPECT_EQ(o.restOutHours, 1); // 90 minutes show as one whole hour
     EXPECT_EQ(o.saveDayItem, 1);  // "일주일"
@@ -20,7 +20,7 @@ TEST(UserOptions, SavedWithOneWriteAndReadBack) {
     o.saveDayItem = 3;
     ASSERT_TRUE(saveUserOptions(*b.list, o));
     EXPECT_EQ(b.scalar("Select RestOut From RGlobal"), 60);
-    b.list->loadSettings();
+    b.list->settingsStore().load();
     const UserOptions back = readUserOptions(*b.list->settingsRecord);
     EXPECT_EQ(back.name, QStringLiteral("새 모텔"));
     EXPECT_EQ(back.closeTime, DateTime::fromTime(11, 30));

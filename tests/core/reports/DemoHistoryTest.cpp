@@ -2,7 +2,7 @@
 #include "core/reports/DemoHistory.h"
 #include "core/db/Database.h"
 #include "core/db/DemoBoard.h"
-#include "core/rooms/BoardWrites.h"
+#include "core/board/BoardWrites.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "support/StayRows.h"

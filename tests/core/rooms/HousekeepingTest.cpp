@@ -1,6 +1,7 @@
 // The minute tick, the purge of old records and the full reset.
 #include "core/config/UserOptions.h"
-#include "core/rooms/RoomDisplay.h"
+#include "core/board/RoomDisplay.h"
+#include "core/rooms/RecordPurge.h"
 #include "support/RoomFixture.h"
 #include "core/base/SqlLiterals.h"
 #include <QTest>
@@ -34,7 +35,7 @@ TEST(MinuteTick, CounterRestartPurgeAndModeSwitchAreNeverLost) {
     g.dayUseFrom = DateTime::fromTime(4, 59);
     g.dayUseCount = 4;
     g.overnightCount = 2;
-    f.list->setSettings({QStringLiteral("RestCnt=4"), QStringLiteral("SleepCnt=2")});
+    f.list->settingsStore().setAll({QStringLiteral("RestCnt=4"), QStringLiteral("SleepCnt=2")});
     f.room(1).inTypeCode = StayType::Overnight;
     f.list->db().write(QStringLiteral("Insert Into Room(ESeq, RIndex, RAction, Comm, ATime) Values(0, 1, 1, 2, '2024-07-01 12:00:00')"));
     Clock::set(at(2024, 7, 10, 5, 0, 30)); // 04:59 and 05:00 both in one late tick
@@ -93,7 +94,7 @@ TEST(Purge, KeepsOpenStaysAndCutsEachTableByItsOwnTime) {
                            QStringLiteral("Insert Into Cash(ESeq, Cost, Qty, ATime) Values(") + QString::number(closed) + QStringLiteral(", 1000, 1, '2024-07-08 04:00:00')"),
                            QStringLiteral("Insert Into Cash(ESeq, Cost, Qty, ATime) Values(") + QString::number(closed) + QStringLiteral(", 1000, 1, '2024-07-08 06:00:00')")});
     Clock::set(at(2024, 7, 10, 5, 0)); // SaveDay 2: cut-off 8th 05:00
-    f.list->purgeOldRecords();
+    RecordPurge::purgeAll(*f.list);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where Seq=") + QString::number(open)), 1);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Enter Where Seq=") + QString::number(closed)), 0);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Cash Where ESeq=") + QString::number(open)), 1);
@@ -133,12 +134,12 @@ TEST(MinuteTick, NothingIsResetOrPurgedBeforeTheSettingsAreRead) {
     const DateTime evening = at(2024, 7, 9, 23, 58, 30);
     RoomFixture f(1, evening);
     addHistory(f, evening, HistoryAges);
-    f.list->setSettings({QStringLiteral("RestCnt=5"), QStringLiteral("SleepCnt=3"), QStringLiteral("CloseTime='00:00:00'")});
+    f.list->settingsStore().setAll({QStringLiteral("RestCnt=5"), QStringLiteral("SleepCnt=3"), QStringLiteral("CloseTime='00:00:00'")});
     f.list->db().write(QStringLiteral("COMMENT ON DATABASE IS 'innboard schema 999'"));
     f.list = std::make_unique<RoomList>(QString(), f.fresh.dir());
     f.list->setObserver(&f.observer);
     EXPECT_THROW(f.list->loadAll(true), LoadError);
-    ASSERT_FALSE(f.list->settingsLoaded());
+    ASSERT_FALSE(f.list->settingsStore().loaded());
     for (DateTime t : {at(2024, 7, 9, 23, 59, 30), at(2024, 7, 10, 0, 0, 20), at(2024, 7, 10, 4, 59, 40),
                         at(2024, 7, 10, 5, 0, 20), at(2024, 7, 10, 5, 1, 20)}) {
         Clock::set(t);
@@ -175,9 +176,9 @@ TEST(Purge, TheKeepingTimeIsNeverShorterThanTheOfferedPeriods) {
         SCOPED_TRACE(std::string("SaveDay ") + c.stored + (c.laterRow ? std::string(" then ") + c.laterRow : ""));
         RoomFixture f(1, at(2024, 7, 10, 4, 59, 20));
         addHistory(f, five, HistoryAges);
-        f.list->setSetting(QStringLiteral("SaveDay"), QString::fromLatin1(c.stored));
-        f.list->loadSettings();
-        if (c.laterRow) f.list->setSetting(QStringLiteral("SaveDay"), QString::fromLatin1(c.laterRow));
+        f.list->settingsStore().set(QStringLiteral("SaveDay"), QString::fromLatin1(c.stored));
+        f.list->settingsStore().load();
+        if (c.laterRow) f.list->settingsStore().set(QStringLiteral("SaveDay"), QString::fromLatin1(c.laterRow));
         EXPECT_EQ(readUserOptions(*f.list->settingsRecord).saveDayItem, c.optionItem);
         Clock::set(five);
         f.list->minuteTick();
@@ -187,15 +188,15 @@ TEST(Purge, TheKeepingTimeIsNeverShorterThanTheOfferedPeriods) {
 
 TEST(Purge, ABigPurgeRunsInStepsAndTellsWhenItIsDone) {
     RoomFixture f(1, at(2024, 7, 10, 5, 0));
-    const int old = RoomList::PurgeStepRows * 2 + 500;
+    const int old = RecordPurge::StepRows * 2 + 500;
     f.list->db().write(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < ") + QString::number(old) +
                        QStringLiteral(") DO BEGIN INSERT INTO Room(RIndex, RAction, ATime) VALUES(1, 1, '2024-07-01 12:00:00'); "
                                       "I = I + 1; END END"));
     f.list->db().write(QStringLiteral("INSERT INTO Room(RIndex, RAction, ATime) VALUES(1, 2, '2024-07-09 12:00:00')"));
     bool done = false;
-    f.list->purgeOldRecordsInSteps([&] { done = true; });
+    RecordPurge::purgeInSteps(*f.list, [&] { done = true; });
     EXPECT_FALSE(done);
-    EXPECT_EQ(f.count(QStringLiteral("Room")), old + 1 - RoomList::PurgeStepRows) << "one step at once";
+    EXPECT_EQ(f.count(QStringLiteral("Room")), old + 1 - RecordPurge::StepRows) << "one step at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
     EXPECT_EQ(f.count(QStringLiteral("Room")), 1) << "the day kept";
 }
@@ -203,12 +204,12 @@ TEST(Purge, ABigPurgeRunsInStepsAndTellsWhenItIsDone) {
 TEST(Reset, ReinitializeKeepsSeedRowsAndIsAllOrNothing) {
     RoomFixture f(2);
     f.room(1).handleSignal(SignalValue::GuestPresent);
-    f.list->setSettings({QStringLiteral("RName='모텔'"), QStringLiteral("Sat=2")});
+    f.list->settingsStore().setAll({QStringLiteral("RName='모텔'"), QStringLiteral("Sat=2")});
     f.list->db().writeAll({QStringLiteral("Insert Into Emp(Name) Values('직원')"), QStringLiteral("Insert Into Goods(Name) Values('맥주')"),
                            QStringLiteral("Insert Into Member(Name) Values('손님')"), QStringLiteral("Insert Into Schedule(WDate, SMemo) Values('2024-07-10', '메모')"),
                            QStringLiteral("CREATE EXCEPTION Keep 'keep'")});
     f.list->db().write(QStringLiteral("CREATE TRIGGER Schedule_Keep FOR Schedule BEFORE DELETE AS BEGIN EXCEPTION Keep; END"));
-    f.list->loadSettings();
+    f.list->settingsStore().load();
     EXPECT_FALSE(f.list->reinitializeAll());
     EXPECT_EQ(f.list->count(), 2);
     EXPECT_EQ(f.list->settingsRecord->businessName, QStringLiteral("모텔"));
@@ -224,7 +225,7 @@ TEST(Reset, ReinitializeKeepsSeedRowsAndIsAllOrNothing) {
         {"RConfig", 0}, {"RMoney", 0}, {"Schedule", 0}, {"KReserve", 0}, {"PcTime", 0}, {"EmpWork", 0}, {"Expense", 0},
     };
     for (const auto& l : left) EXPECT_EQ(f.count(QString::fromLatin1(l.table)), l.rows) << l.table;
-    f.list->loadSettings();
+    f.list->settingsStore().load();
     EXPECT_EQ(f.list->settingsRecord->roomCount, 0);
     EXPECT_EQ(f.list->settingsRecord->saturdayRates, 2); // kept
     f.list->loadRooms(false);          // the empty board loads without rooms

@@ -2,7 +2,7 @@
 // on this desk, or by another desk on the same database server. The
 // operator's change is written only on the room the operator saw.
 #include "core/rooms/RoomGuard.h"
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "support/FirebirdServer.h"
 #include "support/RoomFixture.h"
 #include <gtest/gtest.h>

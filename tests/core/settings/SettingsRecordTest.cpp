@@ -17,7 +17,7 @@ struct CountingObserver : RoomListObserver {
 TEST(SettingsRecord, LoadsTheFactoryRow) {
     FreshDatabase fresh;
     RoomList list(QString(), fresh.dir());
-    list.loadSettings();
+    list.settingsStore().load();
     const SettingsRecord& g = *list.settingsRecord;
     EXPECT_EQ(g.businessName, QString());
     EXPECT_EQ(g.serialPort, QStringLiteral("COM1"));
@@ -37,18 +37,18 @@ TEST(SettingsRecord, LoadsTheFactoryRow) {
 TEST(SettingsRecord, SetResetCycleKeepsWeekendFlagsAndSignalSend) {
     FreshDatabase fresh;
     RoomList list(QString(), fresh.dir());
-    list.setSettings({QStringLiteral("RName=") + sqlText(QStringLiteral("호텔 'Blue'")), QStringLiteral("RCount=20"),
+    list.settingsStore().setAll({QStringLiteral("RName=") + sqlText(QStringLiteral("호텔 'Blue'")), QStringLiteral("RCount=20"),
                       QStringLiteral("CloseTime=") + sqlTime(DateTime::fromTime(11, 30)), QStringLiteral("Sat=2"),
                       QStringLiteral("Sun=1"), QStringLiteral("SignalSend=1")});
-    list.setSetting(QStringLiteral("RestOut"), QStringLiteral("240"));
-    list.loadSettings();
+    list.settingsStore().set(QStringLiteral("RestOut"), QStringLiteral("240"));
+    list.settingsStore().load();
     EXPECT_EQ(list.settingsRecord->businessName, QStringLiteral("호텔 Blue"));
     EXPECT_EQ(list.settingsRecord->roomCount, 20);
     EXPECT_EQ(list.settingsRecord->closingTime, DateTime::fromTime(11, 30));
     EXPECT_EQ(list.settingsRecord->dayUseLimit, 240);
 
     Clock::set(DateTime::fromDate(2024, 7, 8, 14, 0, 0));
-    ASSERT_TRUE(list.resetSettings());
+    ASSERT_TRUE(list.settingsStore().reset());
     Clock::reset();
     // In memory: factory values, the kept columns as they were.
     EXPECT_EQ(list.settingsRecord->businessName, QString());
@@ -60,7 +60,7 @@ TEST(SettingsRecord, SetResetCycleKeepsWeekendFlagsAndSignalSend) {
     EXPECT_EQ(list.settingsRecord->signalSend, 1);
     EXPECT_FALSE(list.settingsRecord->powerOnStamp.isSet());
     // And the row agrees.
-    list.loadSettings();
+    list.settingsStore().load();
     EXPECT_EQ(list.settingsRecord->businessName, QString());
     EXPECT_EQ(list.settingsRecord->dayUseLimit, 180);
     EXPECT_EQ(list.settingsRecord->saturdayRates, 2);
@@ -73,12 +73,12 @@ TEST(SettingsRecord, SetResetCycleKeepsWeekendFlagsAndSignalSend) {
 TEST(SettingsRecord, FailedWritesAreRolledBackAndLeaveTheRecordAlone) {
     FreshDatabase fresh;
     RoomList list(QString(), fresh.dir());
-    list.loadSettings();
+    list.settingsStore().load();
     list.settingsRecord->businessName = QStringLiteral("메모리");
-    list.setSetting(QStringLiteral("NoSuchColumn"), QStringLiteral("1"));
+    list.settingsStore().set(QStringLiteral("NoSuchColumn"), QStringLiteral("1"));
     EXPECT_EQ(list.settingsRecord->businessName, QStringLiteral("메모리"));
     list.db().write(QStringLiteral("Delete From RGlobal"));
-    EXPECT_THROW(list.loadSettings(), DbError);
+    EXPECT_THROW(list.settingsStore().load(), DbError);
 }
 
 TEST(SettingsRecord, ReloadCountersReadsFourCountersAndTellsTheTimeWindow) {
@@ -86,9 +86,9 @@ TEST(SettingsRecord, ReloadCountersReadsFourCountersAndTellsTheTimeWindow) {
     RoomList list(QString(), fresh.dir());
     CountingObserver observer;
     list.setObserver(&observer);
-    list.setSettings({QStringLiteral("RestNow=3"), QStringLiteral("RestCnt=7"), QStringLiteral("SleepNow=2"),
+    list.settingsStore().setAll({QStringLiteral("RestNow=3"), QStringLiteral("RestCnt=7"), QStringLiteral("SleepNow=2"),
                       QStringLiteral("SleepCnt=5")});
-    list.reloadCounters();
+    list.settingsStore().reloadCounters();
     EXPECT_EQ(list.settingsRecord->dayUseNow, 3);
     EXPECT_EQ(list.settingsRecord->dayUseCount, 7);
     EXPECT_EQ(list.settingsRecord->overnightNow, 2);

@@ -4,7 +4,7 @@
 // arrived. Against a database file made read-only and a real private server
 // that is stopped and started again.
 #include "core/remote/RemoteFollower.h"
-#include "core/rooms/DayCounters.h"
+#include "core/board/DayCounters.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
@@ -47,7 +47,7 @@ public:
             list.insertRoomStatus(rIndex);
             list.insertRoomRates(rIndex);
         }
-        list.loadSettings();
+        list.settingsStore().load();
         list.loadRooms(true);
         observer.list = &list;
         list.setObserver(&observer);
@@ -212,7 +212,7 @@ TEST(SignalLinkOutage, ServerStoppedAndStartedAgain) {
     OutageBoard desk(open(), fresh.dir(), 3);
     ASSERT_TRUE(desk.open());
     RoomList client(open(), QString());
-    client.loadSettings();
+    client.settingsStore().load();
     client.loadRooms(true);
     client.connection().setRetryMs(200);
     RemoteFollower follower(client, QStringLiteral("127.0.0.1"), 1); // notices are handed over by hand here

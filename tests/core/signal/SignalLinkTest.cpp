@@ -1,7 +1,7 @@
 // The signal link end to end: bytes written on the master side of a real
 // pseudo-terminal reach the link through its serial port, and the rooms of a
 // real database change as the controllers' frames say.
-#include "core/rooms/DayCounters.h"
+#include "core/board/DayCounters.h"
 #include "core/rooms/Room.h"
 #include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
@@ -63,7 +63,7 @@ public:
             list.insertRoomStatus(rIndex);
             list.insertRoomRates(rIndex);
         }
-        list.loadSettings();
+        list.settingsStore().load();
         list.loadRooms(true);
         views.resize(size_t(list.count()));
         for (int i = 0; i < list.count(); ++i) list.roomAt(i)->view_ = &views[size_t(i)];
@@ -460,7 +460,7 @@ TEST(SignalLink, LastSignalLivesInMemoryOnly) {
     EXPECT_EQ(board.room(0).doorClosed, 2);
     // After a restart the same value is accepted again.
     RoomList restarted(QString(), board.fresh.dir());
-    restarted.loadSettings();
+    restarted.settingsStore().load();
     restarted.loadRooms(true);
     EXPECT_EQ(restarted.roomAt(0)->lastSignal, 0);
     EXPECT_EQ(restarted.roomAt(0)->doorClosed, 2);

@@ -126,7 +126,7 @@ TEST(ControllerToolPty, BoardHearsTheToolsPseudoTerminal) {
                            QStringLiteral("RLeft=0"), QStringLiteral("Top=0"), QStringLiteral("RType=1")});
     list.insertRoomStatus(1);
     list.insertRoomRates(1);
-    list.loadSettings();
+    list.settingsStore().load();
     list.loadRooms(true);
     SignalLink link(list);
 

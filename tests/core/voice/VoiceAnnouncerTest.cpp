@@ -186,7 +186,7 @@ TEST(VoiceAnnouncer, ARoomAnnouncesWithTheSwitchesOfTheSettings) {
     TestSupport::FreshDatabase fresh;
     WaveFolder folder(MelodyList, OutList, DoorList);
     RoomList list(QString(), fresh.dir());
-    list.loadSettings(); // the factory row: Melody and Voice on
+    list.settingsStore().load(); // the factory row: Melody and Voice on
     RecordingSoundPlayer sound;
     VoiceAnnouncer player(folder.dir(), &sound);
     Room room(1, &list);

@@ -29,8 +29,8 @@ struct ClockGuard {
     ~ClockGuard() { Clock::reset(); }
 };
 
-QVector<RoomList::OffPeriod> allPeriods(RoomList& list) {
-    return list.offPeriods(at(1900, 1, 1, 0, 0), at(2100, 1, 1, 0, 0));
+QVector<OffPeriodLog::OffPeriod> allPeriods(RoomList& list) {
+    return OffPeriodLog::offPeriods(list, at(1900, 1, 1, 0, 0), at(2100, 1, 1, 0, 0));
 }
 }
 
@@ -139,10 +139,10 @@ TEST(OffPeriodLog, MonthFollowsTheAccountingDay) {
 
 TEST(OffPeriodLog, MonthRowsAsShown) {
     AdminDatabase db; // CloseTime 10:00
-    db.list->insertOffPeriod(1800, at(2024, 3, 2, 15, 0), at(2024, 3, 1, 9, 0));   // February's books
-    db.list->insertOffPeriod(5, at(2024, 3, 1, 10, 5, 1), at(2024, 3, 1, 10, 0, 1)); // first moment of March
-    db.list->insertOffPeriod(1800, at(2024, 3, 21, 6, 0), at(2024, 3, 20, 0, 0));   // 30 hours
-    db.list->insertOffPeriod(3, at(2024, 4, 1, 10, 3), at(2024, 4, 1, 10, 0, 0));   // last moment of March
+    OffPeriodLog::storeOffPeriod(*db.list, 1800, at(2024, 3, 2, 15, 0), at(2024, 3, 1, 9, 0));   // February's books
+    OffPeriodLog::storeOffPeriod(*db.list, 5, at(2024, 3, 1, 10, 5, 1), at(2024, 3, 1, 10, 0, 1)); // first moment of March
+    OffPeriodLog::storeOffPeriod(*db.list, 1800, at(2024, 3, 21, 6, 0), at(2024, 3, 20, 0, 0));   // 30 hours
+    OffPeriodLog::storeOffPeriod(*db.list, 3, at(2024, 4, 1, 10, 3), at(2024, 4, 1, 10, 0, 0));   // last moment of March
     const QVector<QStringList> march = OffPeriodLog::monthRows(*db.list, 2024, 3);
     ASSERT_EQ(march.size(), 3);
     EXPECT_EQ(march[0], (QStringList{"1", "03-01 10:00", "03-01 10:05", "00:05:00"}));
@@ -174,7 +174,7 @@ TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
 TEST(OffPeriodLog, ScreenListsTheCurrentMonthAndFollowsTheSpins) {
     ClockGuard clock;
     AdminDatabase db;
-    db.list->insertOffPeriod(515, at(2031, 5, 6, 7, 45), at(2031, 5, 5, 23, 10));
+    OffPeriodLog::storeOffPeriod(*db.list, 515, at(2031, 5, 6, 7, 45), at(2031, 5, 5, 23, 10));
     Clock::set(at(2031, 5, 20, 12, 0));
     OffPeriodLogWindow form(nullptr, db.list.get());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("PC 전원 ON/OFF 내역"));

@@ -4,7 +4,7 @@
 #include "ui/board/RoomSignalsDialog.h"
 #include "ui/board/TileLabel.h"
 #include "ui/board/RoomTile.h"
-#include "core/rooms/RoomDisplay.h"
+#include "core/board/RoomDisplay.h"
 #include "support/NamedChild.h"
 #include "support/RoomFixture.h"
 #include "support/StayRows.h"

@@ -1,9 +1,9 @@
 // Room tiles on a real database, drawn offscreen: layout by size, band
 // pixels, label texts, marking, blinking, the caption and what the clicks do.
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "ui/board/TileDoorPictures.h"
 #include "ui/board/TileLabel.h"
-#include "core/rooms/TileLayout.h"
+#include "core/board/TileLayout.h"
 #include "ui/board/RoomTile.h"
 #include "core/settings/Session.h"
 #include "support/RoomFixture.h"

@@ -138,7 +138,7 @@ TEST(FormConfig, ClosingStoresThePortAndTheDocking) {
     f.timeCheck->setChecked(false);
     f.reject();
     EXPECT_EQ(laidOut, 1);
-    b.list->loadSettings();
+    b.list->settingsStore().load();
     EXPECT_EQ(b.list->settingsRecord->serialPort, QStringLiteral("COM2"));
     EXPECT_EQ(b.list->settingsRecord->timeWidth, 1);
     EXPECT_EQ(b.list->settingsRecord->timeHeight, 2);
@@ -253,7 +253,7 @@ TEST(FormMoney, RatesAreReadAsTheGridShowsThemAndWrongOnesAreRefusedWithNothingS
 TEST(FormUserConfig, ShowsAndSavesTheOptions) {
     RoomFixture b(1);
     b.list->db().write("Update RGlobal Set SaveDay=31, RestOut=120");
-    b.list->loadSettings();
+    b.list->settingsStore().load();
     UserOptionsDialog f(nullptr, *b.list);
     EXPECT_TRUE(f.keepingGroup[2]->isChecked());
     EXPECT_EQ(f.dayUseLimitSpin->value(), 2);
@@ -261,7 +261,7 @@ TEST(FormUserConfig, ShowsAndSavesTheOptions) {
     f.keepingGroup[0]->setChecked(true);
     f.saveEntry();
     EXPECT_EQ(b.messages.infos, QStringList{QStringLiteral("저장되었습니다!")});
-    b.list->loadSettings();
+    b.list->settingsStore().load();
     EXPECT_EQ(b.list->settingsRecord->businessName, QStringLiteral("바다 모텔"));
     EXPECT_EQ(b.list->settingsRecord->keepingDays, 2);
 }

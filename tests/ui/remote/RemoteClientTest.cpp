@@ -77,10 +77,9 @@ TEST(RemoteClient, FollowsACheckInAtTheFrontDeskThroughTheRelay) {
     RoomChangeNotice::install(&RelayNotifier::notifyRoomChanged);
 
     // The client: the real main window started in remote mode on the same server.
-    remoteHost = server.address();
-    RemoteDataDir = rooms.fresh.dir();
+    const RemoteDesk remote{server.address(), rooms.fresh.dir()};
     MessageRecorder messages;
-    DeskApplication clientDesk(Session{false, rooms.fresh.dir()});
+    DeskApplication clientDesk(Session{false, rooms.fresh.dir(), OperatorLevel::None, remote});
     MainWindow& client = clientDesk.mainWindow();
     ASSERT_TRUE(clientDesk.startRemote()) << qPrintable(messages.infos.join(u'\n'));
     EXPECT_TRUE(client.startedOk());
@@ -133,10 +132,9 @@ TEST(RemoteClient, AnUnreachableBusinessComputerEndsTheStartUpWithItsMessage) {
         probe.listen(QHostAddress::LocalHost, 0);
         closedPort = probe.serverPort();
     }
-    remoteHost = QStringLiteral("127.0.0.1/") + QString::number(closedPort);
-    RemoteDataDir = QStringLiteral("/nowhere/");
+    const RemoteDesk remote{QStringLiteral("127.0.0.1/") + QString::number(closedPort), QStringLiteral("/nowhere/")};
     MessageRecorder messages;
-    DeskApplication clientDesk(Session{false, QString()});
+    DeskApplication clientDesk(Session{false, QString(), OperatorLevel::None, remote});
     MainWindow& client = clientDesk.mainWindow();
     EXPECT_FALSE(clientDesk.startRemote());
     ASSERT_EQ(messages.infos.size(), 1);

@@ -29,8 +29,6 @@ struct Settings {
         set(QStringLiteral("directory/cipherKey"), CipherKey);
         set(QStringLiteral("id"), QString());
         set(QStringLiteral("ip"), QString());
-        remoteHost.clear();
-        RemoteDataDir.clear();
         SplashLogin::setScreenWidthForTests(1280);
     }
     ~Settings() {
@@ -76,8 +74,8 @@ TEST(SplashLogin, TypedAddressLogsInWithoutPassword) {
     EXPECT_TRUE(messages.infos[0].startsWith(QStringLiteral("업소 IP가 올바르지 않습니다.")));
 
     EXPECT_TRUE(login.run(QStringLiteral(" 192.0.2.4/3055 "), QString(), QString(), false, true));
-    EXPECT_EQ(remoteHost, QStringLiteral("192.0.2.4/3055"));
-    EXPECT_EQ(RemoteDataDir, LocalSettings::remoteProgramDir());
+    EXPECT_EQ(login.l.target().host, QStringLiteral("192.0.2.4/3055"));
+    EXPECT_EQ(login.l.target().dataFolder, LocalSettings::remoteProgramDir());
     EXPECT_EQ(remembered("ip"), QStringLiteral("192.0.2.4/3055"));
     EXPECT_EQ(remembered("id"), QString()); // unticked: the remembered ID is cleared
     EXPECT_EQ(messages.infos.size(), 1);
@@ -115,17 +113,19 @@ TEST(SplashLogin, IdLoginThroughTheDirectory) {
         {"Motel7", "", true, false, "패스워드가 다릅니다. 정확히 입력해 주십시오."},
         {" motel7 ", "door77", false, true, nullptr}, // any case; unticked box clears the remembered ID
     };
+    RemoteDesk found; // what the accepted login found
     for (const auto& c : cases) {
         MessageRecorder messages;
         Login login;
         ASSERT_TRUE(login.l.prepare());
         EXPECT_EQ(login.run(QString(), QString::fromUtf8(c.id), QString::fromUtf8(c.pass), c.keepId), c.ok) << c.id;
+        if (c.ok) found = login.l.target();
         EXPECT_EQ(messages.infos, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.id;
         EXPECT_TRUE(messages.confirms.isEmpty()); // same screen width
     }
-    EXPECT_EQ(remoteHost, QStringLiteral("198.51.100.20/3055"));
-    EXPECT_EQ(RemoteDataDir, QStringLiteral("/srv/innboard/"));
-    EXPECT_EQ(remoteScreenWidth, 1280);
+    EXPECT_EQ(found.host, QStringLiteral("198.51.100.20/3055"));
+    EXPECT_EQ(found.dataFolder, QStringLiteral("/srv/innboard/"));
+    EXPECT_EQ(found.screenWidth, 1280);
     EXPECT_EQ(remembered("id"), QString());
 
     // Another screen width: asked, and Cancel stays in the splash.

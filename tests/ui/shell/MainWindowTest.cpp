@@ -10,7 +10,7 @@
 #include "ui/shell/ClockPanel.h"
 #include "ui/board/RoomTile.h"
 #include "ui/reservations/ReservationDialog.h"
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "support/NamedChild.h"
 #include "support/Pty.h"
 #include "support/RecordingSoundPlayer.h"

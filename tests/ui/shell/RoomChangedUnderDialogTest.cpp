@@ -4,8 +4,8 @@
 // finds the room changed and stores nothing stale.
 #include "app/DeskApplication.h"
 #include "core/rooms/Room.h"
-#include "core/rooms/RoomDisplay.h"
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomDisplay.h"
+#include "core/board/RoomMenu.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/RunState.h"
 #include "platform/ProgramExit.h"
@@ -32,7 +32,7 @@ const DateTime FridayBeforeClosing = DateTime::fromDate(2024, 7, 12, 9, 59, 30, 
 // closing at 10:00; the front desk's serial line on a pseudo-terminal.
 struct Desk {
     Desk() : rooms(3, FridayBeforeClosing) {
-        rooms.list->setSettings({QStringLiteral("Sun=1"), QStringLiteral("CloseTime='10:00:00'")});
+        rooms.list->settingsStore().setAll({QStringLiteral("Sun=1"), QStringLiteral("CloseTime='10:00:00'")});
         rooms.putInStatus(3, RoomStatus::Left, StayType::DayUse);
         rooms.list.reset(); // the window opens the database itself
         LocalSettings::setValue(QStringLiteral("system/lockdown"), false);

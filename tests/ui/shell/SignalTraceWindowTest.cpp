@@ -18,7 +18,7 @@ using TestSupport::FreshDatabase;
 namespace {
 class TraceWindow : public ::testing::Test {
 protected:
-    void SetUp() override { list.loadSettings(); }
+    void SetUp() override { list.settingsStore().load(); }
     void TearDown() override {
         if (Tool_Signal) Tool_Signal->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

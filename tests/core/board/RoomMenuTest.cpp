@@ -1,6 +1,6 @@
 // The room menu: the items offered in each status, the short menu of a remote
 // workstation, and what each item does to a room on a real database.
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "support/RoomFixture.h"
 #include <gtest/gtest.h>
 

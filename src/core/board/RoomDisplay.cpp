@@ -1,5 +1,5 @@
 // Presentation rules of a room tile.
-#include "core/rooms/RoomDisplay.h"
+#include "core/board/RoomDisplay.h"
 #include "core/rooms/Room.h"
 #include <cstdlib>
 
@@ -59,11 +59,6 @@ QString hoursMinutesText(int minutes) {
     return two(minutes / 60) + u':' + two(minutes % 60);
 }
 
-DateTime dayUseLimitMinute(DateTime start, int restOut) {
-    const int64_t reached = start.ms() + int64_t(restOut) * 60000;
-    return DateTime::fromMs((reached + 59999) / 60000 * 60000);
-}
-
 Elapsed elapsedOf(const Room& r, DateTime now, int restOut) {
     Elapsed e;
     if (!r.statusTime.isSet()) return e; // nothing to count from
@@ -93,12 +88,6 @@ QString viewOptionText(int viewOpt) {
     static const char* const texts[] = {"표시안함", "문자표시", "차량번호", "입실인원",
                                         "입금합계", "후불금액", "숙박요금", "대실요금"};
     return viewOpt >= 0 && viewOpt < 8 ? QString::fromUtf8(texts[viewOpt]) : QString();
-}
-
-QString moneyText(int won) {
-    QString digits = QString::number(std::abs(int64_t(won)));
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
-    return won < 0 ? u'-' + digits : digits;
 }
 
 namespace {

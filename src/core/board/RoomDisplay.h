@@ -4,6 +4,8 @@
 // No widget here: the tile (TileRoom) only applies these results, so the rules
 // are tested without a screen.
 #include "core/base/DateTime.h"
+#include "core/base/DisplayTexts.h"
+#include "core/rooms/DayUseLimit.h"
 #include "core/rooms/RoomCodes.h"
 #include <QString>
 #include <cstdint>
@@ -81,17 +83,14 @@ struct Elapsed {
     bool operator==(const Elapsed&) const = default;
 };
 // restOut: the day-use limit in minutes (0 = no limit).
-// The minute a day-use stay reaches the limit (restOut minutes after its
-// start, rounded up to a whole minute): the tile blinks from then on and the
-// limit is announced in that same minute.
-DateTime dayUseLimitMinute(DateTime start, int restOut);
+using ::dayUseLimitMinute;
 Elapsed elapsedOf(const Room& room, DateTime now, int restOut);
 LabelLook elapsedLook(const Elapsed& e, bool bar);
 
 // ------------------------------------------------------------------ information
 
 QString viewOptionText(int viewOpt); // "표시안함" … "대실요금"
-QString moneyText(int won);          // "#,##0": 1234567 → "1,234,567"
+using ::moneyText;
 
 struct Information {
     bool shown = true;

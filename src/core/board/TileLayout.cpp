@@ -1,5 +1,5 @@
 // The layout table of the room tiles.
-#include "core/rooms/TileLayout.h"
+#include "core/board/TileLayout.h"
 #include <array>
 
 namespace {

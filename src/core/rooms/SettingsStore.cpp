@@ -1,10 +1,10 @@
-// Settings record operations of the room list: the single RGlobal row.
+#include "core/rooms/SettingsStore.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include "core/rooms/StoredRooms.h"
 
-void RoomList::loadSettings() {
-    const DbResult r = db().read(QStringLiteral(
+void SettingsStore::load() {
+    const DbResult r = list_.db().read(QStringLiteral(
         "Select RNAME, RCOUNT, RHEIGHT, X, Y, XD, YD, VIEWOPT,  COMPORT, AUTOSLEEP, SLEEPTIME, RESTTIME, CLOSETIME, "
         " MELODY, VOICE, SAVEDAY, DELMODE, SPRIORITY,  RESTCNT, SLEEPCNT, RESTNOW, SLEEPNOW, PCON, PCTIME, OPTIONLEFT, "
         " OPTIONTOP, TIMELEFT, TIMETOP, TIMEWIDTH, TIMEHEIGHT, STATUSLEFT,  STATUSTOP, STATUSWIDTH, STATUSHEIGHT, "
@@ -14,7 +14,7 @@ void RoomList::loadSettings() {
     int i = 0;
     auto n = [&] { return v.at(i++).toInt(); };
     auto t = [&] { return v.at(i++).toDateTime(); };
-    SettingsRecord& g = *settingsRecord;
+    SettingsRecord& g = *list_.settingsRecord;
     g.businessName = v.at(i++).toText();
     g.roomCount = n(); g.tileHeightSetting = n(); g.boardColumns = n(); g.boardRows = n(); g.columnGap = n(); g.rowGap = n(); g.viewOption = n();
     g.serialPort = v.at(i++).toText();
@@ -26,11 +26,11 @@ void RoomList::loadSettings() {
     g.optionLeft = n(); g.optionTop = n(); g.timeLeft = n(); g.timeTop = n(); g.timeWidth = n(); g.timeHeight = n();
     g.statusLeft = n(); g.statusTop = n(); g.statusWidth = n(); g.statusHeight = n();
     g.roomOrder = n(); g.saturdayRates = n(); g.fridayRates = n(); g.dayUseLimit = n(); g.signalSend = n(); g.net = n();
-    stored_->keepCounters(g);
-    settingsLoaded_ = true;
+    stored_.keepCounters(g);
+    loaded_ = true;
 }
 
-QString RoomList::resetSettingsStatement(const QString& now) {
+QString SettingsStore::resetStatement(const QString& now) {
     // The statement is made from the factory record itself, so that the row
     // and the record can never disagree; only the start stamps take the
     // moment of the reset.
@@ -59,19 +59,23 @@ QString RoomList::resetSettingsStatement(const QString& now) {
     return QStringLiteral("Update RGlobal Set ") + set.join(QStringLiteral(", "));
 }
 
-bool RoomList::resetSettings() {
+bool SettingsStore::reset() {
     // The record follows the row only once the row is committed.
-    if (!tryWrite(resetSettingsStatement(sqlDateTime(Clock::now())))) return false;
-    settingsRecord->applyFactoryValues();
-    settingsLoaded_ = true;
+    if (!list_.tryWrite(resetStatement(sqlDateTime(Clock::now())))) return false;
+    factoryValuesWritten();
     return true;
 }
 
-void RoomList::setSetting(const QString& name, const QString& value) {
-    tryWrite(QStringLiteral("Update RGlobal Set ") + name + u'=' + value);
+void SettingsStore::factoryValuesWritten() {
+    list_.settingsRecord->applyFactoryValues();
+    loaded_ = true;
 }
 
-void RoomList::setSettings(const QStringList& pairs) {
+void SettingsStore::set(const QString& name, const QString& value) {
+    list_.tryWrite(QStringLiteral("Update RGlobal Set ") + name + u'=' + value);
+}
+
+void SettingsStore::setAll(const QStringList& pairs) {
     if (pairs.isEmpty()) return;
     QString sql = QStringLiteral("Update RGlobal Set ");
     for (int i = 0; i < pairs.size(); ++i) {
@@ -80,18 +84,19 @@ void RoomList::setSettings(const QStringList& pairs) {
         if (i > 0) sql += QStringLiteral("\n,");
         sql += p.left(eq) + u'=' + p.mid(eq + 1);
     }
-    tryWrite(sql);
+    list_.tryWrite(sql);
 }
 
-void RoomList::reloadCounters() {
-    const DbResult r = db().read(QStringLiteral("Select RestNow, RestCnt, SleepNow, SleepCnt From RGlobal"));
+void SettingsStore::reloadCounters() {
+    const DbResult r = list_.db().read(QStringLiteral("Select RestNow, RestCnt, SleepNow, SleepCnt From RGlobal"));
     if (!r.isEmpty()) {
         const DbRow& v = r.rows.first();
-        settingsRecord->dayUseNow = v[0].toInt();
-        settingsRecord->dayUseCount = v[1].toInt();
-        settingsRecord->overnightNow = v[2].toInt();
-        settingsRecord->overnightCount = v[3].toInt();
-        stored_->keepCounters(*settingsRecord);
+        SettingsRecord& g = *list_.settingsRecord;
+        g.dayUseNow = v[0].toInt();
+        g.dayUseCount = v[1].toInt();
+        g.overnightNow = v[2].toInt();
+        g.overnightCount = v[3].toInt();
+        stored_.keepCounters(g);
     }
-    observer().countersChanged();
+    list_.observer().countersChanged();
 }

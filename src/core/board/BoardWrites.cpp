@@ -1,4 +1,4 @@
-#include "core/rooms/BoardWrites.h"
+#include "core/board/BoardWrites.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"

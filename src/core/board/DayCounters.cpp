@@ -1,4 +1,4 @@
-#include "core/rooms/DayCounters.h"
+#include "core/board/DayCounters.h"
 #include "core/rooms/Room.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/rooms/RoomList.h"

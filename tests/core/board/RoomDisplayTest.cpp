@@ -1,6 +1,6 @@
 // Presentation rules of the room tiles: band colours, mode symbols, number
 // colours, in-time and elapsed texts, the information line, the door.
-#include "core/rooms/RoomDisplay.h"
+#include "core/board/RoomDisplay.h"
 #include "support/RoomFixture.h"
 #include <gtest/gtest.h>
 

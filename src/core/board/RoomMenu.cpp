@@ -1,5 +1,5 @@
 // Menu items of a room by status, and the room operation behind each item.
-#include "core/rooms/RoomMenu.h"
+#include "core/board/RoomMenu.h"
 #include "core/rooms/RecordErrors.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomGuard.h"

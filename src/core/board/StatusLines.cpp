@@ -1,4 +1,4 @@
-#include "core/rooms/StatusLines.h"
+#include "core/board/StatusLines.h"
 #include "core/rooms/Room.h"
 
 QString statusLineText(const QString& num, RoomAction action, DateTime at) {

@@ -1,4 +1,4 @@
-#include "core/rooms/StatusLines.h"
+#include "core/board/StatusLines.h"
 #include "support/CodePrinting.h"
 #include <gtest/gtest.h>
 
