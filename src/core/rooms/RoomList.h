@@ -6,6 +6,7 @@
 #include "core/db/Database.h"
 #include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
+#include "core/settings/Lookups.h"
 #include "core/settings/Session.h"
 #include "core/rooms/RoomCodes.h"
 #include <QElapsedTimer>
@@ -101,6 +102,9 @@ public:
     // composition root hands it over, else one of the list's own (tests).
     Session& session() const { return *session_; }
     void useSession(Session& session) { session_ = &session; }
+    // The lists the screens pick names from, held the same way.
+    Lookups& lookups() const { return *lookups_; }
+    void useLookups(Lookups& lookups) { lookups_ = &lookups; }
 
     void setObserver(RoomListObserver* o) { observer_ = o; }
     RoomListObserver& observer() { return observer_ ? *observer_ : noObserver_; }
@@ -125,11 +129,6 @@ public:
     void setSetting(const QString& name, const QString& value);
     void setSettings(const QStringList& nameValuePairs);
     void reloadCounters();
-
-    // Lookup lists.
-    void loadEmployees();
-    void loadOperators();
-    void loadCustomers();
 
     // Rooms: position i holds RIndex i + 1.
     int count() const { return int(rooms_.size()); }
@@ -343,4 +342,6 @@ private:
     RoomListObserver noObserver_;
     Session ownSession_;
     Session* session_ = &ownSession_;
+    Lookups ownLookups_;
+    Lookups* lookups_ = &ownLookups_;
 };

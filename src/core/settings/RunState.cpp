@@ -2,7 +2,3 @@
 
 QString remoteHost, RemoteDataDir, RemotePassword;
 int remoteScreenWidth = 0;
-QStringList operatorAccounts;
-QStringList employeeNames;
-QStringList customerNames;
-QStringList customerPhones;

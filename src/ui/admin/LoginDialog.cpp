@@ -3,16 +3,16 @@
 #include "ui/admin/PasswordChangeDialog.h"
 #include "core/admin/OperatorLogin.h"
 #include "ui/admin/KeyPad.h"
-#include "core/settings/RunState.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-LoginDialog::LoginDialog(QWidget* owner, Session& session, int position, RoomList* roomList)
+LoginDialog::LoginDialog(QWidget* owner, Session& session, const QList<OperatorAccount>& accounts, int position,
+                         RoomList* roomList)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      session_(session), position_(position), roomList_(roomList) {
+      session_(session), accounts_(accounts), position_(position), roomList_(roomList) {
     setWindowTitle(QStringLiteral("사용자 확인"));
     setFixedSize(358, 143);
 
@@ -36,7 +36,7 @@ LoginDialog::LoginDialog(QWidget* owner, Session& session, int position, RoomLis
     passwordChangeButton->setAutoDefault(false);
     closeButton->setAutoDefault(false);
 
-    for (const QString& account : operatorAccounts) idCombo->addItem(account.section(u'=', 0, 0));
+    for (const OperatorAccount& account : accounts_) idCombo->addItem(account.id);
 
     connect(okButton, &QPushButton::clicked, this, &LoginDialog::logIn);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
@@ -65,7 +65,7 @@ void LoginDialog::showEvent(QShowEvent* e) {
 
 void LoginDialog::logIn() {
     // With no account selected (fewer than four rows) no password is right.
-    if (tryOperatorLogin(session_, idCombo->currentIndex(), passwordEdit->text())) {
+    if (tryOperatorLogin(session_, accounts_, idCombo->currentIndex(), passwordEdit->text())) {
         accept();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // LoginDialog: the operator login dialog ("사용자 확인") with its number keypad.
 // Result OK only after a successful login, which sets the session's operator.
+#include "core/settings/Lookups.h"
 #include <QDialog>
 
 class QComboBox;
@@ -14,9 +15,12 @@ struct Session;
 class LoginDialog : public QDialog {
     Q_OBJECT
 public:
-    // position: the account (0-3) selected when the dialog shows. roomList is
-    // used by the password change; without it the change button does nothing.
-    LoginDialog(QWidget* owner, Session& session, int position, RoomList* roomList);
+    // accounts: the operator accounts offered, read at every try (a password
+    // change reloads them). position: the account (0-3) selected when the
+    // dialog shows. roomList is used by the password change; without it the
+    // change button does nothing.
+    LoginDialog(QWidget* owner, Session& session, const QList<OperatorAccount>& accounts, int position,
+                RoomList* roomList);
     ~LoginDialog() override;
 
     QLabel* idLabel;
@@ -36,6 +40,7 @@ protected:
 
 private:
     Session& session_;
+    const QList<OperatorAccount>& accounts_;
     int position_;
     RoomList* roomList_;
 };

@@ -4,7 +4,6 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomGuard.h"
 #include "core/rooms/StayMoney.h"
-#include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
 #include <QButtonGroup>
@@ -51,7 +50,8 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
     form->addRow(QStringLiteral("객실요금"), amountSpin);
     paymentGroup = choices(this, form, QStringLiteral("입금형식"), {QStringLiteral("선불"), QStringLiteral("후불"), QStringLiteral("카드")});
     customerCombo = new QComboBox(this);
-    for (const QString& entry : customerNames) customerCombo->addItem(entry.mid(entry.indexOf(u'=') + 1));
+    const QList<CustomerRecord>& customers = room.roomList->lookups().customers;
+    for (const CustomerRecord& c : customers) customerCombo->addItem(c.name);
     customerCombo->setCurrentIndex(-1);
     form->addRow(QStringLiteral("고객정보"), customerCombo);
     memoEdit = new QLineEdit(this);
@@ -82,8 +82,8 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
             for (QAbstractButton* b : inTypeGroup->buttons()) b->setEnabled(false);
         }
         amountSpin->setValue(stay.inMoney);
-        for (int i = 0; i < customerNames.size(); ++i)
-            if (customerNames[i].section(u'=', 0, 0).toInt() == stay.member && stay.member != 0) customerCombo->setCurrentIndex(i);
+        for (int i = 0; i < customers.size(); ++i)
+            if (customers[i].seq == stay.member && stay.member != 0) customerCombo->setCurrentIndex(i);
         memoEdit->setText(stay.memo);
     } else {
         amountSpin->setValue(settlementPrice(room, StayType::DayUse, 1));
@@ -110,7 +110,8 @@ void SettlementDialog::nightsChanged(int nights) { amountSpin->setValue(settleme
 
 void SettlementDialog::saveEntry() {
     const int pos = customerCombo->currentIndex();
-    const int member = pos >= 0 && pos < customerNames.size() ? customerNames[pos].section(u'=', 0, 0).toInt() : 0;
+    const QList<CustomerRecord>& customers = room_.roomList->lookups().customers;
+    const int member = pos >= 0 && pos < customers.size() ? customers[pos].seq : 0;
     const QString memo = memoEdit->text();
     if (!typedTextsFit({{QStringLiteral("메모"), memo, StayMemoBytes, memoEdit}})) return;
     // A failed settlement is rolled back whole and the room read back, so the

@@ -4,7 +4,6 @@
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/common/EntryHelpers.h"
 #include "ui/common/TypedText.h"
 #include <QComboBox>
@@ -25,11 +24,8 @@ QSpinBox* amountBox(QWidget* parent) {
     s->setGroupSeparatorShown(true);
     return s;
 }
-int seqAt(const QStringList& lookup, int index) {
-    return index >= 0 && index < lookup.size() ? lookup[index].section(u'=', 0, 0).toInt() : 0;
-}
-QString valueAt(const QStringList& lookup, int index) {
-    return index >= 0 && index < lookup.size() ? lookup[index].section(u'=', 1) : QString();
+const CustomerRecord* recordAt(const QList<CustomerRecord>& customers, int index) {
+    return index >= 0 && index < customers.size() ? &customers[index] : nullptr;
 }
 }
 
@@ -53,7 +49,7 @@ ReservationDialog::ReservationDialog(QWidget* owner, Room& room, DateTime date, 
     customerCombo->setEditable(true);
     customerCombo->setCompleter(nullptr);
     customerCombo->setInsertPolicy(QComboBox::NoInsert);
-    for (const QString& entry : customerNames) customerCombo->addItem(entry.section(u'=', 1));
+    for (const CustomerRecord& c : customers()) customerCombo->addItem(c.name);
     customerCombo->setCurrentIndex(-1);
     form->addRow(QStringLiteral("고객정보"), customerCombo);
     phoneEdit = new QLineEdit(this);
@@ -105,8 +101,8 @@ void ReservationDialog::loadExisting(const QDate& day) {
     bookingSeq_ = b->seq;
     bookingMember_ = b->member;
     timePicker->setTime(b->arrival);
-    for (int i = 0; i < customerNames.size(); ++i)
-        if (b->member != 0 && seqAt(customerNames, i) == b->member) {
+    for (int i = 0; i < customers().size(); ++i)
+        if (b->member != 0 && customers()[i].seq == b->member) {
             customerCombo->setCurrentIndex(i);
             chosenIndex_ = i;
         }
@@ -125,14 +121,18 @@ DateTime ReservationDialog::arrival() const {
     return DateTime::fromQDateTime(QDateTime(dayEdit->date(), QTime(timePicker->time().hour(), timePicker->time().minute())));
 }
 
+const QList<CustomerRecord>& ReservationDialog::customers() const { return room_.roomList->lookups().customers; }
+
 int ReservationDialog::chosenMember() const {
     if (chosenIndex_ < 0 || customerCombo->currentText() != customerCombo->itemText(chosenIndex_)) return 0;
-    return seqAt(customerNames, chosenIndex_);
+    const CustomerRecord* c = recordAt(customers(), chosenIndex_);
+    return c ? c->seq : 0;
 }
 
 void ReservationDialog::customerChosen(int index) {
     chosenIndex_ = index;
-    phoneEdit->setText(valueAt(customerPhones, index));
+    const CustomerRecord* c = recordAt(customers(), index);
+    phoneEdit->setText(c ? c->phone : QString());
 }
 
 void ReservationDialog::nightsChanged(int nights) { amountSpin->setValue(Reservations::stayCost(room_.overnightWeekdayRate, nights)); }

@@ -5,6 +5,7 @@
 // and changes only its charge, deposit and memo. It closes with OK only
 // when the booking was written.
 #include "core/base/DateTime.h"
+#include "core/settings/Lookups.h"
 #include <QDialog>
 
 class QComboBox;
@@ -43,6 +44,7 @@ public:
     void saveEntry();
 
 private:
+    const QList<CustomerRecord>& customers() const; // the room list's lookup
     void loadExisting(const QDate& day);
     int chosenMember() const; // 0 when the box holds a typed name
     Room& room_;

@@ -1,5 +1,6 @@
 // The login dialog and its keypad, on the offscreen platform.
 #include "support/AdminTestSupport.h"
+#include "support/LookupTexts.h"
 #include "ui/admin/LoginDialog.h"
 #include "ui/admin/PasswordChangeDialog.h"
 #include "core/admin/OperatorLogin.h"
@@ -17,11 +18,10 @@ QToolButton* key(LoginDialog& form, int i) { return form.keyPad->keys().at(i).da
 }
 
 TEST(LoginDialog, LayoutAccountsAndPreselection) {
-    GlobalsGuard guard;
     Session session;
-    operatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B"), QStringLiteral("설치기사=C"),
-                        QStringLiteral("대표=D")};
-    LoginDialog form(nullptr, session, 2, nullptr);
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("관리자=A"), QStringLiteral("카운터=B"), QStringLiteral("설치기사=C"),
+                        QStringLiteral("대표=D")});
+    LoginDialog form(nullptr, session, accounts, 2, nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("사용자 확인"));
     EXPECT_EQ(form.idCombo->count(), 4);
     EXPECT_EQ(form.idCombo->itemText(3), QStringLiteral("대표"));
@@ -38,10 +38,9 @@ TEST(LoginDialog, LayoutAccountsAndPreselection) {
 }
 
 TEST(LoginDialog, KeypadKeysStandInOneRow) {
-    GlobalsGuard guard;
     Session session;
-    operatorAccounts = {QStringLiteral("관리자=A")};
-    LoginDialog form(nullptr, session, 0, nullptr);
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("관리자=A")});
+    LoginDialog form(nullptr, session, accounts, 0, nullptr);
     form.show();
     ASSERT_NE(form.keyPad, nullptr);
     ASSERT_EQ(form.keyPad->keys().size(), 11);
@@ -60,10 +59,9 @@ TEST(LoginDialog, KeypadKeysStandInOneRow) {
 }
 
 TEST(LoginDialog, KeypadTyping) {
-    GlobalsGuard guard;
     Session session;
-    operatorAccounts = {QStringLiteral("관리자=A"), QStringLiteral("카운터=B")};
-    LoginDialog form(nullptr, session, 0, nullptr);
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("관리자=A"), QStringLiteral("카운터=B")});
+    LoginDialog form(nullptr, session, accounts, 0, nullptr);
     form.show();
     // "<" on an empty field leaves it empty.
     QTest::mouseClick(key(form, 10), Qt::LeftButton);
@@ -83,12 +81,11 @@ TEST(LoginDialog, KeypadTyping) {
 }
 
 TEST(LoginDialog, KeysGoWithTheDialog) {
-    GlobalsGuard guard;
     Session session;
-    operatorAccounts = {QStringLiteral("관리자=A")};
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("관리자=A")});
     QPointer<QToolButton> first;
     {
-        LoginDialog form(nullptr, session, 0, nullptr);
+        LoginDialog form(nullptr, session, accounts, 0, nullptr);
         form.show();
         first = key(form, 0);
         ASSERT_FALSE(first.isNull());
@@ -97,15 +94,14 @@ TEST(LoginDialog, KeysGoWithTheDialog) {
 }
 
 TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
-    GlobalsGuard guard;
     Session session;
-    operatorAccounts = {QStringLiteral("관리자=ABC"), QStringLiteral("카운터=") + hashOperatorPassword(QStringLiteral("2222"), 1000)};
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("관리자=ABC"), QStringLiteral("카운터=") + hashOperatorPassword(QStringLiteral("2222"), 1000)});
     const struct { int position; const char* typed; bool ok; } table[] = {
         {0, " abc ", true}, {1, "2222", true}, {1, "222", false}, {0, "2222", false}};
     for (const auto& row : table) {
         session.operatorLevel = OperatorLevel::None;
         MessageRecorder boxes;
-        LoginDialog form(nullptr, session, row.position, nullptr);
+        LoginDialog form(nullptr, session, accounts, row.position, nullptr);
         form.show();
         form.passwordEdit->setText(QString::fromUtf8(row.typed));
         form.idCombo->setFocus();
@@ -122,11 +118,10 @@ TEST(LoginDialog, OkLogsInOrSaysThePasswordIsWrong) {
 }
 
 TEST(LoginDialog, EscapeCancelsWithoutChangingTheLogin) {
-    GlobalsGuard guard;
     Session session;
-    operatorAccounts = {QStringLiteral("관리자=ABC")};
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("관리자=ABC")});
     session.operatorLevel = OperatorLevel::Counter;
-    LoginDialog form(nullptr, session, 0, nullptr);
+    LoginDialog form(nullptr, session, accounts, 0, nullptr);
     form.show();
     form.passwordEdit->setText(QStringLiteral("abc"));
     QTest::keyClick(form.passwordEdit, Qt::Key_Escape);
@@ -135,7 +130,6 @@ TEST(LoginDialog, EscapeCancelsWithoutChangingTheLogin) {
 }
 
 TEST(PasswordChangeDialog, OkStoresTheNewPasswordAndCloses) {
-    GlobalsGuard guard;
     AdminDatabase db;
     db.setPlainPassword(2, QStringLiteral("OLD"));
     PasswordChangeDialog form(nullptr, 1, db.list.get());

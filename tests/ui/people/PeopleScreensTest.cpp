@@ -1,5 +1,6 @@
 // The employee register and the attendance sheet, offscreen, on a real database file.
 #include "ui/people/EmployeesWindow.h"
+#include "support/LookupTexts.h"
 #include "ui/people/AttendanceWindow.h"
 #include "ui/people/EmployeeDialog.h"
 #include "core/people/Employees.h"
@@ -24,7 +25,7 @@ struct Staff : AdminDatabase {
     ClockGuard clock{DateTime::fromDate(2024, 2, 20, 8, 30)};
     MessageRecorder messages;
     explicit Staff(int count = 2) {
-        list->loadEmployees();
+        list->lookups().employees = Employees::names(list->db());
         for (int i = 0; i < count; ++i) {
             Employee e;
             e.name = QStringLiteral("직원") + QString::number(i + 1);
@@ -68,7 +69,7 @@ TEST(FormEmp, RegisterEditAndDeleteThroughTheButtons) {
     form.editButton->click();
     EXPECT_EQ(opened, (QList<int>{0, 6}));
     EXPECT_EQ(cell(form.employeeTable, 1, 1), QStringLiteral("고친이름"));
-    EXPECT_EQ(employeeNames, (QStringList{QStringLiteral("5=직원1"), QStringLiteral("6=고친이름")}));
+    EXPECT_EQ(seqNames(staff.list->lookups().employees), (QStringList{QStringLiteral("5=직원1"), QStringLiteral("6=고친이름")}));
 
     form.employeeTable->setCurrentCell(0, 1);
     staff.messages.answer = false;
@@ -95,7 +96,7 @@ TEST(FormEmpInsert, ShowsTheWholeRecordAndKeepsItOpenWhenTheSaveFails) {
     EXPECT_EQ(staff.messages.infos, QStringList{QStringLiteral("고용인 정보를 저장하지 못했습니다.")});
     EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("고친이름"));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(employeeNames, QStringList{QStringLiteral("5=직원1")});
+    EXPECT_EQ(seqNames(staff.list->lookups().employees), QStringList{QStringLiteral("5=직원1")});
 }
 
 TEST(FormEmpInOut, ShowsTheMonthAndEntersTimesInTheChosenCell) {
