@@ -14,9 +14,13 @@
 #include "platform/PortraitReportPrinter.h"
 #include "ui/people/CustomersWindow.h"
 #include "ui/sales/DailyLedgerWindow.h"
+#include "ui/sales/ExpenseDialog.h"
 #include "ui/sales/ExpensesWindow.h"
 #include "ui/sales/MonthlyLedgerWindow.h"
-#include "ui/sales/GoodsWindows.h"
+#include "ui/sales/ExpenseItemDialog.h"
+#include "ui/sales/ExpenseItemsWindow.h"
+#include "ui/sales/SaleGoodsDialog.h"
+#include "ui/sales/SaleGoodsWindow.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>

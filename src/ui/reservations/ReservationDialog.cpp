@@ -5,6 +5,7 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "ui/common/EntryHelpers.h"
+#include "ui/common/CustomerPicker.h"
 #include "ui/common/TypedText.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,9 +25,6 @@ QSpinBox* amountBox(QWidget* parent) {
     s->setGroupSeparatorShown(true);
     return s;
 }
-const CustomerRecord* recordAt(const QList<CustomerRecord>& customers, int index) {
-    return index >= 0 && index < customers.size() ? &customers[index] : nullptr;
-}
 }
 
 ReservationDialog::ReservationDialog(QWidget* owner, Room& room, DateTime date, int mode)
@@ -45,11 +43,10 @@ ReservationDialog::ReservationDialog(QWidget* owner, Room& room, DateTime date, 
     nightsSpin = new QSpinBox(this);
     nightsSpin->setRange(1, Reservations::MaxNights);
     form->addRow(QStringLiteral("숙박기간"), nightsSpin);
-    customerCombo = new QComboBox(this);
+    customerCombo = customerPicker_ = new CustomerPicker(room.roomList->lookups().customers, this);
     customerCombo->setEditable(true);
     customerCombo->setCompleter(nullptr);
     customerCombo->setInsertPolicy(QComboBox::NoInsert);
-    for (const CustomerRecord& c : customers()) customerCombo->addItem(c.name);
     customerCombo->setCurrentIndex(-1);
     form->addRow(QStringLiteral("고객정보"), customerCombo);
     phoneEdit = new QLineEdit(this);
@@ -101,11 +98,10 @@ void ReservationDialog::loadExisting(const QDate& day) {
     bookingSeq_ = b->seq;
     bookingMember_ = b->member;
     timePicker->setTime(b->arrival);
-    for (int i = 0; i < customers().size(); ++i)
-        if (b->member != 0 && customers()[i].seq == b->member) {
-            customerCombo->setCurrentIndex(i);
-            chosenIndex_ = i;
-        }
+    if (const int i = customerPicker_->indexOf(b->member); i >= 0) {
+        customerCombo->setCurrentIndex(i);
+        chosenIndex_ = i;
+    }
     phoneEdit->setText(b->tel);
     memoEdit->setText(b->memo);
     amountSpin->setValue(b->cost);
@@ -121,17 +117,14 @@ DateTime ReservationDialog::arrival() const {
     return DateTime::fromQDateTime(QDateTime(dayEdit->date(), QTime(timePicker->time().hour(), timePicker->time().minute())));
 }
 
-const QList<CustomerRecord>& ReservationDialog::customers() const { return room_.roomList->lookups().customers; }
-
 int ReservationDialog::chosenMember() const {
     if (chosenIndex_ < 0 || customerCombo->currentText() != customerCombo->itemText(chosenIndex_)) return 0;
-    const CustomerRecord* c = recordAt(customers(), chosenIndex_);
-    return c ? c->seq : 0;
+    return customerPicker_->seqAt(chosenIndex_);
 }
 
 void ReservationDialog::customerChosen(int index) {
     chosenIndex_ = index;
-    const CustomerRecord* c = recordAt(customers(), index);
+    const CustomerRecord* c = customerPicker_->recordAt(index);
     phoneEdit->setText(c ? c->phone : QString());
 }
 

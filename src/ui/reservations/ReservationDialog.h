@@ -5,8 +5,9 @@
 // and changes only its charge, deposit and memo. It closes with OK only
 // when the booking was written.
 #include "core/base/DateTime.h"
-#include "core/settings/Lookups.h"
 #include <QDialog>
+
+class CustomerPicker;
 
 class QComboBox;
 class QDateEdit;
@@ -44,7 +45,7 @@ public:
     void saveEntry();
 
 private:
-    const QList<CustomerRecord>& customers() const; // the room list's lookup
+    CustomerPicker* customerPicker_; // customerCombo
     void loadExisting(const QDate& day);
     int chosenMember() const; // 0 when the box holds a typed name
     Room& room_;

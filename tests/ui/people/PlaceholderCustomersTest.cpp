@@ -2,6 +2,7 @@
 // no picker offers them, the register does not list them, and they cannot be
 // read, changed or deleted; their names are free for real customers.
 #include "core/people/Customers.h"
+#include "support/NamedChild.h"
 #include "support/LookupTexts.h"
 #include "support/RoomFixture.h"
 #include "ui/board/SettlementDialog.h"
@@ -42,8 +43,8 @@ TEST(PlaceholderCustomers, AreNeverOfferedListedChangedOrDeleted) {
 
     CustomersWindow reg(nullptr, *f.list);
     reg.groupButtons[7]->click(); // ㅇ: 예비1 … would stand beside 이순신
-    ASSERT_EQ(reg.customerTable->rowCount(), 1);
-    EXPECT_EQ(reg.customerTable->item(0, 1)->text(), u("이순신"));
+    ASSERT_EQ(named<QTableWidget>(reg, "customerTable")->rowCount(), 1);
+    EXPECT_EQ(named<QTableWidget>(reg, "customerTable")->item(0, 1)->text(), u("이순신"));
 
     EXPECT_FALSE(Customers::read(f.list->db(), 3));
     EXPECT_THROW(Customers::save(*f.list, Customer{3, u("바꾼이름"), {}, {}, {}}), DbError);

@@ -16,7 +16,8 @@
 #include "ui/sales/DailyLedgerWindow.h"
 #include "ui/sales/ExpensesWindow.h"
 #include "ui/sales/MonthlyLedgerWindow.h"
-#include "ui/sales/GoodsWindows.h"
+#include "ui/sales/ExpenseItemsWindow.h"
+#include "ui/sales/SaleGoodsWindow.h"
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
