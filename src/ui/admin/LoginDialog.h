@@ -23,13 +23,6 @@ public:
                 RoomList* roomList);
     ~LoginDialog() override;
 
-    QLabel* idLabel;
-    QComboBox* idCombo;
-    QLabel* passwordLabel;
-    QLineEdit* passwordEdit;
-    QPushButton* okButton;
-    QPushButton* closeButton;
-    QPushButton* passwordChangeButton;
     KeyPad* keyPad = nullptr; // made when the dialog first shows
 
     void logIn();
@@ -39,6 +32,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Object names as the fields', without the trailing underscore.
+    QLabel* idLabel_;
+    QComboBox* idCombo_;
+    QLabel* passwordLabel_;
+    QLineEdit* passwordEdit_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
+    QPushButton* passwordChangeButton_;
     Session& session_;
     const QList<OperatorAccount>& accounts_;
     int position_;
