@@ -8,7 +8,6 @@
 #include "core/db/DemoBoard.h"
 #include "core/db/Schema.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,7 +14,6 @@
 #include "core/db/Schema.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "ui/shell/MainWindow.h"
 #include <QApplication>
 #include <QDir>

@@ -12,7 +12,6 @@
 #include "core/people/Employees.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,7 +80,7 @@ int main(int argc, char** argv) {
             Attendance::enter(list, 5 + e, Attendance::Side::In, QDate(2024, 9, d), QTime(8, 0));
             Attendance::enter(list, 5 + e, Attendance::Side::Out, QDate(2024, 9, d), QTime(17, 0));
         }
-    const double sheet = median(31, [&](int) { sink = sink + int(Attendance::build(list.db(), employeeNames, 2024, 9).rows.size()); });
+    const double sheet = median(31, [&](int) { sink = sink + int(Attendance::build(list.db(), list.lookups().employees, 2024, 9).rows.size()); });
 
     list.db().close();
     printf("lunar conversion: %.3f us, month cells: %.1f us, sheet: %.0f us, entry: %.0f us\n", convert, cells, sheet,

@@ -15,7 +15,6 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include <QCoreApplication>
 #include <QDir>

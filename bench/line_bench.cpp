@@ -18,7 +18,6 @@
 #include "core/db/Schema.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "core/voice/SoundPlayer.h"
 #include "core/voice/VoiceAnnouncer.h"

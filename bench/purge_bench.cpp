@@ -11,7 +11,6 @@
 #include "core/db/Database.h"
 #include "core/rooms/RecordPurge.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "core/settings/SettingsRecord.h"
 #include <QCoreApplication>
 #include <QEventLoop>

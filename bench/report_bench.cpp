@@ -17,7 +17,6 @@
 #include "core/sales/Goods.h"
 #include "core/sales/MonthLedger.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <chrono>
@@ -77,7 +76,7 @@ int main(int argc, char** argv) {
                       bestMs(Runs, [&] { db.read(dailyStaysSql(q)); })};
     int events = 0;
     results << Result{QStringLiteral("stay detail"),
-                      bestMs(SmallRuns, [&] { events = int(loadStayDetail(db, rooms, customerNames, stay)->events.size()); }),
+                      bestMs(SmallRuns, [&] { events = int(loadStayDetail(db, rooms, {}, stay)->events.size()); }),
                       bestMs(SmallRuns, [&] {
                           db.read(StayDetailSql::stay(stay));
                           db.read(StayDetailSql::charges(stay));

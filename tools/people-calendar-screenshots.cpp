@@ -20,7 +20,6 @@
 #include "core/people/Employees.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include <QApplication>
 #include <QDir>
 #include <QSpinBox>

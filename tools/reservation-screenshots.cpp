@@ -13,7 +13,6 @@
 #include "core/reservations/Bookings.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include <QApplication>
 #include <QDir>
 #include <QTableWidget>
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
     // The rooms and the customers are all the two screens need.
     list.settingsStore().load();
     list.loadRooms(true);
-    list.loadCustomers();
+    list.lookups().customers = Customers::pickList(list.db());
 
     const struct { int rIndex, day, nights; const char* name; const char* tel; } bookings[] = {
         {2, 28, 5, "김영희", "010-2345-6789"}, {3, 10, 1, "이철수", "010-3456-7890"}, {5, 12, 3, "박민수", ""},

@@ -11,7 +11,6 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "ui/board/MorningCallDialog.h"
 #include "ui/board/RoomSignalsDialog.h"
 #include "ui/reports/RoomDaySheetWindow.h"

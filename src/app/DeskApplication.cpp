@@ -6,6 +6,7 @@
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
 #include "core/signal/SignalLink.h"
+#include "core/startup/StartupLoading.h"
 #include "core/voice/VoiceAnnouncer.h"
 #include "platform/LockDown.h"
 #include "platform/QtSoundPlayer.h"
@@ -53,9 +54,10 @@ bool DeskApplication::startLocal() {
     window_->setLockDown(true);
     rooms_ = std::make_unique<RoomList>(QString(), session_.programFolder);
     rooms_->useSession(session_);
+    rooms_->useLookups(lookups_);
     window_->attachRooms(*rooms_);
     try {
-        rooms_->loadAll(true);
+        loadForStartup(*rooms_, true);
     } catch (const LoadError& e) {
         // The later steps depend on what failed to load: tell and end. The
         // room list goes before the message, so that no minute of it runs
@@ -97,9 +99,10 @@ bool DeskApplication::startRemote() {
     progress.setProgress(10, QStringLiteral("기본 데이터 읽는 중..."));
     rooms_ = std::make_unique<RoomList>(std::move(reach.db), session_.programFolder);
     rooms_->useSession(session_);
+    rooms_->useLookups(lookups_);
     window_->attachRooms(*rooms_);
     try {
-        rooms_->loadAll(true, [&progress](int percent, const QString& text) { progress.setProgress(percent, text); });
+        loadForStartup(*rooms_, true, [&progress](int percent, const QString& text) { progress.setProgress(percent, text); });
     } catch (const LoadError& e) {
         dropRooms();
         return fail(loadFailureText(e));

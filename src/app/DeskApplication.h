@@ -1,9 +1,10 @@
 #pragma once
-// The program's composition root: it owns the session, the lock-down, the
+// The program's composition root: it owns the session, the lookup lists, the lock-down, the
 // room list on its database, the sound player and the announcer, the serial
 // link (front desk) or the relay's follower (remote client), and the main
 // window, which it hands references to. The start-up sequence of either mode
 // runs here; nothing else creates these objects.
+#include "core/settings/Lookups.h"
 #include "core/settings/Session.h"
 #include <memory>
 
@@ -48,6 +49,7 @@ private:
     void dropRooms();
 
     Session session_;
+    Lookups lookups_; // the room list carries it for the windows and the domain
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<LockDown> lockDown_;
     std::unique_ptr<RoomList> rooms_;

@@ -1,24 +1,13 @@
 #pragma once
-// What the administration tests share: restoring the run's global state, a
-// scripted login dialog, and a room list on a fresh database.
+// What the administration tests share: a scripted login dialog, and a room list on a fresh database.
 #include "core/admin/ReservedCommands.h"
-#include "core/settings/RunState.h"
+#include "core/admin/OperatorAccounts.h"
 #include "core/settings/Session.h"
 #include "support/CodePrinting.h"
 #include "core/rooms/RoomList.h"
 #include "support/TestSupport.h"
 #include <QList>
 #include <memory>
-
-// Puts operatorAccounts back as they were.
-class GlobalsGuard {
-public:
-    GlobalsGuard() : accounts_(operatorAccounts) {}
-    ~GlobalsGuard() { operatorAccounts = accounts_; }
-
-private:
-    QStringList accounts_;
-};
 
 // Answers the login dialog the way the real one ends: OK after logging in as
 // `loginAs`, or cancelled when loginAs is None.
@@ -41,13 +30,13 @@ struct AdminDatabase {
     std::unique_ptr<RoomList> list = std::make_unique<RoomList>(QString(), fresh.dir());
     AdminDatabase() {
         list->settingsStore().load();
-        list->loadOperators();
+        list->lookups().operators = readOperatorAccounts(list->db());
     }
     // Stores a plain (earlier) password for operator `number` and reloads.
     void setPlainPassword(int number, const QString& plain) {
         list->db().write(QStringLiteral("Update Emp Set Pass = '") + plain + QStringLiteral("' Where Seq = ") +
                          QString::number(number));
-        list->loadOperators();
+        list->lookups().operators = readOperatorAccounts(list->db());
     }
     QString storedPassword(int number) {
         return list->db()

@@ -1,5 +1,6 @@
 #include "support/RoomFixture.h"
 #include "core/base/SqlLiterals.h"
+#include "core/startup/StartupLoading.h"
 
 RoomFixture::RoomFixture(int rooms, DateTime now) {
     Clock::set(now);
@@ -14,7 +15,7 @@ RoomFixture::RoomFixture(int rooms, DateTime now) {
         list->insertRoomRates(i);
         list->updateRoomRates(i, 20000, 25000, 40000, 50000);
     }
-    list->loadAll(true);
+    loadForStartup(*list, true);
 }
 
 RoomFixture::~RoomFixture() {

@@ -8,7 +8,7 @@
 #include "core/reports/DemoHistory.h"
 #include "core/rooms/RoomList.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
+#include "core/startup/StartupLoading.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ inline DateTime fixedAfternoon() { return DateTime::fromDate(2024, 7, 9, 16, 0);
 inline void loadDemo(RoomList& list, int rooms, int days) {
     writeDemoBoard(list.db(), rooms);
     writeDemoHistory(list.db(), rooms, days, Clock::now());
-    list.loadAll(true);
+    loadForStartup(list, true);
 }
 
 inline void save(QWidget& w, const QString& path) {

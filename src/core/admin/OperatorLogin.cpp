@@ -1,5 +1,6 @@
 #include "core/admin/OperatorLogin.h"
 #include "core/base/SqlLiterals.h"
+#include "core/admin/OperatorAccounts.h"
 #include "core/settings/Session.h"
 #include "core/base/MessageBoxes.h"
 #include "core/settings/OperatorPassword.h"
@@ -14,8 +15,8 @@ QString trimEntered(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool tryOperatorLogin(Session& session, int position, const QString& typed) {
-    if (checkOperatorPassword(position, trimEntered(typed))) {
+bool tryOperatorLogin(Session& session, const QList<OperatorAccount>& accounts, int position, const QString& typed) {
+    if (checkOperatorPassword(accounts, position, trimEntered(typed))) {
         session.operatorLevel = OperatorLevel(position + 1); // the dialog lists the accounts in order
         return true;
     }
@@ -36,14 +37,14 @@ bool changeOperatorPassword(RoomList& list, int position, const QString& oldType
         showInfo(LoginTexts::newPasswordsDiffer());
         return false;
     }
-    if (!checkOperatorPassword(position, trimEntered(oldTyped))) {
+    if (!checkOperatorPassword(list.lookups().operators, position, trimEntered(oldTyped))) {
         showInfo(LoginTexts::wrongOldPassword());
         return false;
     }
     // A failed write is not reported: the reloaded accounts then still hold
     // the old value, so the old password keeps working.
     storeOperatorPassword(list, position + 1, hashOperatorPassword(newPassword));
-    list.loadOperators();
+    list.lookups().operators = readOperatorAccounts(list.db());
     showInfo(LoginTexts::passwordChanged());
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Operator login and password change, without any window: the dialogs hand
 // over what was typed and close when these say so.
+#include "core/settings/Lookups.h"
 #include <QString>
 
 class RoomList;
@@ -9,10 +10,10 @@ struct Session;
 // Typed text without leading and trailing blanks and control characters.
 QString trimEntered(const QString& text);
 
-// Login of account `position` (0-3) with the typed password. On success the
+// Login of account `position` (0-3 in `accounts`) with the typed password. On success the
 // account becomes the session's operator (position + 1); otherwise the operator is
 // told the password is wrong and nothing changes.
-bool tryOperatorLogin(Session& session, int position, const QString& typed);
+bool tryOperatorLogin(Session& session, const QList<OperatorAccount>& accounts, int position, const QString& typed);
 
 // Password change of account `position` (0-3), checked in this order: the two
 // new entries must agree byte for byte (letter case counts), then the old

@@ -18,13 +18,12 @@ DateTime placeClockOut(const QDate& day, DateTime clockOut, DateTime clockIn) {
 }
 }
 
-std::optional<Target> targetOfColumn(int column, const QStringList& employeeNames) {
+std::optional<Target> targetOfColumn(int column, const QList<EmployeeRecord>& employees) {
     if (column < 1) return std::nullopt;
     const int index = (column - 1) / 2;
-    if (index >= employeeNames.size()) return std::nullopt;
-    bool ok = false;
-    const int seq = employeeNames.at(index).section(u'=', 0, 0).toInt(&ok);
-    if (!ok || seq <= 0) return std::nullopt;
+    if (index >= employees.size()) return std::nullopt;
+    const int seq = employees.at(index).seq;
+    if (seq <= 0) return std::nullopt;
     return Target{index, seq, column % 2 == 1 ? Side::In : Side::Out};
 }
 
@@ -39,22 +38,22 @@ QVector<DayRow> rows(Database& db, int employee, const QDate& first, const QDate
     return rows;
 }
 
-Sheet build(Database& db, const QStringList& employeeNames, int year, int month) {
+Sheet build(Database& db, const QList<EmployeeRecord>& employees, int year, int month) {
     const QDate first(year, month, 1);
     const QDate last = first.addDays(first.daysInMonth() - 1);
     Sheet s;
     s.title = QStringLiteral("출퇴근 관리");
     s.dateText = QString::number(year) + QStringLiteral("년 ") + QString::number(month) + QStringLiteral("월");
     s.heads << QStringLiteral("날짜");
-    const int columns = 1 + 2 * int(employeeNames.size());
+    const int columns = 1 + 2 * int(employees.size());
     for (int d = 1; d <= first.daysInMonth(); ++d) {
         QStringList row(columns);
         row[0] = QString::number(d) + QStringLiteral("일");
         s.rows << row;
     }
-    for (int i = 0; i < employeeNames.size(); ++i) {
-        s.heads << employeeNames[i].section(u'=', 1) + QStringLiteral(" 출근") << QStringLiteral("퇴근");
-        const std::optional<Target> t = targetOfColumn(2 * i + 1, employeeNames);
+    for (int i = 0; i < employees.size(); ++i) {
+        s.heads << employees[i].name + QStringLiteral(" 출근") << QStringLiteral("퇴근");
+        const std::optional<Target> t = targetOfColumn(2 * i + 1, employees);
         if (!t) continue;
         for (const DayRow& r : rows(db, t->employee, first, last)) {
             QStringList& row = s.rows[r.day.day() - 1];

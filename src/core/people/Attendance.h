@@ -4,6 +4,7 @@
 // times live in one EmpWork row per employee, created by the first time
 // entered for that day.
 #include "core/base/DateTime.h"
+#include "core/settings/Lookups.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,7 @@ struct Target {
     int employee = 0; // Emp Seq
     Side side = Side::In;
 };
-std::optional<Target> targetOfColumn(int column, const QStringList& employeeNames);
+std::optional<Target> targetOfColumn(int column, const QList<EmployeeRecord>& employees);
 
 struct DayRow {
     int seq = 0;
@@ -41,8 +42,8 @@ struct Sheet {
     QStringList heads;      // "날짜", "<name> 출근", "퇴근", ...
     QVector<QStringList> rows; // "1일", then "mm-dd hh:mm" or "" per column
 };
-// employeeNames: "Seq=Name" entries, as the lookup list holds them.
-Sheet build(Database& db, const QStringList& employeeNames, int year, int month);
+// employees: in number order, as the lookup list holds them.
+Sheet build(Database& db, const QList<EmployeeRecord>& employees, int year, int month);
 // The printout carries the day column and the first six employees.
 Sheet printedPage(const Sheet& sheet);
 constexpr int PrintedColumns = 13;

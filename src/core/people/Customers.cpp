@@ -71,9 +71,17 @@ int insert(Transaction& tx, const Customer& c) {
     return r.value(0, 0).toInt();
 }
 
+QList<CustomerRecord> pickList(Database& db) {
+    // Rows 1 to 8 are placeholders the database keeps, never offered.
+    const DbResult r = db.read(QStringLiteral("Select Seq, Name, Tel From Member Where Seq > 8 Order by Name "));
+    QList<CustomerRecord> customers;
+    for (const DbRow& row : r.rows) customers.append({row[0].toInt(), row[1].toText(), row[2].toText()});
+    return customers;
+}
+
 void reloadLookups(RoomList& list) {
     try {
-        list.loadCustomers();
+        list.lookups().customers = pickList(list.db());
     } catch (const DbError& e) {
         logSilentFailure(QStringLiteral("Select Seq, Name, Tel From Member Where Seq > 8 Order by Name "), e);
     }

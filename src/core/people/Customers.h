@@ -3,6 +3,7 @@
 // writes them (single quotes dropped), and the duplicate test compares that
 // stored form. Every write runs in its own transaction; a refused write
 // throws DbError and changes nothing.
+#include "core/settings/Lookups.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -52,7 +53,10 @@ SaveResult save(RoomList& list, const Customer& c, int* savedSeq = nullptr);
 // Throws DbError when the database refused; reloads the lookup lists.
 void remove(RoomList& list, int seq);
 
-// The lookup lists are read again; a failure leaves them as they were.
+// The customers the pickers offer, in name order (no placeholder). Throws
+// DbError when the database refused.
+QList<CustomerRecord> pickList(Database& db);
+// The room list's lookup of customers is read again; a failure leaves it as it was.
 void reloadLookups(RoomList& list);
 
 extern const char* const duplicateNameMessage;

@@ -8,7 +8,7 @@ namespace {
 // it was and is read at the next change or start.
 void reloadNames(RoomList& list) {
     try {
-        list.loadEmployees();
+        list.lookups().employees = names(list.db());
     } catch (const DbError& e) {
         logSilentFailure(QStringLiteral("Select Seq, Name From Emp"), e);
     }
@@ -21,10 +21,10 @@ QString maskedJumin(const QString& jumin) {
     return masked;
 }
 
-QStringList names(Database& db) {
-    QStringList names;
+QList<EmployeeRecord> names(Database& db) {
+    QList<EmployeeRecord> names;
     for (const DbRow& row : db.read(QStringLiteral("Select Seq, Name From Emp Where Seq > 4 Order by Seq")).rows)
-        names << row[0].toText() + u'=' + row[1].toText();
+        names.append({row[0].toInt(), row[1].toText()});
     return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The register of employees: the Emp rows above 4 (rows 1 to 4 are the
 // operator accounts and never appear here).
+#include "core/settings/Lookups.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -27,9 +28,10 @@ constexpr int NameBytes = 40, juminBytes = 20, telBytes = 30, handBytes = 30, ad
 // joining "yyyy-mm-dd", address, and the employee number as a seventh cell.
 QVector<QStringList> listRows(RoomList& list);
 QString maskedJumin(const QString& jumin);
-// "Seq=Name" in number order, as the lookup list holds them (for a run
-// without the lookup list, such as a report written from the command line).
-QStringList names(Database& db);
+// The employees in number order, as the room list's lookup holds them (read
+// here also for a run without one, such as a report written from the command
+// line). Throws DbError when the database refused.
+QList<EmployeeRecord> names(Database& db);
 
 std::optional<Employee> read(RoomList& list, int seq);
 // Insert (seq 0) or update; the texts are stored trimmed. False when the

@@ -25,16 +25,15 @@ QString StayDetailSql::events(int seq) {
 }
 
 namespace {
-QString customerName(const QStringList& names, int member) {
+QString customerName(const QList<CustomerRecord>& customers, int member) {
     if (member <= 0) return QString();
-    const QString key = QString::number(member) + u'=';
-    for (const QString& entry : names)
-        if (entry.startsWith(key)) return entry.mid(key.size());
+    for (const CustomerRecord& c : customers)
+        if (c.seq == member) return c.name;
     return QString();
 }
 }
 
-std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNumbers, const QStringList& customerNames,
+std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNumbers, const QList<CustomerRecord>& customers,
                                          int seq) {
     const DbResult stay = db.read(StayDetailSql::stay(seq));
     if (stay.isEmpty()) return std::nullopt;
@@ -43,7 +42,7 @@ std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNu
     d.seq = seq;
     d.roomNum = roomNumberAt(roomNumbers, v[0].toInt());
     d.inMoney = moneyText(v[1].toInt());
-    d.member = customerName(customerNames, v[2].toInt());
+    d.member = customerName(customers, v[2].toInt());
     d.person = QStringLiteral("남") + QString::number(v[3].toInt()) + QStringLiteral(" 여") + QString::number(v[4].toInt());
     d.carNum = v[5].toText();
     d.memo = v[6].toText();

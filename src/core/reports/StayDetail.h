@@ -3,6 +3,7 @@
 // charges and its room events, in time order, and the time from each event
 // to the next. Hidden rows show like any other.
 #include "core/rooms/RoomCodes.h"
+#include "core/settings/Lookups.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,8 +32,8 @@ QString events(int seq);
 }
 
 // None when the stay no longer exists (purged, or deleted at another desk).
-// customerNames: "Seq=Name" entries.
-std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNumbers, const QStringList& customerNames,
+// customers: the lookup the customer's name is taken from.
+std::optional<StayDetail> loadStayDetail(Database& db, const QStringList& roomNumbers, const QList<CustomerRecord>& customers,
                                          int seq);
 QString stayGoneText(); // "입실정보가 시간경과로 인해 삭제 되었습니다"
 

@@ -117,9 +117,6 @@ void RoomList::loadAll(bool createRooms, const Progress& progress) {
         {20, "글로벌 데이터 읽는 중...", "글로벌 데이터 읽는데 실패하였습니다.", [this] { upgradeSchema(db()); settingsStore_->load(); }},
         {0, nullptr, "이미지 데이터 읽는데 실패하였습니다.", [this] { loadDoorImages(settingsRecord->tileHeightSetting); }},
         {30, "객실 데이터 읽는 중...", "객실 데이터 읽는데 실패하였습니다.", [this, createRooms] { loadRooms(createRooms); }},
-        {50, "사용자 데이터 읽는 중...", "사용자 데이터 읽는데 실패하였습니다.", [this] { loadEmployees(); }},
-        {55, "사용자 데이터 읽는 중...", "사용자2 데이터 읽는데 실패하였습니다.", [this] { loadOperators(); }},
-        {60, "고객 데이터 읽는 중...", "고객 데이터 읽는데 실패하였습니다.", [this] { loadCustomers(); }},
     };
     for (const Step& step : steps) {
         if (progress && step.progressText) progress(step.percent, QString::fromUtf8(step.progressText));

@@ -6,6 +6,7 @@
 #include "core/db/Database.h"
 #include "core/db/WriteBatch.h"
 #include "core/settings/SettingsRecord.h"
+#include "core/settings/Lookups.h"
 #include "core/settings/Session.h"
 #include "core/rooms/RoomCodes.h"
 #include "core/rooms/SettingsStore.h"
@@ -102,6 +103,9 @@ public:
     // composition root hands it over, else one of the list's own (tests).
     Session& session() const { return *session_; }
     void useSession(Session& session) { session_ = &session; }
+    // The lists the screens pick names from, held the same way.
+    Lookups& lookups() const { return *lookups_; }
+    void useLookups(Lookups& lookups) { lookups_ = &lookups; }
 
     void setObserver(RoomListObserver* o) { observer_ = o; }
     RoomListObserver& observer() { return observer_ ? *observer_ : noObserver_; }
@@ -119,11 +123,6 @@ public:
 
     // The settings row and its record.
     SettingsStore& settingsStore() { return *settingsStore_; }
-
-    // Lookup lists.
-    void loadEmployees();
-    void loadOperators();
-    void loadCustomers();
 
     // Rooms: position i holds RIndex i + 1.
     int count() const { return int(rooms_.size()); }
@@ -300,4 +299,6 @@ private:
     RoomListObserver noObserver_;
     Session ownSession_;
     Session* session_ = &ownSession_;
+    Lookups ownLookups_;
+    Lookups* lookups_ = &ownLookups_;
 };

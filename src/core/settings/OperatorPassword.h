@@ -1,6 +1,7 @@
 #pragma once
-// The password check of the logged operator accounts (operatorAccounts).
+// The password check of the operator accounts.
+#include "core/settings/Lookups.h"
 #include <QString>
 
-// Operator password of account k (0-based position in operatorAccounts).
-bool checkOperatorPassword(int k, const QString& text);
+// Password of account k (0-based position in `accounts`).
+bool checkOperatorPassword(const QList<OperatorAccount>& accounts, int k, const QString& text);

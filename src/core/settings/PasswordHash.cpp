@@ -1,7 +1,6 @@
 #include "core/settings/PasswordHash.h"
 #include "core/base/TextHelpers.h"
 #include "core/base/Cp949.h"
-#include "core/settings/RunState.h"
 #include <cryptopp/base64.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/osrng.h>

@@ -1,7 +1,9 @@
 #include "ui/admin/QtLoginPrompt.h"
 #include "ui/admin/LoginDialog.h"
+#include "core/rooms/RoomList.h"
 
 bool QtLoginPrompt::showLogin(Session& session, int position) {
-    LoginDialog form(owner_, session, position, roomList_);
+    static const QList<OperatorAccount> none;
+    LoginDialog form(owner_, session, roomList_ ? roomList_->lookups().operators : none, position, roomList_);
     return form.exec() == QDialog::Accepted;
 }

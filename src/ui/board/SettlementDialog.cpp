@@ -1,10 +1,10 @@
 #include "ui/board/SettlementDialog.h"
 #include "core/rooms/RecordErrors.h"
+#include "ui/common/CustomerPicker.h"
 #include "ui/common/TypedText.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomGuard.h"
 #include "core/rooms/StayMoney.h"
-#include "core/settings/RunState.h"
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/RoomList.h"
 #include <QButtonGroup>
@@ -50,9 +50,7 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
     amountSpin->setGroupSeparatorShown(true);
     form->addRow(QStringLiteral("객실요금"), amountSpin);
     paymentGroup = choices(this, form, QStringLiteral("입금형식"), {QStringLiteral("선불"), QStringLiteral("후불"), QStringLiteral("카드")});
-    customerCombo = new QComboBox(this);
-    for (const QString& entry : customerNames) customerCombo->addItem(entry.mid(entry.indexOf(u'=') + 1));
-    customerCombo->setCurrentIndex(-1);
+    customerCombo = customerPicker_ = new CustomerPicker(room.roomList->lookups().customers, this);
     form->addRow(QStringLiteral("고객정보"), customerCombo);
     memoEdit = new QLineEdit(this);
     form->addRow(QStringLiteral("메모"), memoEdit);
@@ -82,8 +80,7 @@ SettlementDialog::SettlementDialog(Room& room, int eSeq, QWidget* parent) : QDia
             for (QAbstractButton* b : inTypeGroup->buttons()) b->setEnabled(false);
         }
         amountSpin->setValue(stay.inMoney);
-        for (int i = 0; i < customerNames.size(); ++i)
-            if (customerNames[i].section(u'=', 0, 0).toInt() == stay.member && stay.member != 0) customerCombo->setCurrentIndex(i);
+        if (const int i = customerPicker_->indexOf(stay.member); i >= 0) customerPicker_->setCurrentIndex(i);
         memoEdit->setText(stay.memo);
     } else {
         amountSpin->setValue(settlementPrice(room, StayType::DayUse, 1));
@@ -109,8 +106,7 @@ void SettlementDialog::inTypeChosen(int id) {
 void SettlementDialog::nightsChanged(int nights) { amountSpin->setValue(settlementPrice(room_, StayType::LongStay, nights)); }
 
 void SettlementDialog::saveEntry() {
-    const int pos = customerCombo->currentIndex();
-    const int member = pos >= 0 && pos < customerNames.size() ? customerNames[pos].section(u'=', 0, 0).toInt() : 0;
+    const int member = customerPicker_->seqAt(customerPicker_->currentIndex());
     const QString memo = memoEdit->text();
     if (!typedTextsFit({{QStringLiteral("메모"), memo, StayMemoBytes, memoEdit}})) return;
     // A failed settlement is rolled back whole and the room read back, so the

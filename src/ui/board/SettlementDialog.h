@@ -3,6 +3,7 @@
 // customer and memo of an open one.
 #include <QDialog>
 
+class CustomerPicker;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -33,6 +34,7 @@ public:
 
 private:
     bool ready_ = false;
+    CustomerPicker* customerPicker_; // customerCombo
     Room& room_;
     int eSeq_;
 };

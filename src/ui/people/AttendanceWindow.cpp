@@ -7,7 +7,6 @@
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +84,7 @@ void AttendanceWindow::showMonth() {
     readFailed_ = false;
     if (roomList_) {
         try {
-            sheet_ = Attendance::build(roomList_->db(), employeeNames, yearSpin->value(), monthSpin->value());
+            sheet_ = Attendance::build(roomList_->db(), roomList_->lookups().employees, yearSpin->value(), monthSpin->value());
         } catch (const DbError& e) {
             readFailed_ = true;
             showInfo(readFailedText(e.text));
@@ -102,8 +101,9 @@ void AttendanceWindow::showMonth() {
 
 void AttendanceWindow::enterTime() {
     const int row = attendanceTable->currentRow(), column = attendanceTable->currentColumn();
-    const std::optional<Attendance::Target> target = Attendance::targetOfColumn(column, employeeNames);
-    if (!target || row < 0 || row >= sheet_.rows.size() || !roomList_) return;
+    if (!roomList_) return;
+    const std::optional<Attendance::Target> target = Attendance::targetOfColumn(column, roomList_->lookups().employees);
+    if (!target || row < 0 || row >= sheet_.rows.size()) return;
     const QDate day(yearSpin->value(), monthSpin->value(), row + 1);
     const QTime time(timePicker->time().hour(), timePicker->time().minute());
     const std::optional<Attendance::DayRow> stored = Attendance::enter(*roomList_, target->employee, target->side, day, time);

@@ -13,7 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-CustomersWindow::CustomersWindow(QWidget* owner, RoomList& list) : QDialog(owner), list_(list) {
+CustomersWindow::CustomersWindow(QWidget* owner, RoomList& list)
+    : RecordListWindow(owner, {QStringLiteral("선택한 고객정보를 삭제 하시겠습니까?"), deleteFailedText()}), list_(list) {
     setWindowTitle(QStringLiteral("고객조회"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(1000, 700);
@@ -35,24 +36,17 @@ CustomersWindow::CustomersWindow(QWidget* owner, RoomList& list) : QDialog(owner
                             QStringLiteral("차량번호"), QStringLiteral("최근입실일"), QStringLiteral("포인트"),
                             QStringLiteral("등록일"), QStringLiteral("메모")},
                            {80, 100, 120, 120, 150, 60, 150, 170});
+    customerTable->setObjectName(QStringLiteral("customerTable"));
     customerTable->horizontalHeader()->setSectionsMovable(true);
     customerTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(customerTable, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    registerButton = new QPushButton(QStringLiteral("고객등록"), this);
-    editButton = new QPushButton(QStringLiteral("수정"), this);
-    deleteButton = new QPushButton(QStringLiteral("삭제"), this);
-    closeButton = new QPushButton(QStringLiteral("닫기"), this);
+    addActions(customerTable, QStringLiteral("고객등록"));
     for (QPushButton* b : {registerButton, editButton, deleteButton, closeButton}) bottom->addWidget(b);
     layout->addLayout(bottom);
 
     connect(buttons, &QButtonGroup::idClicked, this, &CustomersWindow::showGroup);
-    connect(registerButton, &QPushButton::clicked, this, &CustomersWindow::registerNew);
-    connect(editButton, &QPushButton::clicked, this, &CustomersWindow::editSelected);
-    connect(deleteButton, &QPushButton::clicked, this, &CustomersWindow::deleteSelected);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(customerTable, &QTableWidget::cellDoubleClicked, this, &CustomersWindow::editSelected);
     openDialog = [this](int seq) {
         CustomerDialog f(this, list_, seq);
         f.exec();
@@ -83,28 +77,18 @@ int CustomersWindow::selectedCustomer() const {
     return item ? item->text().toInt() : 0;
 }
 
-void CustomersWindow::registerNew() {
-    openDialog(0);
-    showGroup(group_);
-}
-
 // An empty group has no customer to edit or delete: nothing happens.
-void CustomersWindow::editSelected() {
-    const int seq = selectedCustomer();
-    if (seq == 0) return;
+bool CustomersWindow::openEntry(int seq) {
     openDialog(seq);
-    showGroup(group_);
+    return true; // the group is read again whether saved or not
 }
 
-void CustomersWindow::deleteSelected() {
-    const int seq = selectedCustomer();
-    if (seq == 0) return;
-    if (!askConfirm(QStringLiteral("선택한 고객정보를 삭제 하시겠습니까?"))) return;
+bool CustomersWindow::removeRecord(int seq) {
     try {
         Customers::remove(list_, seq);
+        return true;
     } catch (const DbError& e) {
         logSilentFailure(QStringLiteral("delete customer"), e);
-        showInfo(deleteFailedText());
+        return false;
     }
-    showGroup(group_);
 }

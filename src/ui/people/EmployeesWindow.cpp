@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-EmployeesWindow::EmployeesWindow(QWidget* owner, RoomList* roomList) : QDialog(owner), roomList_(roomList) {
+EmployeesWindow::EmployeesWindow(QWidget* owner, RoomList* roomList)
+    : RecordListWindow(owner, {QStringLiteral("선택한 데이터를 삭제 하시겠습니까?"), QStringLiteral("고용인 정보를 삭제하지 못했습니다.")}),
+      roomList_(roomList) {
     setWindowTitle(QStringLiteral("고용인 관리"));
     setFixedSize(696, 480);
     employeeTable = new QTableWidget(this);
+    employeeTable->setObjectName(QStringLiteral("employeeTable"));
     employeeTable->setGeometry(0, 0, 696, 432);
     employeeTable->setColumnCount(7);
     employeeTable->setHorizontalHeaderLabels({QStringLiteral("순번"), QStringLiteral("이름"), QStringLiteral("핸드폰"),
@@ -27,20 +30,11 @@ EmployeesWindow::EmployeesWindow(QWidget* owner, RoomList* roomList) : QDialog(o
     employeeTable->setSelectionMode(QAbstractItemView::SingleSelection);
     employeeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto button = [this](const char* caption, int x) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setGeometry(x, 442, 85, 28);
-        return b;
-    };
-    registerButton = button("등록", 326);
-    editButton = button("수정", 416);
-    deleteButton = button("삭제", 506);
-    closeButton = button("닫기", 601);
-    connect(registerButton, &QPushButton::clicked, this, &EmployeesWindow::registerNew);
-    connect(editButton, &QPushButton::clicked, this, &EmployeesWindow::editSelected);
-    connect(deleteButton, &QPushButton::clicked, this, &EmployeesWindow::deleteSelected);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(employeeTable, &QTableWidget::cellDoubleClicked, this, &EmployeesWindow::editSelected);
+    addActions(employeeTable, QStringLiteral("등록"));
+    setEditWithoutSelectionAddsNew(true); // as the register always did
+    const int x[] = {326, 416, 506, 601};
+    int i = 0;
+    for (QPushButton* b : {registerButton, editButton, deleteButton, closeButton}) b->setGeometry(x[i++], 442, 85, 28);
 
     openDialog = [this](int seq) {
         EmployeeDialog f(this, roomList_, seq);
@@ -76,18 +70,4 @@ int EmployeesWindow::selectedEmployee() const {
     return item ? item->text().toInt() : 0;
 }
 
-void EmployeesWindow::registerNew() {
-    if (openDialog(0)) listEmployees();
-}
-
-void EmployeesWindow::editSelected() {
-    if (openDialog(selectedEmployee())) listEmployees();
-}
-
-void EmployeesWindow::deleteSelected() {
-    const int seq = selectedEmployee();
-    if (seq == 0 || !roomList_) return;
-    if (!askConfirm(QStringLiteral("선택한 데이터를 삭제 하시겠습니까?"))) return;
-    if (!Employees::remove(*roomList_, seq)) showInfo(QStringLiteral("고용인 정보를 삭제하지 못했습니다."));
-    listEmployees();
-}
+bool EmployeesWindow::removeRecord(int seq) { return roomList_ && Employees::remove(*roomList_, seq); }

@@ -3,7 +3,6 @@
 #include "core/db/Database.h"
 #include "core/reports/RoomNumbers.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/reports/ReportGrid.h"
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -124,7 +123,7 @@ StayDetailDialog::StayDetailDialog(QWidget* owner, const StayDetail& stay) : QDi
 StayDetailDialog::~StayDetailDialog() = default;
 
 std::unique_ptr<StayDetailDialog> StayDetailDialog::createFor(QWidget* owner, RoomList& list, int stayNumber) {
-    const auto stay = loadStayDetail(list.db(), roomNumbersOf(list), customerNames, stayNumber);
+    const auto stay = loadStayDetail(list.db(), roomNumbersOf(list), list.lookups().customers, stayNumber);
     if (!stay) return nullptr;
     return std::make_unique<StayDetailDialog>(owner, *stay);
 }

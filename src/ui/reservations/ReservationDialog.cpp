@@ -4,8 +4,8 @@
 #include "core/base/MessageBoxes.h"
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomList.h"
-#include "core/settings/RunState.h"
 #include "ui/common/EntryHelpers.h"
+#include "ui/common/CustomerPicker.h"
 #include "ui/common/TypedText.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,12 +25,6 @@ QSpinBox* amountBox(QWidget* parent) {
     s->setGroupSeparatorShown(true);
     return s;
 }
-int seqAt(const QStringList& lookup, int index) {
-    return index >= 0 && index < lookup.size() ? lookup[index].section(u'=', 0, 0).toInt() : 0;
-}
-QString valueAt(const QStringList& lookup, int index) {
-    return index >= 0 && index < lookup.size() ? lookup[index].section(u'=', 1) : QString();
-}
 }
 
 ReservationDialog::ReservationDialog(QWidget* owner, Room& room, DateTime date, int mode)
@@ -49,11 +43,10 @@ ReservationDialog::ReservationDialog(QWidget* owner, Room& room, DateTime date, 
     nightsSpin = new QSpinBox(this);
     nightsSpin->setRange(1, Reservations::MaxNights);
     form->addRow(QStringLiteral("숙박기간"), nightsSpin);
-    customerCombo = new QComboBox(this);
+    customerCombo = customerPicker_ = new CustomerPicker(room.roomList->lookups().customers, this);
     customerCombo->setEditable(true);
     customerCombo->setCompleter(nullptr);
     customerCombo->setInsertPolicy(QComboBox::NoInsert);
-    for (const QString& entry : customerNames) customerCombo->addItem(entry.section(u'=', 1));
     customerCombo->setCurrentIndex(-1);
     form->addRow(QStringLiteral("고객정보"), customerCombo);
     phoneEdit = new QLineEdit(this);
@@ -105,11 +98,10 @@ void ReservationDialog::loadExisting(const QDate& day) {
     bookingSeq_ = b->seq;
     bookingMember_ = b->member;
     timePicker->setTime(b->arrival);
-    for (int i = 0; i < customerNames.size(); ++i)
-        if (b->member != 0 && seqAt(customerNames, i) == b->member) {
-            customerCombo->setCurrentIndex(i);
-            chosenIndex_ = i;
-        }
+    if (const int i = customerPicker_->indexOf(b->member); i >= 0) {
+        customerCombo->setCurrentIndex(i);
+        chosenIndex_ = i;
+    }
     phoneEdit->setText(b->tel);
     memoEdit->setText(b->memo);
     amountSpin->setValue(b->cost);
@@ -127,12 +119,13 @@ DateTime ReservationDialog::arrival() const {
 
 int ReservationDialog::chosenMember() const {
     if (chosenIndex_ < 0 || customerCombo->currentText() != customerCombo->itemText(chosenIndex_)) return 0;
-    return seqAt(customerNames, chosenIndex_);
+    return customerPicker_->seqAt(chosenIndex_);
 }
 
 void ReservationDialog::customerChosen(int index) {
     chosenIndex_ = index;
-    phoneEdit->setText(valueAt(customerPhones, index));
+    const CustomerRecord* c = customerPicker_->recordAt(index);
+    phoneEdit->setText(c ? c->phone : QString());
 }
 
 void ReservationDialog::nightsChanged(int nights) { amountSpin->setValue(Reservations::stayCost(room_.overnightWeekdayRate, nights)); }

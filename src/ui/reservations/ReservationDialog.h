@@ -7,6 +7,8 @@
 #include "core/base/DateTime.h"
 #include <QDialog>
 
+class CustomerPicker;
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -43,6 +45,7 @@ public:
     void saveEntry();
 
 private:
+    CustomerPicker* customerPicker_; // customerCombo
     void loadExisting(const QDate& day);
     int chosenMember() const; // 0 when the box holds a typed name
     Room& room_;

@@ -1,5 +1,6 @@
 // Login and password change against a real database.
 #include "support/AdminTestSupport.h"
+#include "support/LookupTexts.h"
 #include "core/admin/OperatorLogin.h"
 #include "core/settings/OperatorPassword.h"
 #include "core/settings/PasswordHash.h"
@@ -13,7 +14,6 @@ TEST(OperatorLogin, TypedTextIsTrimmedOfBlanksAndControlCharacters) {
 }
 
 TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
-    GlobalsGuard guard;
     AdminDatabase db;
     Session& session = db.list->session();
     db.setPlainPassword(1, QStringLiteral("ABC"));
@@ -27,14 +27,13 @@ TEST(OperatorLogin, PlainStoredPasswordsFromEarlierDatabases) {
         MessageRecorder boxes;
         session.operatorLevel = OperatorLevel::None;
         const QString typed = QString::fromUtf8(row.typed);
-        EXPECT_EQ(tryOperatorLogin(session, row.position, typed), row.ok) << row.typed;
+        EXPECT_EQ(tryOperatorLogin(session, db.list->lookups().operators, row.position, typed), row.ok) << row.typed;
         EXPECT_EQ(session.operatorLevel, row.ok ? OperatorLevel(row.position + 1) : OperatorLevel::None) << row.typed;
         EXPECT_EQ(boxes.infos, row.ok ? QStringList{} : QStringList{LoginTexts::wrongPassword()}) << row.typed;
     }
 }
 
 TEST(OperatorLogin, FactoryAccountsAreHashedAndStillLogIn) {
-    GlobalsGuard guard;
     AdminDatabase db;
     Session& session = db.list->session();
     MessageRecorder boxes;
@@ -43,9 +42,9 @@ TEST(OperatorLogin, FactoryAccountsAreHashedAndStillLogIn) {
         EXPECT_TRUE(isHashedPassword(stored)) << n;
         EXPECT_FALSE(stored.contains(QString(4, QChar(u'0' + n)))) << n;
     }
-    EXPECT_TRUE(tryOperatorLogin(session, 1, QStringLiteral("2222")));
+    EXPECT_TRUE(tryOperatorLogin(session, db.list->lookups().operators, 1, QStringLiteral("2222")));
     EXPECT_EQ(session.operatorLevel, OperatorLevel::Counter);
-    EXPECT_FALSE(tryOperatorLogin(session, 0, QStringLiteral("2222")));
+    EXPECT_FALSE(tryOperatorLogin(session, db.list->lookups().operators, 0, QStringLiteral("2222")));
     EXPECT_EQ(session.operatorLevel, OperatorLevel::Counter); // a failed login changes nothing
 }
 
@@ -59,7 +58,6 @@ TEST(PasswordChange, OrderOfChecksAndTheirMessages) {
         {"wrong", "777", "777", wrongOld},
         {"", " 777", "777 ", wrongOld},
     };
-    GlobalsGuard guard;
     AdminDatabase db;
     db.setPlainPassword(1, QStringLiteral("ABC"));
     for (const auto& row : table) {
@@ -73,7 +71,6 @@ TEST(PasswordChange, OrderOfChecksAndTheirMessages) {
 }
 
 TEST(PasswordChange, NewPasswordIsStoredHashedAndReplacesTheOldOne) {
-    GlobalsGuard guard;
     AdminDatabase db;
     Session& session = db.list->session();
     db.setPlainPassword(3, QStringLiteral("ABC"));
@@ -90,25 +87,23 @@ TEST(PasswordChange, NewPasswordIsStoredHashedAndReplacesTheOldOne) {
     EXPECT_FALSE(stored.contains(QStringLiteral("neu7"), Qt::CaseInsensitive));
     EXPECT_FALSE(stored.contains(u'\''));
     // The accounts were reloaded: the list holds the stored form, not the typed text.
-    EXPECT_EQ(operatorAccounts.at(2), QStringLiteral("설치기사=") + stored);
-    EXPECT_TRUE(checkOperatorPassword(2, QStringLiteral("NEU7"))); // letters fold as before
-    EXPECT_FALSE(checkOperatorPassword(2, QStringLiteral("ABC")));
+    EXPECT_EQ(accountTexts(db.list->lookups().operators).at(2), QStringLiteral("설치기사=") + stored);
+    EXPECT_TRUE(checkOperatorPassword(db.list->lookups().operators, 2, QStringLiteral("NEU7"))); // letters fold as before
+    EXPECT_FALSE(checkOperatorPassword(db.list->lookups().operators, 2, QStringLiteral("ABC")));
     EXPECT_EQ(db.storedPassword(1), firstBefore); // other rows untouched
 }
 
 TEST(PasswordChange, EmptyNewPasswordIsAccepted) {
-    GlobalsGuard guard;
     AdminDatabase db;
     db.setPlainPassword(2, QStringLiteral("X"));
     MessageRecorder boxes;
     ASSERT_TRUE(changeOperatorPassword(*db.list, 1, QStringLiteral("x"), QStringLiteral("   "), QString()));
     EXPECT_TRUE(isHashedPassword(db.storedPassword(2)));
-    EXPECT_TRUE(checkOperatorPassword(1, QString()));
-    EXPECT_FALSE(checkOperatorPassword(1, QStringLiteral("x")));
+    EXPECT_TRUE(checkOperatorPassword(db.list->lookups().operators, 1, QString()));
+    EXPECT_FALSE(checkOperatorPassword(db.list->lookups().operators, 1, QStringLiteral("x")));
 }
 
 TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
-    GlobalsGuard guard;
     AdminDatabase db;
     db.setPlainPassword(1, QStringLiteral("ABC"));
     // The database refuses every change of an account row.
@@ -122,8 +117,8 @@ TEST(PasswordChange, FailedWriteIsRolledBackAndTheOldPasswordKeepsWorking) {
     EXPECT_EQ(boxes.infos, QStringList{LoginTexts::passwordChanged()});
     EXPECT_EQ(db.list->failedWrites(), 1); // rolled back and logged
     EXPECT_EQ(db.storedPassword(1), QStringLiteral("ABC"));
-    EXPECT_TRUE(checkOperatorPassword(0, QStringLiteral("abc")));
-    EXPECT_FALSE(checkOperatorPassword(0, QStringLiteral("999")));
+    EXPECT_TRUE(checkOperatorPassword(db.list->lookups().operators, 0, QStringLiteral("abc")));
+    EXPECT_FALSE(checkOperatorPassword(db.list->lookups().operators, 0, QStringLiteral("999")));
 }
 
 TEST(PasswordChange, SetOperatorPasswordWritesOnlyThatRow) {

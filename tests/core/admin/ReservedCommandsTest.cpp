@@ -74,7 +74,6 @@ TEST(ReservedCommands, LoginRuleByCommandModeAndLoggedInOperator) {
         {C::HideOrDeleteStays, true, L::None, L::Counter, 0, false, L::Counter},
         {C::HideOrDeleteStays, false, L::Manager, L::Installer, 0, true, L::Installer},
     };
-    GlobalsGuard guard;
     Session session;
     for (const auto& row : table) {
         session.localMode = row.local;
@@ -92,7 +91,6 @@ TEST(ReservedCommands, LoginRuleByCommandModeAndLoggedInOperator) {
 }
 
 TEST(ReservedCommands, OperatorThreeOpensEveryCommandWithoutADialog) {
-    GlobalsGuard guard;
     Session session;
     session.localMode = true;
     for (C c : {C::OperatorOptions, C::RoomRates, C::ToolWindowsHome, C::InstallerConfig, C::Minimise}) {
@@ -105,7 +103,6 @@ TEST(ReservedCommands, OperatorThreeOpensEveryCommandWithoutADialog) {
 }
 
 TEST(ReservedCommands, LoginToggleFollowsTheRealLoginState) {
-    GlobalsGuard guard;
     Session session;
     session.localMode = true;
     QList<bool> shown;

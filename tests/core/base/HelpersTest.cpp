@@ -1,4 +1,4 @@
-#include "core/settings/RunState.h"
+#include "support/LookupTexts.h"
 #include "core/base/SqlLiterals.h"
 #include "core/base/DisplayTexts.h"
 #include "core/base/BusinessDay.h"
@@ -133,8 +133,8 @@ TEST(OperatorPassword, PlainAndHashedStoredValues) {
     EXPECT_TRUE(isHashedPassword(hashedAbc));
     EXPECT_FALSE(hashedAbc.contains(u'\''));
     EXPECT_FALSE(hashedAbc.contains(QStringLiteral("ABC")));
-    operatorAccounts = {QStringLiteral("kim=ABC"), QStringLiteral("lee=") + hashedAbc,
-                        QStringLiteral("kim=9999"), QStringLiteral("park=비번"), QStringLiteral("x=")};
+    const QList<OperatorAccount> accounts = accountsOf({QStringLiteral("kim=ABC"), QStringLiteral("lee=") + hashedAbc,
+                        QStringLiteral("kim=9999"), QStringLiteral("park=비번"), QStringLiteral("x=")});
     const struct { int k; QString typed; bool ok; } cases[] = {
         {0, QStringLiteral("abc"), true},   {0, QStringLiteral("ABC"), true},
         {0, QStringLiteral("abd"), false},  {1, QStringLiteral("abc"), true},
@@ -145,8 +145,7 @@ TEST(OperatorPassword, PlainAndHashedStoredValues) {
         {3, QStringLiteral("비밀"), false}, {4, QString(), true},
         {5, QStringLiteral("abc"), false},  {-1, QStringLiteral("abc"), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(checkOperatorPassword(c.k, c.typed), c.ok) << c.k << qPrintable(c.typed);
-    operatorAccounts.clear();
+    for (const auto& c : cases) EXPECT_EQ(checkOperatorPassword(accounts, c.k, c.typed), c.ok) << c.k << qPrintable(c.typed);
 }
 
 TEST(OperatorPassword, SeedHashesUseTheStandardIterationCount) {

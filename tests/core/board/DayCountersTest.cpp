@@ -1,7 +1,6 @@
 // The day counters: occupancy recount, the day's stay counts by action code,
 // and a business day of room events against a real database.
 #include "core/board/DayCounters.h"
-#include "core/settings/RunState.h"
 #include "support/RoomFixture.h"
 #include <functional>
 #include <gtest/gtest.h>

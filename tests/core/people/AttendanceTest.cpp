@@ -28,7 +28,7 @@ DateTime at(int y, int mo, int d, int h, int mi) { return DateTime::fromDate(y, 
 TEST(Attendance, OneRowPerDayOfTheMonthAndTwoColumnsPerEmployee) {
     Staff staff;
     for (const auto& [year, days] : {std::pair{2024, 29}, std::pair{2025, 28}}) {
-        const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, year, 2);
+        const Attendance::Sheet s = Attendance::build(staff.list->db(), staff.list->lookups().employees, year, 2);
         EXPECT_EQ(s.title, QStringLiteral("출퇴근 관리"));
         EXPECT_EQ(s.dateText, QString::number(year) + QStringLiteral("년 2월"));
         EXPECT_EQ(s.heads, (QStringList{QStringLiteral("날짜"), QStringLiteral("김 출근"), QStringLiteral("퇴근"),
@@ -45,10 +45,10 @@ TEST(Attendance, ClockInAndOutShareTheDaysRow) {
     ASSERT_TRUE(staff.enter(6, Side::Out, day, 18, 30));
     ASSERT_TRUE(staff.enter(6, Side::In, day, 8, 55)); // a second clock-in overwrites the first
     EXPECT_EQ(staff.rowCount(), 1);
-    const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
+    const Attendance::Sheet s = Attendance::build(staff.list->db(), staff.list->lookups().employees, 2024, 2);
     EXPECT_EQ(s.rows[28], (QStringList{QStringLiteral("29일"), {}, {}, QStringLiteral("02-29 08:55"), QStringLiteral("02-29 18:30")}));
     // Shown again in the next month: nothing there.
-    EXPECT_EQ(Attendance::build(staff.list->db(), employeeNames, 2024, 3).rows[0][3], QString());
+    EXPECT_EQ(Attendance::build(staff.list->db(), staff.list->lookups().employees, 2024, 3).rows[0][3], QString());
 }
 
 TEST(Attendance, AClockOutAfterMidnightStaysUnderTheShiftsDay) {
@@ -58,10 +58,10 @@ TEST(Attendance, AClockOutAfterMidnightStaysUnderTheShiftsDay) {
     const auto row = staff.enter(5, Side::Out, day, 6, 10);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->eTime, at(2024, 3, 1, 6, 10));
-    const Attendance::Sheet feb = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
+    const Attendance::Sheet feb = Attendance::build(staff.list->db(), staff.list->lookups().employees, 2024, 2);
     EXPECT_EQ(feb.rows[28][1], QStringLiteral("02-29 22:00"));
     EXPECT_EQ(feb.rows[28][2], QStringLiteral("03-01 06:10"));
-    EXPECT_TRUE(Attendance::build(staff.list->db(), employeeNames, 2024, 3).rows[0][2].isEmpty());
+    EXPECT_TRUE(Attendance::build(staff.list->db(), staff.list->lookups().employees, 2024, 3).rows[0][2].isEmpty());
 }
 
 TEST(Attendance, AClockOutEnteredFirstGetsItsRowAndMovesWithALaterClockIn) {
@@ -83,7 +83,7 @@ TEST(Attendance, AClockOutEnteredFirstGetsItsRowAndMovesWithALaterClockIn) {
 }
 
 TEST(Attendance, ColumnsBelongToEmployeesInListOrder) {
-    const QStringList names{QStringLiteral("5=김"), QStringLiteral("9=이")};
+    const QList<EmployeeRecord> names{{5, QStringLiteral("김")}, {9, QStringLiteral("이")}};
     const struct { int column; int employee; Side side; } owned[] = {
         {1, 5, Side::In}, {2, 5, Side::Out}, {3, 9, Side::In}, {4, 9, Side::Out}};
     for (const auto& c : owned) {
@@ -100,7 +100,7 @@ TEST(Attendance, ThePrintoutCarriesTheFirstSixEmployees) {
     Staff staff(7);
     ASSERT_TRUE(staff.enter(10, Side::In, QDate(2024, 2, 1), 9, 0));  // the sixth
     ASSERT_TRUE(staff.enter(11, Side::In, QDate(2024, 2, 1), 9, 0));  // the seventh
-    const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
+    const Attendance::Sheet s = Attendance::build(staff.list->db(), staff.list->lookups().employees, 2024, 2);
     EXPECT_EQ(s.heads.size(), 15);
     const Attendance::Sheet printed = Attendance::printedPage(s);
     EXPECT_EQ(printed.heads.size(), 13);
@@ -113,7 +113,7 @@ TEST(Attendance, ADeletedEmployeeLeavesTheSheetButKeepsTheRows) {
     Staff staff;
     ASSERT_TRUE(staff.enter(5, Side::In, QDate(2024, 2, 1), 9, 0));
     ASSERT_TRUE(Employees::remove(*staff.list, 5));
-    const Attendance::Sheet s = Attendance::build(staff.list->db(), employeeNames, 2024, 2);
+    const Attendance::Sheet s = Attendance::build(staff.list->db(), staff.list->lookups().employees, 2024, 2);
     EXPECT_EQ(s.heads, (QStringList{QStringLiteral("날짜"), QStringLiteral("이 출근"), QStringLiteral("퇴근")}));
     EXPECT_EQ(staff.rowCount(), 1);
 }

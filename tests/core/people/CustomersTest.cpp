@@ -2,8 +2,8 @@
 // consonant in stored (CP949) byte order, the duplicate-name rule, numbers
 // from the database.
 #include "core/people/Customers.h"
+#include "support/LookupTexts.h"
 #include "core/db/Database.h"
-#include "core/settings/RunState.h"
 #include "support/AdminTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -65,11 +65,11 @@ TEST(Customers, TheNewNumberIsTheInsertedRowsAndTheLookupsFollowEveryChange) {
     const int seq = r.add("새손님", "010-9");
     EXPECT_NE(seq, 500);
     EXPECT_EQ(Customers::read(r.list->db(), seq)->name, u("새손님"));
-    EXPECT_TRUE(customerNames.contains(QString::number(seq) + u("=새손님")));
-    EXPECT_TRUE(customerPhones.contains(QString::number(seq) + u("=010-9")));
+    EXPECT_TRUE(seqNames(r.list->lookups().customers).contains(QString::number(seq) + u("=새손님")));
+    EXPECT_TRUE(seqPhones(r.list->lookups().customers).contains(QString::number(seq) + u("=010-9")));
     Customers::remove(*r.list, seq);
     EXPECT_FALSE(Customers::read(r.list->db(), seq));
-    EXPECT_FALSE(customerNames.contains(QString::number(seq) + u("=새손님")));
+    EXPECT_FALSE(seqNames(r.list->lookups().customers).contains(QString::number(seq) + u("=새손님")));
 }
 
 TEST(Customers, ARefusedWriteThrowsAndChangesNothing) {
@@ -79,9 +79,9 @@ TEST(Customers, ARefusedWriteThrowsAndChangesNothing) {
         "Create Exception No_Member 'refused'"));
     r.list->db().write(QStringLiteral(
         "Create Trigger Member_Refuse For Member Before Insert Or Update As Begin Exception No_Member; End"));
-    const QStringList before = customerNames;
+    const QStringList before = seqNames(r.list->lookups().customers);
     EXPECT_THROW(Customers::save(*r.list, Customer{0, u("김철수"), {}, {}, {}}), DbError);
     EXPECT_THROW(Customers::save(*r.list, Customer{seq, u("홍길순"), {}, {}, {}}), DbError);
     EXPECT_EQ(Customers::read(r.list->db(), seq)->name, u("홍길동"));
-    EXPECT_EQ(customerNames, before);
+    EXPECT_EQ(seqNames(r.list->lookups().customers), before);
 }

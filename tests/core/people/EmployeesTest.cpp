@@ -1,5 +1,6 @@
 // The employee register against a real database file.
 #include "core/people/Employees.h"
+#include "support/LookupTexts.h"
 #include "support/AdminTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ TEST(Employees, RegisterEditAndDeleteKeepTheLookupListInStep) {
     AdminDatabase db;
     ASSERT_TRUE(Employees::save(*db.list, sample(QStringLiteral("김청소"))));
     ASSERT_TRUE(Employees::save(*db.list, sample(QStringLiteral("이카운터"))));
-    EXPECT_EQ(employeeNames, (QStringList{QStringLiteral("5=김청소"), QStringLiteral("6=이카운터")}));
-    EXPECT_EQ(Employees::names(db.list->db()), employeeNames);
+    EXPECT_EQ(seqNames(db.list->lookups().employees), (QStringList{QStringLiteral("5=김청소"), QStringLiteral("6=이카운터")}));
+    EXPECT_EQ(Employees::names(db.list->db()), db.list->lookups().employees);
 
     const auto read = Employees::read(*db.list, 5);
     ASSERT_TRUE(read);
@@ -44,7 +45,7 @@ TEST(Employees, RegisterEditAndDeleteKeepTheLookupListInStep) {
     EXPECT_EQ(rows[1][0], QStringLiteral("2"));
 
     ASSERT_TRUE(Employees::remove(*db.list, 5));
-    EXPECT_EQ(employeeNames, QStringList{QStringLiteral("6=이카운터")});
+    EXPECT_EQ(seqNames(db.list->lookups().employees), QStringList{QStringLiteral("6=이카운터")});
     EXPECT_EQ(Employees::listRows(*db.list).size(), 1);
 }
 

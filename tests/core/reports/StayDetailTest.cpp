@@ -7,7 +7,7 @@
 
 namespace {
 const QStringList Rooms{QStringLiteral("101"), QStringLiteral("102")};
-const QStringList Customers{QStringLiteral("3=김철수"), QStringLiteral("7=이영희")};
+const QList<CustomerRecord> Customers{{3, QStringLiteral("김철수"), {}}, {7, QStringLiteral("이영희"), {}}};
 DateTime at(int d, int h, int mi = 0, int s = 0) { return DateTime::fromDate(2024, 7, d, h, mi, s); }
 
 class StayDetailTest : public ::testing::Test {

@@ -2,7 +2,8 @@
 // named or typed on the spot, failures that leave nothing behind, and two
 // desks booking the same night at once.
 #include "core/reservations/Bookings.h"
-#include "core/settings/RunState.h"
+#include "core/people/Customers.h"
+#include "support/LookupTexts.h"
 #include "support/RoomFixture.h"
 #include <QThread>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ struct BookingFixture : RoomFixture {
     BookingFixture() : RoomFixture(3) {
         list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel, Net) Values(9, '홍길동', '010-1111-2222', 0)"));
         list->db().write(QStringLiteral("Set Generator Gen_Member To 9"));
-        list->loadCustomers();
+        list->lookups().customers = Customers::pickList(list->db());
     }
 };
 }
@@ -127,8 +128,8 @@ TEST(Bookings, TypedNewCustomerIsRegisteredWithTheBookingAndItsNumber) {
     EXPECT_EQ(m.value(0, 1).toText(), QStringLiteral("010-3333-4444"));
     EXPECT_EQ(f.scalar(QStringLiteral("Select Member From KReserve Where Seq = ") + QString::number(r.seq)), r.member);
     // The lookup lists the dialogs pick from know the new customer at once.
-    EXPECT_TRUE(customerNames.contains(QString::number(r.member) + QStringLiteral("=김영희")));
-    EXPECT_TRUE(customerPhones.contains(QString::number(r.member) + QStringLiteral("=010-3333-4444")));
+    EXPECT_TRUE(seqNames(f.list->lookups().customers).contains(QString::number(r.member) + QStringLiteral("=김영희")));
+    EXPECT_TRUE(seqPhones(f.list->lookups().customers).contains(QString::number(r.member) + QStringLiteral("=010-3333-4444")));
 }
 
 TEST(Bookings, FailedBookingLeavesNeitherBookingNorNewCustomer) {

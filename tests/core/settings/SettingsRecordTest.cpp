@@ -1,4 +1,5 @@
-#include "core/settings/RunState.h"
+#include "core/startup/StartupLoading.h"
+#include "support/LookupTexts.h"
 #include "core/base/SqlLiterals.h"
 #include "core/base/BusinessDay.h"
 #include "core/rooms/RoomList.h"
@@ -102,13 +103,14 @@ TEST(LoadAll, FillsTheLookupListsInTheirOrder) {
     list.db().writeAll({QStringLiteral("Insert Into Member(Name, Tel) Values('가나다', '010-1')"),
                         QStringLiteral("Insert Into Member(Name, Tel) Values('A손님', '010-2')"),
                         QStringLiteral("Insert Into Emp(Name) Values('직원')")});
-    list.loadAll(true);
-    EXPECT_EQ(operatorAccounts.size(), 4);
-    EXPECT_TRUE(operatorAccounts[0].startsWith(QStringLiteral("관리자=$pbkdf2")));
-    EXPECT_EQ(employeeNames, QStringList{QStringLiteral("5=직원")});
-    ASSERT_EQ(customerNames.size(), 2); // the placeholders 1 to 8 are never offered
-    EXPECT_EQ(customerNames.first(), QStringLiteral("10=A손님")); // name order, not Seq order
-    EXPECT_EQ(customerPhones.first(), QStringLiteral("10=010-2"));
+    loadForStartup(list, true);
+    const Lookups& lookups = list.lookups();
+    EXPECT_EQ(accountTexts(lookups.operators).size(), 4);
+    EXPECT_TRUE(accountTexts(lookups.operators)[0].startsWith(QStringLiteral("관리자=$pbkdf2")));
+    EXPECT_EQ(seqNames(lookups.employees), QStringList{QStringLiteral("5=직원")});
+    ASSERT_EQ(seqNames(lookups.customers).size(), 2); // the placeholders 1 to 8 are never offered
+    EXPECT_EQ(seqNames(lookups.customers).first(), QStringLiteral("10=A손님")); // name order, not Seq order
+    EXPECT_EQ(seqPhones(lookups.customers).first(), QStringLiteral("10=010-2"));
 }
 
 TEST(LoadAll, EachFailingStepRaisesItsOwnMessage) {
@@ -123,7 +125,7 @@ TEST(LoadAll, EachFailingStepRaisesItsOwnMessage) {
         for (const QString& sql : QString::fromUtf8(c.breakIt).split(QStringLiteral("; ")))
             list.db().write(sql);
         try {
-            list.loadAll(true);
+            loadForStartup(list, true);
             ADD_FAILURE() << c.message;
         } catch (const LoadError& e) {
             EXPECT_EQ(e.message, QString::fromUtf8(c.message));
@@ -133,7 +135,7 @@ TEST(LoadAll, EachFailingStepRaisesItsOwnMessage) {
     // A database that cannot be opened fails the settings step with the engine's words.
     RoomList missing(QString(), QStringLiteral("/nonexistent/"));
     try {
-        missing.loadAll(true);
+        loadForStartup(missing, true);
         ADD_FAILURE() << "loaded from a missing database";
     } catch (const LoadError& e) {
         EXPECT_EQ(e.message, QStringLiteral("글로벌 데이터 읽는데 실패하였습니다."));

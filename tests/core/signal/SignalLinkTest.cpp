@@ -3,7 +3,6 @@
 // real database change as the controllers' frames say.
 #include "core/board/DayCounters.h"
 #include "core/rooms/Room.h"
-#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "core/settings/LocalSettings.h"
 #include "core/rooms/RoomList.h"

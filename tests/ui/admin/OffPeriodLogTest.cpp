@@ -46,7 +46,6 @@ TEST(OffPeriodLog, GapInWholeMinutes) {
 }
 
 TEST(OffPeriodLog, HeartbeatWritesDaysSince1899OnlyAtTheFrontDesk) {
-    GlobalsGuard guard;
     Session session;
     ClockGuard clock;
     forgetStamp();
@@ -81,7 +80,6 @@ TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
         {"unreadable stamp", "yesterday", at(2024, 3, 5, 7, 45), false, 0},
         {"zero stamp", "0", at(2024, 3, 5, 7, 45), false, 0},
     };
-    GlobalsGuard guard;
     Session session;
     ClockGuard clock;
     session.localMode = true;
@@ -110,7 +108,6 @@ TEST(OffPeriodLog, StartUpRecordsTheGapSinceTheLastStamp) {
 }
 
 TEST(OffPeriodLog, NothingIsRecordedInRemoteClientMode) {
-    GlobalsGuard guard;
     Session session;
     ClockGuard clock;
     AdminDatabase db;
@@ -154,7 +151,6 @@ TEST(OffPeriodLog, MonthRowsAsShown) {
 }
 
 TEST(OffPeriodLog, FailedInsertIsRolledBackAndTheGapLost) {
-    GlobalsGuard guard;
     Session session;
     ClockGuard clock;
     AdminDatabase db;

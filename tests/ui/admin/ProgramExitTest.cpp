@@ -36,7 +36,6 @@ TEST(ProgramExit, FrontDeskAsksAndRestartsRemoteClosesAtOnce) {
         {true, true, true, true, 1},
         {false, false, true, false, 0},
     };
-    GlobalsGuard guard;
     RestartGuard restart;
     for (const auto& row : table) {
         ProgramExit::clearRestartRequest();

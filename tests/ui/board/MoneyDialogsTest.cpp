@@ -1,7 +1,6 @@
 // The settlement and extra-charge dialogs, offscreen, on a real database.
 #include "ui/board/ExtraChargesDialog.h"
 #include "ui/board/SettlementDialog.h"
-#include "core/settings/RunState.h"
 #include "support/RoomFixture.h"
 #include <QAbstractButton>
 #include <QButtonGroup>

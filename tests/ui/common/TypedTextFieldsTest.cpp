@@ -13,8 +13,12 @@
 #include "ui/people/EmployeeDialog.h"
 #include "ui/people/CustomerDialog.h"
 #include "ui/reservations/ReservationDialog.h"
+#include "ui/sales/ExpenseDialog.h"
 #include "ui/sales/ExpensesWindow.h"
-#include "ui/sales/GoodsWindows.h"
+#include "ui/sales/ExpenseItemDialog.h"
+#include "ui/sales/ExpenseItemsWindow.h"
+#include "ui/sales/SaleGoodsDialog.h"
+#include "ui/sales/SaleGoodsWindow.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,5 +1,7 @@
 // The customer register screen and dialog, offscreen, on a real database file.
 #include "ui/people/CustomerDialog.h"
+#include "support/NamedChild.h"
+#include "support/LookupTexts.h"
 #include "ui/people/CustomersWindow.h"
 #include "core/people/Customers.h"
 #include "core/rooms/RoomList.h"
@@ -16,7 +18,7 @@ QString cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, 
 
 struct Register : AdminDatabase {
     MessageRecorder messages;
-    Register() { list->loadCustomers(); }
+    Register() { list->lookups().customers = Customers::pickList(list->db()); }
     int add(const char* name) {
         int seq = 0;
         Customers::save(*list, Customer{0, u(name), {}, {}, {}}, &seq);
@@ -33,18 +35,18 @@ TEST(FormMList, OpensOnTheFirstGroupAndEveryButtonShowsItsNamesInOrder) {
     ASSERT_EQ(form.groupButtons.size(), 15);
     EXPECT_EQ(form.groupButtons[14]->text(), u("기타"));
     EXPECT_TRUE(form.groupButtons[0]->isChecked());
-    ASSERT_EQ(form.customerTable->rowCount(), 2);
-    EXPECT_EQ(cell(form.customerTable, 0, 1), u("가나"));
-    EXPECT_EQ(cell(form.customerTable, 1, 1), u("까치"));
+    ASSERT_EQ(named<QTableWidget>(form, "customerTable")->rowCount(), 2);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "customerTable"), 0, 1), u("가나"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "customerTable"), 1, 1), u("까치"));
     form.groupButtons[13]->click();
     EXPECT_EQ(form.group(), 14);
-    EXPECT_EQ(cell(form.customerTable, 1, 1), u("홍길동"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "customerTable"), 1, 1), u("홍길동"));
     form.groupButtons[14]->click();
-    EXPECT_EQ(cell(form.customerTable, 0, 1), u("123"));
-    EXPECT_EQ(cell(form.customerTable, 1, 1), u("Smith"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "customerTable"), 0, 1), u("123"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "customerTable"), 1, 1), u("Smith"));
     form.groupButtons[2]->click(); // ㄷ: nobody, and nothing to edit or delete
-    EXPECT_EQ(form.customerTable->rowCount(), 0);
-    form.deleteButton->click();
+    EXPECT_EQ(named<QTableWidget>(form, "customerTable")->rowCount(), 0);
+    named<QPushButton>(form, "deleteButton")->click();
     EXPECT_TRUE(r.messages.confirms.isEmpty());
 }
 
@@ -54,7 +56,7 @@ TEST(FormMInsert, AFailedSaveSaysSoAndKeepsTheDialogOpenWithWhatWasTyped) {
     r.list->db().write(QStringLiteral("Create Exception No_Member 'refused'"));
     r.list->db().write(QStringLiteral(
         "Create Trigger Member_Refuse For Member Before Insert Or Update Or Delete As Begin Exception No_Member; End"));
-    const QStringList names = customerNames;
+    const QStringList names = seqNames(r.list->lookups().customers);
     CustomerDialog dialog(nullptr, *r.list, hong);
     EXPECT_EQ(dialog.windowTitle(), u("고객등록"));
     EXPECT_EQ(dialog.nameEdit->text(), u("홍길동"));
@@ -67,7 +69,7 @@ TEST(FormMInsert, AFailedSaveSaysSoAndKeepsTheDialogOpenWithWhatWasTyped) {
     EXPECT_EQ(dialog.nameEdit->text(), u("홍길순"));
     EXPECT_EQ(dialog.phoneEdit->text(), u("010-1234"));
     EXPECT_EQ(dialog.noteEdit->toPlainText(), u("단골\n주말"));
-    EXPECT_EQ(customerNames, names);
+    EXPECT_EQ(seqNames(r.list->lookups().customers), names);
     EXPECT_EQ(Customers::read(r.list->db(), hong)->name, u("홍길동"));
 }
 
@@ -84,14 +86,14 @@ TEST(FormMList, AddEditAndDeleteRefreshTheGroupAndTheLookupLists) {
             EXPECT_EQ(dialog.nameEdit->text(), u("김철수"));
         }
     };
-    form.registerButton->click();
+    named<QPushButton>(form, "registerButton")->click();
     EXPECT_EQ(r.messages.infos, QStringList{QString::fromUtf8(Customers::duplicateNameMessage)});
-    form.customerTable->setCurrentCell(0, 1);
-    form.editButton->click();
-    EXPECT_EQ(cell(form.customerTable, 0, 1), u("고영희"));
-    EXPECT_TRUE(customerNames.contains(QString::number(kim) + u("=고영희")));
-    form.deleteButton->click();
+    named<QTableWidget>(form, "customerTable")->setCurrentCell(0, 1);
+    named<QPushButton>(form, "editButton")->click();
+    EXPECT_EQ(cell(named<QTableWidget>(form, "customerTable"), 0, 1), u("고영희"));
+    EXPECT_TRUE(seqNames(r.list->lookups().customers).contains(QString::number(kim) + u("=고영희")));
+    named<QPushButton>(form, "deleteButton")->click();
     EXPECT_EQ(r.messages.confirms.value(0), u("선택한 고객정보를 삭제 하시겠습니까?"));
-    EXPECT_EQ(form.customerTable->rowCount(), 0);
-    EXPECT_FALSE(customerNames.join(u'|').contains(u("고영희")));
+    EXPECT_EQ(named<QTableWidget>(form, "customerTable")->rowCount(), 0);
+    EXPECT_FALSE(seqNames(r.list->lookups().customers).join(u'|').contains(u("고영희")));
 }

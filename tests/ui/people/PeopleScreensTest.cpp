@@ -1,5 +1,7 @@
 // The employee register and the attendance sheet, offscreen, on a real database file.
 #include "ui/people/EmployeesWindow.h"
+#include "support/NamedChild.h"
+#include "support/LookupTexts.h"
 #include "ui/people/AttendanceWindow.h"
 #include "ui/people/EmployeeDialog.h"
 #include "core/people/Employees.h"
@@ -24,7 +26,7 @@ struct Staff : AdminDatabase {
     ClockGuard clock{DateTime::fromDate(2024, 2, 20, 8, 30)};
     MessageRecorder messages;
     explicit Staff(int count = 2) {
-        list->loadEmployees();
+        list->lookups().employees = Employees::names(list->db());
         for (int i = 0; i < count; ++i) {
             Employee e;
             e.name = QStringLiteral("직원") + QString::number(i + 1);
@@ -42,13 +44,13 @@ TEST(FormEmp, ListsEmployeesWithTheResidentNumberMasked) {
     EmployeesWindow form(nullptr, staff.list.get());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("고용인 관리"));
     EXPECT_EQ(form.size(), QSize(696, 480));
-    ASSERT_EQ(form.employeeTable->rowCount(), 2);
-    EXPECT_EQ(cell(form.employeeTable, 1, 0), QStringLiteral("2"));
-    EXPECT_EQ(cell(form.employeeTable, 1, 1), QStringLiteral("직원2"));
-    EXPECT_EQ(cell(form.employeeTable, 1, 3), QStringLiteral("900101-*******"));
-    EXPECT_TRUE(form.employeeTable->isColumnHidden(6));
+    ASSERT_EQ(named<QTableWidget>(form, "employeeTable")->rowCount(), 2);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "employeeTable"), 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "employeeTable"), 1, 1), QStringLiteral("직원2"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "employeeTable"), 1, 3), QStringLiteral("900101-*******"));
+    EXPECT_TRUE(named<QTableWidget>(form, "employeeTable")->isColumnHidden(6));
     const int widths[] = {60, 100, 120, 150, 110, 120};
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(form.employeeTable->columnWidth(c), widths[c]);
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(named<QTableWidget>(form, "employeeTable")->columnWidth(c), widths[c]);
 }
 
 TEST(FormEmp, RegisterEditAndDeleteThroughTheButtons) {
@@ -62,23 +64,23 @@ TEST(FormEmp, RegisterEditAndDeleteThroughTheButtons) {
         dialog.saveEntry();
         return dialog.result() == QDialog::Accepted;
     };
-    form.registerButton->click();
-    ASSERT_EQ(form.employeeTable->rowCount(), 2);
-    form.employeeTable->setCurrentCell(1, 1);
-    form.editButton->click();
+    named<QPushButton>(form, "registerButton")->click();
+    ASSERT_EQ(named<QTableWidget>(form, "employeeTable")->rowCount(), 2);
+    named<QTableWidget>(form, "employeeTable")->setCurrentCell(1, 1);
+    named<QPushButton>(form, "editButton")->click();
     EXPECT_EQ(opened, (QList<int>{0, 6}));
-    EXPECT_EQ(cell(form.employeeTable, 1, 1), QStringLiteral("고친이름"));
-    EXPECT_EQ(employeeNames, (QStringList{QStringLiteral("5=직원1"), QStringLiteral("6=고친이름")}));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "employeeTable"), 1, 1), QStringLiteral("고친이름"));
+    EXPECT_EQ(seqNames(staff.list->lookups().employees), (QStringList{QStringLiteral("5=직원1"), QStringLiteral("6=고친이름")}));
 
-    form.employeeTable->setCurrentCell(0, 1);
+    named<QTableWidget>(form, "employeeTable")->setCurrentCell(0, 1);
     staff.messages.answer = false;
-    form.deleteButton->click();
-    EXPECT_EQ(form.employeeTable->rowCount(), 2);
+    named<QPushButton>(form, "deleteButton")->click();
+    EXPECT_EQ(named<QTableWidget>(form, "employeeTable")->rowCount(), 2);
     staff.messages.answer = true;
-    form.deleteButton->click();
+    named<QPushButton>(form, "deleteButton")->click();
     EXPECT_EQ(staff.messages.confirms.last(), QStringLiteral("선택한 데이터를 삭제 하시겠습니까?"));
-    ASSERT_EQ(form.employeeTable->rowCount(), 1);
-    EXPECT_EQ(cell(form.employeeTable, 0, 1), QStringLiteral("고친이름"));
+    ASSERT_EQ(named<QTableWidget>(form, "employeeTable")->rowCount(), 1);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "employeeTable"), 0, 1), QStringLiteral("고친이름"));
 }
 
 TEST(FormEmpInsert, ShowsTheWholeRecordAndKeepsItOpenWhenTheSaveFails) {
@@ -95,7 +97,7 @@ TEST(FormEmpInsert, ShowsTheWholeRecordAndKeepsItOpenWhenTheSaveFails) {
     EXPECT_EQ(staff.messages.infos, QStringList{QStringLiteral("고용인 정보를 저장하지 못했습니다.")});
     EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("고친이름"));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(employeeNames, QStringList{QStringLiteral("5=직원1")});
+    EXPECT_EQ(seqNames(staff.list->lookups().employees), QStringList{QStringLiteral("5=직원1")});
 }
 
 TEST(FormEmpInOut, ShowsTheMonthAndEntersTimesInTheChosenCell) {

@@ -2,7 +2,8 @@
 // no picker offers them, the register does not list them, and they cannot be
 // read, changed or deleted; their names are free for real customers.
 #include "core/people/Customers.h"
-#include "core/settings/RunState.h"
+#include "support/NamedChild.h"
+#include "support/LookupTexts.h"
 #include "support/RoomFixture.h"
 #include "ui/board/SettlementDialog.h"
 #include "ui/people/CustomersWindow.h"
@@ -34,7 +35,7 @@ TEST(PlaceholderCustomers, AreNeverOfferedListedChangedOrDeleted) {
     int lee = 0;
     Customers::save(*f.list, Customer{0, u("이순신"), u("010-1"), {}, {}}, &lee);
 
-    EXPECT_EQ(customerNames, QStringList{QString::number(lee) + u("=이순신")});
+    EXPECT_EQ(seqNames(f.list->lookups().customers), QStringList{QString::number(lee) + u("=이순신")});
     SettlementDialog settle(f.room(1), 0);
     EXPECT_EQ(itemsOf(settle.customerCombo), QStringList{u("이순신")});
     ReservationDialog book(nullptr, f.room(1), Clock::now(), ReservationDialog::NewFromMenu);
@@ -42,8 +43,8 @@ TEST(PlaceholderCustomers, AreNeverOfferedListedChangedOrDeleted) {
 
     CustomersWindow reg(nullptr, *f.list);
     reg.groupButtons[7]->click(); // ㅇ: 예비1 … would stand beside 이순신
-    ASSERT_EQ(reg.customerTable->rowCount(), 1);
-    EXPECT_EQ(reg.customerTable->item(0, 1)->text(), u("이순신"));
+    ASSERT_EQ(named<QTableWidget>(reg, "customerTable")->rowCount(), 1);
+    EXPECT_EQ(named<QTableWidget>(reg, "customerTable")->item(0, 1)->text(), u("이순신"));
 
     EXPECT_FALSE(Customers::read(f.list->db(), 3));
     EXPECT_THROW(Customers::save(*f.list, Customer{3, u("바꾼이름"), {}, {}, {}}), DbError);
@@ -57,5 +58,5 @@ TEST(PlaceholderCustomers, AreNeverOfferedListedChangedOrDeleted) {
     EXPECT_EQ(book.result(), QDialog::Accepted) << qPrintable(f.messages.infos.join(u'\n'));
     EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Member Where Name = '예비2' and Seq > 8")), 1);
     EXPECT_EQ(f.scalar(QStringLiteral("Select Min(Member) From KReserve")) > 8, true);
-    EXPECT_EQ(customerNames.size(), 3);
+    EXPECT_EQ(seqNames(f.list->lookups().customers).size(), 3);
 }

@@ -7,7 +7,6 @@
 #include "core/rooms/Room.h"
 #include "core/rooms/RoomChangeNotice.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "core/signal/SignalLink.h"
 #include "platform/RelayNotifier.h"
 #include "support/NamedChild.h"

@@ -4,7 +4,6 @@
 #include "app/SplashDialog.h"
 #include "core/remote/DirectoryCipher.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "support/HttpStandIn.h"
 #include "support/TestSupport.h"
 #include "support/ToolProcess.h"

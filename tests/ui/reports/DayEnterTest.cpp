@@ -39,7 +39,6 @@ struct DayFixture {
     }
     std::unique_ptr<DailyStaysWindow> form() { return std::make_unique<DailyStaysWindow>(nullptr, *rooms.list, login); }
     int count(const QString& sql) { return StayRows::count(rooms.list->db(), sql); }
-    GlobalsGuard globals;
     RoomFixture rooms;
     ScriptedLogin login;
     int first = 0, second = 0, open = 0, hidden = 0;

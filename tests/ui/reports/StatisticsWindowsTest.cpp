@@ -39,7 +39,6 @@ struct StatsFixture {
         StayRows::addEvent(db, dayUse, 2, 14, at(8, 12), 1);
         StayRows::addEvent(db, overnight, 3, 2, at(8, 12, 30));
     }
-    GlobalsGuard globals;
     RoomFixture rooms;
     int dayUse = 0, overnight = 0;
 };

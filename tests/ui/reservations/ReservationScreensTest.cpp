@@ -2,7 +2,8 @@
 #include "ui/reservations/ReservationCalendarWindow.h"
 #include "ui/reservations/ReservationDialog.h"
 #include "core/reservations/Bookings.h"
-#include "core/settings/RunState.h"
+#include "core/people/Customers.h"
+#include "support/LookupTexts.h"
 #include "support/RoomFixture.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +23,7 @@ struct ScreenFixture : RoomFixture {
     ScreenFixture() : RoomFixture(3) {
         list->db().write(QStringLiteral("Insert Into Member(Seq, Name, Tel, Net) Values(9, '홍길동', '010-1111-2222', 0)"));
         list->db().write(QStringLiteral("Set Generator Gen_Member To 9"));
-        list->loadCustomers();
+        list->lookups().customers = Customers::pickList(list->db());
         list->setObserver(&desk);
     }
     void book(int rIndex, const char* first, const char* last, int member = 9) {
@@ -126,7 +127,7 @@ TEST(ReserveDialog, ChosenOrTypedCustomerIsBooked) {
         const int member = f.scalar(QStringLiteral("Select Member From KReserve Where RIndex = 2"));
         EXPECT_GT(member, 8);
         EXPECT_EQ(f.scalar(QStringLiteral("Select Count(*) From Member Where Name = 'Kim' and Tel = '010-5555-6666'")), 1);
-        EXPECT_TRUE(customerNames.contains(QString::number(member) + QStringLiteral("=Kim")));
+        EXPECT_TRUE(seqNames(f.list->lookups().customers).contains(QString::number(member) + QStringLiteral("=Kim")));
     }
 }
 

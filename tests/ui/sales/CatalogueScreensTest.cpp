@@ -1,6 +1,11 @@
 // The expense book and the goods catalogue, offscreen, on a real database file.
+#include "ui/sales/ExpenseDialog.h"
 #include "ui/sales/ExpensesWindow.h"
-#include "ui/sales/GoodsWindows.h"
+#include "support/NamedChild.h"
+#include "ui/sales/ExpenseItemDialog.h"
+#include "ui/sales/ExpenseItemsWindow.h"
+#include "ui/sales/SaleGoodsDialog.h"
+#include "ui/sales/SaleGoodsWindow.h"
 #include "core/base/SqlLiterals.h"
 #include "core/rooms/RoomList.h"
 #include "core/sales/Goods.h"
@@ -32,7 +37,6 @@ struct ClockGuard {
 
 // July 8th, 14:00, closing time 10:00 (the seed's): the business day of the 8th.
 struct Shop : AdminDatabase {
-    GlobalsGuard globals;
     ClockGuard clock{at(8, 14)};
     MessageRecorder messages;
     Database& db() { return list->db(); }
@@ -60,8 +64,8 @@ TEST(Expense, AnEntryIsStampedNowEvenWhileTheListShowsAnotherDay) {
     s.goods("세탁비", 2, 3000);
     ExpensesWindow form(nullptr, *s.list);
     EXPECT_EQ(form.windowTitle(), u("지출내역"));
-    ASSERT_EQ(form.expenseTable->rowCount(), 1);
-    EXPECT_EQ(row(form.expenseTable, 0), (QStringList{u("합계"), QString(), QString(), u("0"), QString()}));
+    ASSERT_EQ(named<QTableWidget>(form, "expenseTable")->rowCount(), 1);
+    EXPECT_EQ(row(named<QTableWidget>(form, "expenseTable"), 0), (QStringList{u("합계"), QString(), QString(), u("0"), QString()}));
     form.dayEdit->setDate(QDate(2024, 7, 5));
     form.openDialog = [&](int seq) {
         ExpenseDialog dialog(&form, s.db(), seq);
@@ -74,12 +78,12 @@ TEST(Expense, AnEntryIsStampedNowEvenWhileTheListShowsAnotherDay) {
         dialog.saveEntry();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     };
-    form.registerButton->click();
-    EXPECT_EQ(form.expenseTable->rowCount(), 1); // not on the 5th
+    named<QPushButton>(form, "registerButton")->click();
+    EXPECT_EQ(named<QTableWidget>(form, "expenseTable")->rowCount(), 1); // not on the 5th
     form.dayEdit->setDate(QDate(2024, 7, 8));
-    ASSERT_EQ(form.expenseTable->rowCount(), 2);
-    EXPECT_EQ(row(form.expenseTable, 0), (QStringList{u("1"), u("세탁비"), u("4"), u("10,000"), u("수건")}));
-    EXPECT_EQ(cell(form.expenseTable, 1, 3), u("10,000"));
+    ASSERT_EQ(named<QTableWidget>(form, "expenseTable")->rowCount(), 2);
+    EXPECT_EQ(row(named<QTableWidget>(form, "expenseTable"), 0), (QStringList{u("1"), u("세탁비"), u("4"), u("10,000"), u("수건")}));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "expenseTable"), 1, 3), u("10,000"));
     EXPECT_EQ(StayRows::count(s.db(), QStringLiteral("Select Count(*) From Expense Where ATime = '2024-07-08 14:00:00'")), 1);
 }
 
@@ -115,7 +119,7 @@ TEST(Expense, AFailedSaveSaysSoKeepsTheDialogOpenAndTheListUnchanged) {
     s.expense("식대", 8000, at(8, 12));
     s.refuse("Expense");
     ExpensesWindow form(nullptr, *s.list);
-    form.expenseTable->setCurrentCell(0, 1);
+    named<QTableWidget>(form, "expenseTable")->setCurrentCell(0, 1);
     form.openDialog = [&](int seq) {
         ExpenseDialog dialog(&form, s.db(), seq);
         dialog.quantitySpin->setValue(2);
@@ -125,15 +129,15 @@ TEST(Expense, AFailedSaveSaysSoKeepsTheDialogOpenAndTheListUnchanged) {
         EXPECT_EQ(dialog.priceSpin->value(), 16000);
         EXPECT_EQ(dialog.noteEdit->toPlainText(), u("두 번"));
     };
-    form.editButton->click();
+    named<QPushButton>(form, "editButton")->click();
     EXPECT_EQ(s.messages.infos.value(0), u("저장하지 못했습니다. 아무것도 바뀌지 않았습니다. 데이터베이스 연결을 확인해 주십시오."));
-    EXPECT_EQ(row(form.expenseTable, 0), (QStringList{u("1"), u("식대"), u("1"), u("8,000"), QString()}));
-    form.expenseTable->setCurrentCell(0, 1);
-    form.deleteButton->click();
+    EXPECT_EQ(row(named<QTableWidget>(form, "expenseTable"), 0), (QStringList{u("1"), u("식대"), u("1"), u("8,000"), QString()}));
+    named<QTableWidget>(form, "expenseTable")->setCurrentCell(0, 1);
+    named<QPushButton>(form, "deleteButton")->click();
     EXPECT_EQ(s.messages.confirms.value(0), u("선택한 상품정보를 삭제 하시겠습니까?"));
-    EXPECT_EQ(form.expenseTable->rowCount(), 2);
-    form.expenseTable->setCurrentCell(1, 1); // the totals row: nothing to edit or delete
-    form.deleteButton->click();
+    EXPECT_EQ(named<QTableWidget>(form, "expenseTable")->rowCount(), 2);
+    named<QTableWidget>(form, "expenseTable")->setCurrentCell(1, 1); // the totals row: nothing to edit or delete
+    named<QPushButton>(form, "deleteButton")->click();
     EXPECT_EQ(s.messages.confirms.size(), 1);
 }
 
@@ -143,8 +147,8 @@ TEST(Goods, ListsLeaveTheReservedRowsOutAndADuplicateKeepsTheDialogOpenWithItsIn
     s.goods("음료수", 1, 1000, 2000);
     SaleGoodsWindow list(nullptr, s.db());
     EXPECT_EQ(list.windowTitle(), u("판매상품 조회"));
-    ASSERT_EQ(list.goodsTable->rowCount(), 2);
-    EXPECT_EQ(row(list.goodsTable, 0), (QStringList{QString::number(beer), u("맥주"), u("4,000"), u("2,000"), QString()}));
+    ASSERT_EQ(named<QTableWidget>(list, "goodsTable")->rowCount(), 2);
+    EXPECT_EQ(row(named<QTableWidget>(list, "goodsTable"), 0), (QStringList{QString::number(beer), u("맥주"), u("4,000"), u("2,000"), QString()}));
     list.openDialog = [&](int seq) {
         SaleGoodsDialog dialog(&list, s.db(), seq);
         EXPECT_EQ(dialog.windowTitle(), u("판매상품 등록"));
@@ -155,15 +159,15 @@ TEST(Goods, ListsLeaveTheReservedRowsOutAndADuplicateKeepsTheDialogOpenWithItsIn
         EXPECT_EQ(dialog.nameEdit->text(), u(" 음료수"));
         EXPECT_EQ(dialog.salePriceSpin->value(), 5000);
     };
-    list.goodsTable->setCurrentCell(0, 1);
-    list.editButton->click(); // 맥주 renamed to another item's name
-    list.registerButton->click(); // a new item of that name
+    named<QTableWidget>(list, "goodsTable")->setCurrentCell(0, 1);
+    named<QPushButton>(list, "editButton")->click(); // 맥주 renamed to another item's name
+    named<QPushButton>(list, "registerButton")->click(); // a new item of that name
     EXPECT_EQ(s.messages.infos, (QStringList{Goods::duplicateNameMessage(1), Goods::duplicateNameMessage(1)}));
-    EXPECT_EQ(cell(list.goodsTable, 0, 1), u("맥주"));
+    EXPECT_EQ(cell(named<QTableWidget>(list, "goodsTable"), 0, 1), u("맥주"));
 
     ExpenseItemsWindow expenseItems(nullptr, s.db());
     EXPECT_EQ(expenseItems.windowTitle(), u("지출 내역"));
-    EXPECT_EQ(expenseItems.goodsTable->rowCount(), 0);
+    EXPECT_EQ(named<QTableWidget>(expenseItems, "goodsTable")->rowCount(), 0);
     expenseItems.openDialog = [&](int seq) {
         ExpenseItemDialog dialog(&expenseItems, s.db(), seq);
         EXPECT_EQ(dialog.windowTitle(), u("지출상품 등록"));
@@ -173,9 +177,9 @@ TEST(Goods, ListsLeaveTheReservedRowsOutAndADuplicateKeepsTheDialogOpenWithItsIn
         dialog.saveEntry();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     };
-    expenseItems.registerButton->click();
-    ASSERT_EQ(expenseItems.goodsTable->rowCount(), 1);
-    EXPECT_EQ(cell(expenseItems.goodsTable, 0, 2), u("3,000"));
+    named<QPushButton>(expenseItems, "registerButton")->click();
+    ASSERT_EQ(named<QTableWidget>(expenseItems, "goodsTable")->rowCount(), 1);
+    EXPECT_EQ(cell(named<QTableWidget>(expenseItems, "goodsTable"), 0, 2), u("3,000"));
 }
 
 TEST(Goods, AFailedSaveOrDeleteSaysSoAndChangesNothing) {
@@ -190,15 +194,15 @@ TEST(Goods, AFailedSaveOrDeleteSaysSoAndChangesNothing) {
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.nameEdit->text(), u("흑맥주"));
     };
-    list.goodsTable->setCurrentCell(0, 1);
-    list.editButton->click();
+    named<QTableWidget>(list, "goodsTable")->setCurrentCell(0, 1);
+    named<QPushButton>(list, "editButton")->click();
     s.messages.answer = false;
-    list.deleteButton->click(); // cancelled: nothing asked of the database
+    named<QPushButton>(list, "deleteButton")->click(); // cancelled: nothing asked of the database
     s.messages.answer = true;
-    list.deleteButton->click();
+    named<QPushButton>(list, "deleteButton")->click();
     ASSERT_EQ(s.messages.infos.size(), 2);
     EXPECT_TRUE(s.messages.infos[0].startsWith(u("저장하지 못했습니다")));
     EXPECT_TRUE(s.messages.infos[1].startsWith(u("삭제하지 못했습니다")));
-    ASSERT_EQ(list.goodsTable->rowCount(), 1);
-    EXPECT_EQ(cell(list.goodsTable, 0, 1), u("맥주"));
+    ASSERT_EQ(named<QTableWidget>(list, "goodsTable")->rowCount(), 1);
+    EXPECT_EQ(cell(named<QTableWidget>(list, "goodsTable"), 0, 1), u("맥주"));
 }

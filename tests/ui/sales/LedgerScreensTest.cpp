@@ -36,7 +36,6 @@ struct ClockGuard {
 
 // July 8th, 14:00, closing time 10:00 (the seed's): the business day of the 8th.
 struct Shop : AdminDatabase {
-    GlobalsGuard globals;
     ClockGuard clock{at(8, 14)};
     MessageRecorder messages;
     Database& db() { return list->db(); }

@@ -2,6 +2,7 @@
 // or foreign file has them): each says that it could not read, a print says
 // why it prints nothing, and the window stays open for the operator to close.
 #include "support/AdminTestSupport.h"
+#include "core/people/Employees.h"
 #include "support/RoomFixture.h"
 #include "ui/board/RoomSignalsDialog.h"
 #include "ui/config/RoomTextsDialog.h"
@@ -15,7 +16,8 @@
 #include "ui/sales/DailyLedgerWindow.h"
 #include "ui/sales/ExpensesWindow.h"
 #include "ui/sales/MonthlyLedgerWindow.h"
-#include "ui/sales/GoodsWindows.h"
+#include "ui/sales/ExpenseItemsWindow.h"
+#include "ui/sales/SaleGoodsWindow.h"
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ TEST(ReadFailure, EveryWindowSaysItAndPrintsNothingAndStaysOpen) {
         RoomFixture f(2);
         ScriptedLogin login;
         f.list->db().write(QStringLiteral("Insert Into Emp(Name) Values('김직원')")); // the attendance sheet reads their days
-        f.list->loadEmployees();
+        f.list->lookups().employees = Employees::names(f.list->db());
         for (const char* table : {"Enter", "Cash", "Room", "Expense", "KReserve", "EmpWork", "Goods", "Member"})
             f.list->db().write(QStringLiteral("Drop Table ") + QString::fromLatin1(table));
         std::unique_ptr<QDialog> window = w.open(f, login);

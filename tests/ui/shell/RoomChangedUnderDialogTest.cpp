@@ -7,7 +7,6 @@
 #include "core/board/RoomDisplay.h"
 #include "core/board/RoomMenu.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "platform/ProgramExit.h"
 #include "support/Pty.h"
 #include "support/RoomFixture.h"

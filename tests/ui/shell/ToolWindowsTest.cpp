@@ -2,7 +2,6 @@
 #include "ui/shell/OptionsPanel.h"
 #include "ui/shell/ToolPositions.h"
 #include "ui/shell/ClockPanel.h"
-#include "core/settings/RunState.h"
 #include "support/RoomFixture.h"
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -2,7 +2,6 @@
 // button's messages against an update host served on loopback.
 #include "app/SplashDialog.h"
 #include "core/settings/LocalSettings.h"
-#include "core/settings/RunState.h"
 #include "support/TestSupport.h"
 #include "support/UpdateHost.h"
 #include "ui/update/UpdateCheck.h"

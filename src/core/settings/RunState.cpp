@@ -1,6 +1,0 @@
-#include "core/settings/RunState.h"
-
-QStringList operatorAccounts;
-QStringList employeeNames;
-QStringList customerNames;
-QStringList customerPhones;
