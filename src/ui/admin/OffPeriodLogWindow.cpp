@@ -39,6 +39,12 @@ OffPeriodLogWindow::OffPeriodLogWindow(QWidget* owner, RoomList* roomList) : QDi
     monthSpin->setRange(1, 12);
     closeButton = new QPushButton(QStringLiteral("닫기"), this);
     closeButton->setGeometry(396, 445, 85, 26);
+    offPeriodTable->setObjectName(QStringLiteral("offPeriodTable"));
+    monthLabel->setObjectName(QStringLiteral("monthLabel"));
+    yearSpin->setObjectName(QStringLiteral("yearSpin"));
+    yearLabel->setObjectName(QStringLiteral("yearLabel"));
+    monthSpin->setObjectName(QStringLiteral("monthSpin"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
 
     // The year list reaches well past today, so the screen does not age out.
     const QDate today = Clock::now().date();

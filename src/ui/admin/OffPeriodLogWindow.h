@@ -14,16 +14,16 @@ class OffPeriodLogWindow : public QDialog {
 public:
     OffPeriodLogWindow(QWidget* owner, RoomList* roomList);
 
+    // Lists the month shown in the two spins.
+    void showMonth();
+
+private:
+    // Object names as the members' names.
     QTableWidget* offPeriodTable;
     QLabel* monthLabel;
     QSpinBox* yearSpin;
     QLabel* yearLabel;
     QSpinBox* monthSpin;
     QPushButton* closeButton;
-
-    // Lists the month shown in the two spins.
-    void showMonth();
-
-private:
     RoomList* roomList_;
 };

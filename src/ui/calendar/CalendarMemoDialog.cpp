@@ -40,6 +40,12 @@ CalendarMemoDialog::CalendarMemoDialog(QWidget* owner, RoomList* roomList) : QDi
     previousMonthButton = button("이전 달", 0, 80);
     nextMonthButton = button("다음 달", 0, 80);
     closeButton = button("닫기", 0, 70);
+    const std::pair<QObject*, const char*> names[] = {
+        {topPanel, "topPanel"},       {newButton, "newButton"},     {saveButton, "saveButton"},
+        {deleteButton, "deleteButton"}, {yearLabel, "yearLabel"},   {monthLabel, "monthLabel"},
+        {todayButton, "todayButton"}, {previousMonthButton, "previousMonthButton"},
+        {nextMonthButton, "nextMonthButton"}, {closeButton, "closeButton"}};
+    for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
     calendar = new MonthCalendar(this);
     calendar->firstWeekday = 0;

@@ -14,17 +14,7 @@ class CalendarMemoDialog : public QDialog {
 public:
     CalendarMemoDialog(QWidget* owner, RoomList* roomList);
 
-    QWidget* topPanel;
-    QPushButton* newButton;
-    QPushButton* saveButton;
-    QPushButton* deleteButton;
-    QLabel* yearLabel;
-    QLabel* monthLabel;
-    QPushButton* todayButton; // 오늘
-    QPushButton* previousMonthButton; // 이전 달
-    QPushButton* nextMonthButton; // 다음 달
-    QPushButton* closeButton; // 닫기
-    MonthCalendar* calendar;
+    MonthCalendar* calendar; // the month grid, which the screenshot tool drives
 
     MemoCache& memos() { return memos_; }
     // The editor's text as memo lines (a last line break adds no empty line).
@@ -38,6 +28,17 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Object names as the members' names.
+    QWidget* topPanel;
+    QPushButton* newButton;
+    QPushButton* saveButton;
+    QPushButton* deleteButton;
+    QLabel* yearLabel;
+    QLabel* monthLabel;
+    QPushButton* todayButton;         // 오늘
+    QPushButton* previousMonthButton; // 이전 달
+    QPushButton* nextMonthButton;     // 다음 달
+    QPushButton* closeButton;         // 닫기
     void placeControls();
     void showDay();
     void editingChanged();

@@ -1,4 +1,5 @@
 // The computer on/off log: the stamp, the off period at start-up and the month list.
+#include "support/NamedChild.h"
 #include "support/AdminTestSupport.h"
 #include "ui/admin/OffPeriodLogWindow.h"
 #include "core/admin/OffPeriodLog.h"
@@ -175,20 +176,20 @@ TEST(OffPeriodLog, ScreenListsTheCurrentMonthAndFollowsTheSpins) {
     OffPeriodLogWindow form(nullptr, db.list.get());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("PC 전원 ON/OFF 내역"));
     EXPECT_EQ(form.size(), QSize(491, 480));
-    EXPECT_EQ(form.yearSpin->minimum(), 2000);
-    EXPECT_EQ(form.yearSpin->maximum(), 2041);
-    EXPECT_EQ(form.yearSpin->value(), 2031);
-    EXPECT_EQ(form.monthSpin->value(), 5);
+    EXPECT_EQ(named<QSpinBox>(form, "yearSpin")->minimum(), 2000);
+    EXPECT_EQ(named<QSpinBox>(form, "yearSpin")->maximum(), 2041);
+    EXPECT_EQ(named<QSpinBox>(form, "yearSpin")->value(), 2031);
+    EXPECT_EQ(named<QSpinBox>(form, "monthSpin")->value(), 5);
     const QStringList headers{"순번", "OFF시간", "ON시간", "경과시간(시:분:초)"};
     const int widths[] = {60, 120, 120, 160};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(form.offPeriodTable->horizontalHeaderItem(c)->text(), headers[c]);
-        EXPECT_EQ(form.offPeriodTable->columnWidth(c), widths[c]);
+        EXPECT_EQ(named<QTableWidget>(form, "offPeriodTable")->horizontalHeaderItem(c)->text(), headers[c]);
+        EXPECT_EQ(named<QTableWidget>(form, "offPeriodTable")->columnWidth(c), widths[c]);
     }
-    ASSERT_EQ(form.offPeriodTable->rowCount(), 1);
-    EXPECT_EQ(form.offPeriodTable->item(0, 3)->text(), QStringLiteral("08:35:00"));
-    form.monthSpin->setValue(6);
-    EXPECT_EQ(form.offPeriodTable->rowCount(), 0);
-    form.monthSpin->setValue(5);
-    EXPECT_EQ(form.offPeriodTable->item(0, 1)->text(), QStringLiteral("05-05 23:10"));
+    ASSERT_EQ(named<QTableWidget>(form, "offPeriodTable")->rowCount(), 1);
+    EXPECT_EQ(named<QTableWidget>(form, "offPeriodTable")->item(0, 3)->text(), QStringLiteral("08:35:00"));
+    named<QSpinBox>(form, "monthSpin")->setValue(6);
+    EXPECT_EQ(named<QTableWidget>(form, "offPeriodTable")->rowCount(), 0);
+    named<QSpinBox>(form, "monthSpin")->setValue(5);
+    EXPECT_EQ(named<QTableWidget>(form, "offPeriodTable")->item(0, 1)->text(), QStringLiteral("05-05 23:10"));
 }

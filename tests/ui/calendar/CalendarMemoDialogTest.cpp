@@ -1,4 +1,5 @@
 // The calendar memo screen, offscreen, on a real database file.
+#include "support/NamedChild.h"
 #include "ui/calendar/CalendarMemoDialog.h"
 #include "ui/calendar/MonthCalendar.h"
 #include "support/AdminTestSupport.h"
@@ -54,12 +55,12 @@ TEST(FormMemo, OpensOnTodayWithTheMonthShown) {
     EXPECT_EQ(s.form.windowTitle(), QStringLiteral("달력메모"));
     EXPECT_EQ(s.form.size(), QSize(1000, 720));
     EXPECT_EQ(s.form.calendar->date(), QDate(2024, 3, 14));
-    EXPECT_EQ(s.form.yearLabel->text(), QStringLiteral("2024년"));
-    EXPECT_EQ(s.form.monthLabel->text(), QStringLiteral("3월"));
-    EXPECT_TRUE(s.form.newButton->isEnabled());
-    EXPECT_FALSE(s.form.saveButton->isEnabled());
-    EXPECT_FALSE(s.form.deleteButton->isEnabled());
-    EXPECT_EQ(s.form.newButton->text(), QStringLiteral("메모쓰기(&N)"));
+    EXPECT_EQ(named<QLabel>(s.form, "yearLabel")->text(), QStringLiteral("2024년"));
+    EXPECT_EQ(named<QLabel>(s.form, "monthLabel")->text(), QStringLiteral("3월"));
+    EXPECT_TRUE(named<QPushButton>(s.form, "newButton")->isEnabled());
+    EXPECT_FALSE(named<QPushButton>(s.form, "saveButton")->isEnabled());
+    EXPECT_FALSE(named<QPushButton>(s.form, "deleteButton")->isEnabled());
+    EXPECT_EQ(named<QPushButton>(s.form, "newButton")->text(), QStringLiteral("메모쓰기(&N)"));
 }
 
 TEST(FormMemo, WriteEditAndDeleteAMemo) {
@@ -67,13 +68,13 @@ TEST(FormMemo, WriteEditAndDeleteAMemo) {
     s.write(QStringLiteral("세탁물 수거\n10시 배달\n"));
     EXPECT_EQ(s.stored(QDate(2024, 3, 14)), QStringLiteral("세탁물 수거\r\n10시 배달\r\n"));
     EXPECT_FALSE(s.form.calendar->editing());
-    EXPECT_TRUE(s.form.newButton->isEnabled());
-    EXPECT_FALSE(s.form.saveButton->isEnabled());
-    EXPECT_TRUE(s.form.deleteButton->isEnabled());
+    EXPECT_TRUE(named<QPushButton>(s.form, "newButton")->isEnabled());
+    EXPECT_FALSE(named<QPushButton>(s.form, "saveButton")->isEnabled());
+    EXPECT_TRUE(named<QPushButton>(s.form, "deleteButton")->isEnabled());
 
     s.form.newMemo(); // the editor opens on the stored lines
     EXPECT_EQ(s.form.calendar->memoEditor->toPlainText(), QStringLiteral("세탁물 수거\n10시 배달"));
-    EXPECT_FALSE(s.form.newButton->isEnabled());
+    EXPECT_FALSE(named<QPushButton>(s.form, "newButton")->isEnabled());
     s.form.calendar->memoEditor->setPlainText(QStringLiteral("취소"));
     s.form.saveMemo();
     EXPECT_EQ(s.stored(QDate(2024, 3, 14)), QStringLiteral("취소\r\n"));
@@ -85,7 +86,7 @@ TEST(FormMemo, WriteEditAndDeleteAMemo) {
     s.messages.answer = true;
     s.form.deleteMemo();
     EXPECT_EQ(s.stored(QDate(2024, 3, 14)), QStringLiteral("<none>"));
-    EXPECT_FALSE(s.form.deleteButton->isEnabled());
+    EXPECT_FALSE(named<QPushButton>(s.form, "deleteButton")->isEnabled());
 }
 
 TEST(FormMemo, AFailedSaveSaysSoAndKeepsTheEditorOpen) {
@@ -108,22 +109,22 @@ TEST(FormMemo, ChoosingAnotherDayStopsEditingWithoutSaving) {
     MemoScreen s;
     s.form.newMemo();
     s.form.calendar->memoEditor->setPlainText(QStringLiteral("not saved"));
-    s.form.nextMonthButton->click(); // 다음 달
+    named<QPushButton>(s.form, "nextMonthButton")->click(); // 다음 달
     EXPECT_FALSE(s.form.calendar->editing());
-    EXPECT_TRUE(s.form.newButton->isEnabled());
+    EXPECT_TRUE(named<QPushButton>(s.form, "newButton")->isEnabled());
     EXPECT_EQ(s.stored(QDate(2024, 3, 14)), QStringLiteral("<none>"));
     EXPECT_EQ(s.form.calendar->date(), QDate(2024, 4, 14));
 }
 
 TEST(FormMemo, KeysAndButtonsMoveAcrossMonthsAndYears) {
     MemoScreen s(DateTime::fromDate(2024, 12, 31, 9, 0));
-    s.form.nextMonthButton->click();
+    named<QPushButton>(s.form, "nextMonthButton")->click();
     EXPECT_EQ(s.form.calendar->date(), QDate(2025, 1, 31));
-    EXPECT_EQ(s.form.yearLabel->text(), QStringLiteral("2025년"));
-    s.form.previousMonthButton->click();
-    s.form.previousMonthButton->click();
+    EXPECT_EQ(named<QLabel>(s.form, "yearLabel")->text(), QStringLiteral("2025년"));
+    named<QPushButton>(s.form, "previousMonthButton")->click();
+    named<QPushButton>(s.form, "previousMonthButton")->click();
     EXPECT_EQ(s.form.calendar->date(), QDate(2024, 11, 30));
-    s.form.todayButton->click();
+    named<QPushButton>(s.form, "todayButton")->click();
     EXPECT_EQ(s.form.calendar->date(), QDate(2024, 12, 31));
     s.key(Qt::Key_Right);
     EXPECT_EQ(s.form.calendar->date(), QDate(2025, 1, 1));
