@@ -1,4 +1,5 @@
 #include "ui/reports/MonthlyStaysWindow.h"
+#include <utility>
 #include "ui/common/EntryHelpers.h"
 #include "core/base/MessageBoxes.h"
 #include "core/db/Database.h"
@@ -41,6 +42,10 @@ MonthlyStaysWindow::MonthlyStaysWindow(QWidget* owner, RoomList& list) : QDialog
     dayRangeLabel = new QLabel(this);
     printButton = new QPushButton(QStringLiteral("인쇄"), this);
     closeButton = new QPushButton(QStringLiteral("닫기"), this);
+    const std::pair<QObject*, const char*> names[] = {{stayTable, "stayTable"}, {yearSpin, "yearSpin"},
+                                                     {monthSpin, "monthSpin"}, {dayRangeLabel, "dayRangeLabel"},
+                                                     {printButton, "printButton"}, {closeButton, "closeButton"}};
+    for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
     bottom->addWidget(new QLabel(QStringLiteral("기준월"), this));
     bottom->addWidget(yearSpin);
     bottom->addWidget(new QLabel(QStringLiteral("년"), this));

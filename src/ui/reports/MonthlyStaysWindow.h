@@ -17,11 +17,6 @@ public:
     MonthlyStaysWindow(QWidget* owner, RoomList& list);
     ~MonthlyStaysWindow() override;
 
-    QTableWidget* stayTable;
-    QSpinBox *yearSpin, *monthSpin;
-    QLabel* dayRangeLabel;
-    QPushButton *printButton, *closeButton;
-
     void fill();
     void yearChanged();
     void monthChanged();
@@ -31,6 +26,11 @@ public:
     ReportPage printPage() const { return monthStaysPage(sheet_); }
 
 private:
+    // Object names as the members' names.
+    QTableWidget* stayTable;
+    QSpinBox *yearSpin, *monthSpin;
+    QLabel* dayRangeLabel;
+    QPushButton *printButton, *closeButton;
     RoomList& list_;
     BusinessDays days_; // the closing time and who may see hidden stays
     MonthStaySheet sheet_;

@@ -172,19 +172,19 @@ TEST(MonthSheet, ShowsTheMonthGroupedRefillsOnAnotherMonthAndPrintsNumbersAsStor
     StayRows::addStay(f.rooms.list->db(), {.rIndex = 1, .inType = 2, .in = at(20, 22), .inMoney = 1234000});
     MonthlyStaysWindow form(nullptr, *f.rooms.list);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("월별 입실내역"));
-    EXPECT_EQ(form.yearSpin->value(), 2024);
-    EXPECT_EQ(form.monthSpin->value(), 7);
-    EXPECT_EQ(form.yearSpin->minimum(), 2000);
-    EXPECT_EQ(form.yearSpin->maximum(), 2034);
-    ASSERT_EQ(form.stayTable->rowCount(), 32);
-    EXPECT_EQ(cell(form.stayTable, 7, 0), QStringLiteral("8일"));
-    EXPECT_EQ(cell(form.stayTable, 7, 5), QStringLiteral("60,000"));
-    EXPECT_EQ(cell(form.stayTable, 7, 9), QStringLiteral("40,000"));
-    EXPECT_EQ(cell(form.stayTable, 31, 0), QStringLiteral("합계"));
-    EXPECT_EQ(cell(form.stayTable, 31, 5), QStringLiteral("1,294,000"));
-    EXPECT_EQ(cell(form.stayTable, 0, 5), QStringLiteral("0"));
-    EXPECT_EQ(form.stayTable->item(7, 1)->foreground().color(), QColor(Qt::blue));
-    EXPECT_EQ(form.dayRangeLabel->text(), QStringLiteral("07-01 10:00 ~ 08-01 10:00"));
+    EXPECT_EQ(named<QSpinBox>(form, "yearSpin")->value(), 2024);
+    EXPECT_EQ(named<QSpinBox>(form, "monthSpin")->value(), 7);
+    EXPECT_EQ(named<QSpinBox>(form, "yearSpin")->minimum(), 2000);
+    EXPECT_EQ(named<QSpinBox>(form, "yearSpin")->maximum(), 2034);
+    ASSERT_EQ(named<QTableWidget>(form, "stayTable")->rowCount(), 32);
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 7, 0), QStringLiteral("8일"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 7, 5), QStringLiteral("60,000"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 7, 9), QStringLiteral("40,000"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 31, 0), QStringLiteral("합계"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 31, 5), QStringLiteral("1,294,000"));
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 0, 5), QStringLiteral("0"));
+    EXPECT_EQ(named<QTableWidget>(form, "stayTable")->item(7, 1)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(named<QLabel>(form, "dayRangeLabel")->text(), QStringLiteral("07-01 10:00 ~ 08-01 10:00"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("month.pdf"));
@@ -195,7 +195,7 @@ TEST(MonthSheet, ShowsTheMonthGroupedRefillsOnAnotherMonthAndPrintsNumbersAsStor
     EXPECT_EQ(QString(lines.last()).remove(QRegularExpression(QStringLiteral("\\s+"))),
               QStringLiteral("합계1200129400001294000040000"));
 
-    form.monthSpin->setValue(2);
-    EXPECT_EQ(form.stayTable->rowCount(), 30); // 29 days of a leap year's February and the totals
-    EXPECT_EQ(cell(form.stayTable, 29, 5), QStringLiteral("0"));
+    named<QSpinBox>(form, "monthSpin")->setValue(2);
+    EXPECT_EQ(named<QTableWidget>(form, "stayTable")->rowCount(), 30); // 29 days of a leap year's February and the totals
+    EXPECT_EQ(cell(named<QTableWidget>(form, "stayTable"), 29, 5), QStringLiteral("0"));
 }
