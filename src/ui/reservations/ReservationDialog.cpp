@@ -53,8 +53,8 @@ ReservationDialog::ReservationDialog(QWidget* owner, Room& room, DateTime date, 
     form->addRow(QStringLiteral("연락처"), phoneEdit);
     amountSpin = amountBox(this);
     form->addRow(QStringLiteral("객실요금"), amountSpin);
-    SEdt_ConCost = amountBox(this);
-    form->addRow(QStringLiteral("선금"), SEdt_ConCost);
+    depositSpin = amountBox(this);
+    form->addRow(QStringLiteral("선금"), depositSpin);
     memoEdit = new QLineEdit(this);
     form->addRow(QStringLiteral("메모"), memoEdit);
     saveButton = new QPushButton(QStringLiteral("저장"), this);
@@ -105,7 +105,7 @@ void ReservationDialog::loadExisting(const QDate& day) {
     phoneEdit->setText(b->tel);
     memoEdit->setText(b->memo);
     amountSpin->setValue(b->cost);
-    SEdt_ConCost->setValue(b->conCost);
+    depositSpin->setValue(b->conCost);
     {
         QSignalBlocker keepCost(nightsSpin);
         nightsSpin->setValue(Reservations::nightsFrom(*b, day));
@@ -139,7 +139,7 @@ void ReservationDialog::saveEntry() {
         if (bookingSeq_ == 0) return;
         try {
             if (!Reservations::update(room_.roomList->db(), bookingSeq_, bookingMember_, amountSpin->value(),
-                                      SEdt_ConCost->value(), memoEdit->text())) {
+                                      depositSpin->value(), memoEdit->text())) {
                 showInfo(QStringLiteral("예약이 이미 취소되어 저장할 수 없습니다."));
                 return;
             }
@@ -159,7 +159,7 @@ void ReservationDialog::saveEntry() {
     if (b.member == 0) b.typedName = customerCombo->currentText();
     b.tel = phoneEdit->text();
     b.cost = amountSpin->value();
-    b.conCost = SEdt_ConCost->value();
+    b.conCost = depositSpin->value();
     b.memo = memoEdit->text();
     const Reservations::BookResult r = Reservations::book(*room_.roomList, b);
     if (r.outcome != Reservations::Outcome::Saved) {

@@ -30,7 +30,7 @@ public:
     QSpinBox* nightsSpin;
     QComboBox* customerCombo;
     QLineEdit* phoneEdit;
-    QSpinBox *amountSpin, *SEdt_ConCost;
+    QSpinBox *amountSpin, *depositSpin;
     QLineEdit* memoEdit;
     QPushButton *saveButton, *closeButton;
 

@@ -116,13 +116,13 @@ private:
     QButtonGroup* filterGroup;
     QLabel* lockMark;
     QPushButton *configButton, *minimizeButton, *closeProgramButton;
-    QMenu *accountMenu, *inoutMenu, *extraMenu, *configMenu, *pMenu;
+    QMenu *accountMenu, *inoutMenu, *extraMenu, *configMenu, *statusFontMenu;
     QAction* updateAction;
     // Work area and panels.
     QWidget* boardPanel;
     QFrame* statusPanel;
     QListWidget* statusList;
-    QLabel *Label_Action, *Label_RNum;
+    QLabel *statusActionLabel, *statusRoomLabel;
     QWidget* carPanel;
     QComboBox* carAreaCombo;
     QLineEdit* carNumberEdit;

@@ -127,8 +127,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         chooseBackgroundColour();
         return true;
     }
-    if (watched == Label_Action && event->type() == QEvent::MouseButtonPress) {
-        pMenu->popup(Label_Action->mapToGlobal(QPoint(5, 10)));
+    if (watched == statusActionLabel && event->type() == QEvent::MouseButtonPress) {
+        statusFontMenu->popup(statusActionLabel->mapToGlobal(QPoint(5, 10)));
         return true;
     }
     if (watched->objectName() == QLatin1String("statusCaption")) {

@@ -81,26 +81,26 @@ void MainWindow::buildStatusPanel() {
     statusList->setResizeMode(QListView::Adjust);
     statusList->setWordWrap(true);
     statusList->setFocusPolicy(Qt::NoFocus);
-    Label_Action = new QLabel(statusPanel);
-    Label_Action->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 29px;"));
-    Label_Action->setCursor(Qt::PointingHandCursor);
-    Label_Action->installEventFilter(this);
-    Label_RNum = new QLabel(statusPanel);
-    Label_RNum->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 35px;"));
+    statusActionLabel = new QLabel(statusPanel);
+    statusActionLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 29px;"));
+    statusActionLabel->setCursor(Qt::PointingHandCursor);
+    statusActionLabel->installEventFilter(this);
+    statusRoomLabel = new QLabel(statusPanel);
+    statusRoomLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 35px;"));
     // The big labels never widen the panel beyond what the operator chose.
-    for (QLabel* l : {Label_Action, Label_RNum}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (QLabel* l : {statusActionLabel, statusRoomLabel}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* grip = new QSizeGrip(statusPanel);
     layout->addWidget(caption);
     layout->addWidget(statusList, 1);
-    layout->addWidget(Label_Action);
-    layout->addWidget(Label_RNum);
+    layout->addWidget(statusActionLabel);
+    layout->addWidget(statusRoomLabel);
     layout->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
     statusPanel->installEventFilter(this);
 
-    pMenu = new QMenu(this);
-    auto* sizes = new QActionGroup(pMenu);
+    statusFontMenu = new QMenu(this);
+    auto* sizes = new QActionGroup(statusFontMenu);
     for (int size = 10; size <= 15; ++size) {
-        QAction* a = pMenu->addAction(QStringLiteral("글자 크기: %1").arg(size));
+        QAction* a = statusFontMenu->addAction(QStringLiteral("글자 크기: %1").arg(size));
         a->setCheckable(true);
         a->setData(size);
         sizes->addAction(a);
@@ -118,7 +118,7 @@ void MainWindow::setStatusFontSize(int size) {
     QFont f = statusList->font();
     f.setPointSize(size);
     statusList->setFont(f);
-    for (QAction* a : pMenu->actions()) a->setChecked(a->data().toInt() == size);
+    for (QAction* a : statusFontMenu->actions()) a->setChecked(a->data().toInt() == size);
 }
 
 void MainWindow::addStatusLine(const QString& num, RoomAction action) {
@@ -126,10 +126,10 @@ void MainWindow::addStatusLine(const QString& num, RoomAction action) {
     const QString line = statusLineText(num, action, Clock::now());
     statusList->addItem(line);
     statusList->setCurrentRow(statusList->count() - 1);
-    Label_RNum->setText(num + QStringLiteral("호"));
-    Label_Action->setText(actionLabel(action));
+    statusRoomLabel->setText(num + QStringLiteral("호"));
+    statusActionLabel->setText(actionLabel(action));
     const QString colour = statusLineColor(line).name();
-    for (QLabel* l : {Label_RNum, Label_Action})
+    for (QLabel* l : {statusRoomLabel, statusActionLabel})
         l->setStyleSheet(l->styleSheet().section(u';', 0, 1) + QStringLiteral("; color: ") + colour + u';');
 }
 

@@ -12,22 +12,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-SignalTraceWindow* Tool_Signal = nullptr;
+SignalTraceWindow* signalTraceWindow = nullptr;
 
 SignalTraceWindow* SignalTraceWindow::showWindow(RoomList& rooms, SignalLink& link, QWidget* owner, QRect within,
                                  const QVector<QRect>& tiles) {
-    if (!Tool_Signal) {
-        Tool_Signal = new SignalTraceWindow(rooms, owner);
-        connect(&link, &SignalLink::traceLine, Tool_Signal, &SignalTraceWindow::addLine);
+    if (!signalTraceWindow) {
+        signalTraceWindow = new SignalTraceWindow(rooms, owner);
+        connect(&link, &SignalLink::traceLine, signalTraceWindow, &SignalTraceWindow::addLine);
         if (within.isEmpty())
             if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen()) within = s->availableGeometry();
         // At least as wide as its check box and button need, or it grows after being placed.
-        const QSize size = Tool_Signal->size().expandedTo(Tool_Signal->minimumSizeHint());
-        if (!within.isEmpty()) Tool_Signal->setGeometry(freePlace(size, within, tiles));
+        const QSize size = signalTraceWindow->size().expandedTo(signalTraceWindow->minimumSizeHint());
+        if (!within.isEmpty()) signalTraceWindow->setGeometry(freePlace(size, within, tiles));
     }
-    Tool_Signal->show();
-    Tool_Signal->raise();
-    return Tool_Signal;
+    signalTraceWindow->show();
+    signalTraceWindow->raise();
+    return signalTraceWindow;
 }
 
 SignalTraceWindow::SignalTraceWindow(RoomList& rooms, QWidget* owner)
@@ -57,7 +57,7 @@ SignalTraceWindow::SignalTraceWindow(RoomList& rooms, QWidget* owner)
 }
 
 SignalTraceWindow::~SignalTraceWindow() {
-    if (Tool_Signal == this) Tool_Signal = nullptr;
+    if (signalTraceWindow == this) signalTraceWindow = nullptr;
 }
 
 void SignalTraceWindow::keyPressEvent(QKeyEvent* e) {

@@ -1,6 +1,6 @@
 #pragma once
 // "신호목록": the raw trace of the serial line that the installer watches
-// while wiring the rooms. One window at most; Tool_Signal refers to it while
+// while wiring the rooms. One window at most; signalTraceWindow refers to it while
 // it is open, and closing it ("닫기", Esc) frees it.
 #include <QRect>
 #include <QVector>
@@ -49,4 +49,4 @@ private:
     bool signalSend_;
 };
 
-extern SignalTraceWindow* Tool_Signal;
+extern SignalTraceWindow* signalTraceWindow;

@@ -73,7 +73,7 @@ TEST(ReserveDialog, NewBookingDefaultsAndCostForSeveralNights) {
     fromMenu.nightsSpin->setValue(3);
     EXPECT_EQ(fromMenu.amountSpin->value(), 120000);
     EXPECT_EQ(fromMenu.nightsSpin->maximum(), 365);
-    EXPECT_EQ(fromMenu.SEdt_ConCost->singleStep(), 1000);
+    EXPECT_EQ(fromMenu.depositSpin->singleStep(), 1000);
 
     ReservationDialog forDay(nullptr, f.room(2), DateTime::fromDate(2024, 7, 20), 2);
     EXPECT_EQ(forDay.dayEdit->date(), QDate(2024, 7, 20));
@@ -142,7 +142,7 @@ TEST(ReserveDialog, ExistingBookingFromItsSecondNight) {
     EXPECT_EQ(dlg.phoneEdit->text(), QStringLiteral("010-1111-2222"));
     EXPECT_EQ(dlg.memoEdit->text(), QStringLiteral("창가"));
     EXPECT_EQ(dlg.amountSpin->value(), 120000) << "the stored charge, not a new one";
-    EXPECT_EQ(dlg.SEdt_ConCost->value(), 10000);
+    EXPECT_EQ(dlg.depositSpin->value(), 10000);
     for (QWidget* w : std::initializer_list<QWidget*>{dlg.dayEdit, dlg.timePicker, dlg.nightsSpin, dlg.customerCombo, dlg.phoneEdit})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(dlg.amountSpin->isEnabled());

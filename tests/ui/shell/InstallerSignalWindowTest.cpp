@@ -65,7 +65,7 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             auto* screen = qobject_cast<BoardLayoutDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(screen, nullptr);
             QTest::mouseClick(screen->signalButton, Qt::LeftButton);
-            shown = Tool_Signal;
+            shown = signalTraceWindow;
             ASSERT_FALSE(shown.isNull());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
             coversATile = false;
@@ -84,11 +84,11 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
             QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {},
                               shown->closeButton->mapTo(shown, shown->closeButton->rect().center()));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            closedByButton = shown.isNull() && Tool_Signal == nullptr;
+            closedByButton = shown.isNull() && signalTraceWindow == nullptr;
             takesInput = closedByButton;
 
             QTest::mouseClick(screen->signalButton, Qt::LeftButton);
-            shown = Tool_Signal;
+            shown = signalTraceWindow;
             ASSERT_FALSE(shown.isNull());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
             QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
@@ -97,7 +97,7 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
 
             // Open again, then leave the installer's screen: the window goes with it.
             QTest::mouseClick(screen->signalButton, Qt::LeftButton);
-            shown = Tool_Signal;
+            shown = signalTraceWindow;
             screen->closeProgramButton->click();
         });
         QAction* config = nullptr;
@@ -113,7 +113,7 @@ TEST(InstallerSignalWindow, ShowsEachFrameClearOfTheTilesAndClosesByButtonEscAnd
         EXPECT_TRUE(closedByButton);
         EXPECT_EQ(afterEsc, QStringList{QStringLiteral("closed")});
         EXPECT_TRUE(shown.isNull()) << "the window outlived the installer's screen";
-        EXPECT_EQ(Tool_Signal, nullptr);
+        EXPECT_EQ(signalTraceWindow, nullptr);
     }
 }
 

@@ -20,7 +20,7 @@ class TraceWindow : public ::testing::Test {
 protected:
     void SetUp() override { list.settingsStore().load(); }
     void TearDown() override {
-        if (Tool_Signal) Tool_Signal->close();
+        if (signalTraceWindow) signalTraceWindow->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     int storedSignalSend() {
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(TraceWindow, IsOneStayOnTopToolWindowUntilClosed) {
     SignalTraceWindow* w = SignalTraceWindow::showWindow(list, link);
-    ASSERT_EQ(Tool_Signal, w);
+    ASSERT_EQ(signalTraceWindow, w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("신호목록"));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -45,7 +45,7 @@ TEST_F(TraceWindow, IsOneStayOnTopToolWindowUntilClosed) {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull()) << "closing frees the window";
-    EXPECT_EQ(Tool_Signal, nullptr);
+    EXPECT_EQ(signalTraceWindow, nullptr);
     SignalTraceWindow* again = SignalTraceWindow::showWindow(list, link);
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(again->signalList->count(), 0);
